@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "calc/param_set.h"
 #include "model/working_copies.h"
+#include "params/param_set.h"
 #include "ui/ui.h"
 
 namespace orb::calc {

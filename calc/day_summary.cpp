@@ -3,9 +3,9 @@
 #include "calc/report_page.h"
 #include "model/conversions.h"
 #include "model/sun_day.h"
+#include "params/day_number_notice.h"
 #include "platform/cp437.h"
 #include "runtime/format_template.h"
-#include "ui/day_number_notice.h"
 
 namespace orb::calc {
 

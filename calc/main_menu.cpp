@@ -3,9 +3,9 @@
 #include "calc/contact_screens.h"
 #include "calc/dos_menu.h"
 #include "calc/edit_menus.h"
-#include "calc/param_file.h"
 #include "calc/run_menu.h"
 #include "calc/title_screen.h"
+#include "params/param_file.h"
 #include "ui/menu_bar.h"
 
 namespace orb::calc {

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "calc/param_set.h"
 #include "model/radiation.h"
+#include "params/param_set.h"
 #include "ui/ui.h"
 
 namespace orb::calc {

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "calc/param_file.h"
-#include "calc/param_set.h"
 #include "graphs/graph_mapping.h"
 #include "model/working_copies.h"
+#include "params/param_file.h"
+#include "params/param_set.h"
 #include "platform/graphics_screen.h"
 #include "ui/ui.h"
 

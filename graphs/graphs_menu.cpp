@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "calc/param_file.h"
 #include "graphs/sun_path_north.h"
 #include "graphs/sun_path_overhead.h"
+#include "params/param_file.h"
 #include "platform/cp437.h"
 #include "ui/display_values.h"
 #include "ui/list_menu.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "params/day_number_notice.h"
 #include "runtime/line_input.h"
 #include "runtime/number_value.h"
 #include "runtime/rounding.h"
-#include "ui/day_number_notice.h"
 
 namespace orb::graphs {
 

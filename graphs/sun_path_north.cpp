@@ -5,9 +5,9 @@
 #include "graphs/glyph_text.h"
 #include "graphs/graph_frame.h"
 #include "graphs/sun_path_day.h"
+#include "params/day_number_notice.h"
 #include "runtime/number_text.h"
 #include "runtime/rounding.h"
-#include "ui/day_number_notice.h"
 
 namespace orb::graphs {
 

@@ -8,10 +8,10 @@
 #include "graphs/graph_frame.h"
 #include "graphs/sun_path_day.h"
 #include "model/conversions.h"
+#include "params/day_number_notice.h"
 #include "platform/cp437.h"
 #include "runtime/format_template.h"
 #include "runtime/rounding.h"
-#include "ui/day_number_notice.h"
 
 namespace orb::graphs {
 

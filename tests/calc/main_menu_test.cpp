@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/param_file.h"
+#include "params/param_file.h"
 #include "platform/keys.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_machine.h"

@@ -7,9 +7,9 @@
 
 #include "graphs/glyph_text.h"
 #include "graphs/sun_path_day.h"
+#include "params/day_number_notice.h"
 #include "runtime/rounding.h"
 #include "tests/graphs/graphics_probe.h"
-#include "ui/day_number_notice.h"
 
 namespace orb::graphs {
 namespace {

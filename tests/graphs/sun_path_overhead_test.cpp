@@ -7,9 +7,9 @@
 
 #include "graphs/sun_path_day.h"
 #include "model/conversions.h"
+#include "params/day_number_notice.h"
 #include "runtime/format_template.h"
 #include "tests/graphs/graphics_probe.h"
-#include "ui/day_number_notice.h"
 
 namespace orb::graphs {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/calculator.h"
-#include "calc/param_file.h"
+#include "params/param_file.h"
 #include "platform/cp437.h"
 #include "platform/keys.h"
 #include "tests/support/temp_dir.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/calculator.h"
-#include "calc/param_set.h"
+#include "params/param_set.h"
 #include "tests/calc/reports/page_recorder.h"
 #include "tests/support/test_machine.h"
 

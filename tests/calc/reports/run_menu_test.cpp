@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/main_menu.h"
-#include "calc/param_file.h"
+#include "params/param_file.h"
 #include "tests/calc/reports/page_recorder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_machine.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "calc/param_set.h"
+#include "params/param_set.h"
 
 namespace orb::calc {
 

@@ -1,4 +1,4 @@
-#include "ui/day_number_notice.h"
+#include "params/day_number_notice.h"
 
 #include <gtest/gtest.h>
 

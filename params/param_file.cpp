@@ -1,4 +1,4 @@
-#include "calc/param_file.h"
+#include "params/param_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

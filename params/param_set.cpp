@@ -1,4 +1,4 @@
-#include "calc/param_set.h"
+#include "params/param_set.h"
 
 #include <cmath>
 

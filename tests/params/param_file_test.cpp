@@ -1,4 +1,4 @@
-#include "calc/param_file.h"
+#include "params/param_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
