@@ -14,7 +14,7 @@ struct Calculator {
   explicit Calculator(platform::Machine& machine) : ui(machine) {}
 
   ui::Ui ui;
-  ParamSet params;
+  params::ParamSet params;
   model::WorkingCopies working;
   std::string param_path = "orb.dft";
   float MenuSel = 1;

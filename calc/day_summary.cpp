@@ -25,7 +25,7 @@ void DrawBox(ui::Ui& ui) {
 }  // namespace
 
 void DaySummary(ui::Ui& ui, const model::WorkingCopies& w, model::SolarDay& d) {
-  d.xn = ui::DayNumberWithNotice(ui, w.MonthW, w.DayW);
+  d.xn = params::DayNumberWithNotice(ui, w.MonthW, w.DayW);
   BlankCells(ui, 22, 5, 70);
   BlankCells(ui, 23, 5, 70);
   DrawBox(ui);

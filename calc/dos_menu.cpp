@@ -37,7 +37,7 @@ void DosMenu(Calculator& calc, const ListerSetup& lister) {
     switch (static_cast<int>(nsel)) {
       case 1:
         // The file gets the defaults when the main menu saves after this item.
-        ParamDefaults(calc.params);
+        params::ParamDefaults(calc.params);
         break;
       case 2:
         machine.SetTextMode();

@@ -122,7 +122,7 @@ void RunParamForm(ui::Ui& ui, const ParamForm& form, std::span<float> values,
 
 void EditMenus(Calculator& calc) {
   ui::Ui& ui = calc.ui;
-  ParamSet& p = calc.params;
+  params::ParamSet& p = calc.params;
   float sel = 1;
   for (;;) {
     FillEditHelpLines(ui.Items);
@@ -131,11 +131,11 @@ void EditMenus(Calculator& calc) {
       case 1:
         RunParamForm(ui, MainParamForm(), Group(p.MainPar),
                      // The reports read the working copies: each form refreshes its group's.
-                     [&] { MakeMainWorkingCopies(p, calc.working); });
+                     [&] { params::MakeMainWorkingCopies(p, calc.working); });
         break;
       case 2:
         RunParamForm(ui, DaylightForm(), Group(p.DstPar),
-                     [&] { MakeDaylightWorkingCopies(p, calc.working); });
+                     [&] { params::MakeDaylightWorkingCopies(p, calc.working); });
         break;
       case 3:
         RunParamForm(ui, WaveBandForm(), Group(p.WavePar));

@@ -47,7 +47,7 @@ PlaneDay IntegratePlane(Calculator& calc, model::SolarDay& d, Plane plane, float
 
 void ShowHead(Calculator& calc, Plane plane, const GroundAnswers& g, float Hplane) {
   ui::Ui& ui = calc.ui;
-  ParamSet& p = calc.params;
+  params::ParamSet& p = calc.params;
   const model::WorkingCopies& w = calc.working;
   const std::string tail = "   Hourly data at GROUND  LEVEL     " + Cp437("│");
   ui.console().Clear();

@@ -27,7 +27,7 @@ constexpr int kRightColumn = 41;
 // TiltW to the plane.
 void ShowHead(Calculator& calc, Plane plane, bool doubled) {
   ui::Ui& ui = calc.ui;
-  ParamSet& p = calc.params;
+  params::ParamSet& p = calc.params;
   const auto twice = [doubled](const std::string& text) {
     return doubled ? text + " " + text : text;
   };
@@ -67,7 +67,7 @@ float WholeHours(float clock_time) {
 }
 
 // Moves the time frame inside the day's first and last clock hours.
-void ClipTimeFrame(ParamSet& p, const model::SolarDay& d) {
+void ClipTimeFrame(params::ParamSet& p, const model::SolarDay& d) {
   const float first = d.LocalTime[d.FirstRow];
   const float last = d.LocalTime[d.LastRow];
   if (first / 100.0f > p.TfStart()) p.TfStart() = WholeHours(first);
@@ -76,7 +76,7 @@ void ClipTimeFrame(ParamSet& p, const model::SolarDay& d) {
 
 void PlaneTable(Calculator& calc, model::SolarDay& d, Plane plane, float DayK, float HourK) {
   ui::Ui& ui = calc.ui;
-  ParamSet& p = calc.params;
+  params::ParamSet& p = calc.params;
   model::HourTable(calc.working, d, p.Tilt(), p.SurfAz());
   ui.console().Clear();
   ShowHead(calc, plane, d.LastRow > kSingleColumnRows);

@@ -44,7 +44,7 @@ void DispatchMainItem(Calculator& calc, int item) {
       break;
     case 6:
       // The graphs program takes its parameters from the file.
-      ParamSave(calc.param_path, calc.params);
+      params::ParamSave(calc.param_path, calc.params);
       machine.shell.Run("ORBgraph");
       machine.SetTextMode();
       break;
@@ -65,7 +65,7 @@ void DispatchMainItem(Calculator& calc, int item) {
 
 void RunCalculator(Calculator& calc) {
   ui::ScreenSetup(calc.ui.machine, calc.ui.display);
-  ParamLoad(calc.param_path, calc.params, calc.working);
+  params::ParamLoad(calc.param_path, calc.params, calc.working);
   calc.MenuSel = 1;
   for (;;) {
     TitleScreen(calc.ui, DeliveredTitleTexts());
@@ -73,9 +73,9 @@ void RunCalculator(Calculator& calc) {
     ui::MenuBar(calc.ui, 1, 9, calc.MenuSel, kMainBarText, calc.ui.Items);
     if (calc.MenuSel == 9) break;
     DispatchMainItem(calc, static_cast<int>(calc.MenuSel));
-    ParamSave(calc.param_path, calc.params);
+    params::ParamSave(calc.param_path, calc.params);
   }
-  ParamSave(calc.param_path, calc.params);
+  params::ParamSave(calc.param_path, calc.params);
   calc.ui.console().Clear();
 }
 

@@ -69,7 +69,7 @@ void SolarAnglePage(ui::Ui& ui, const model::SolarDay& d) {
 }
 
 // The plane's tilt and azimuth beside the incidence table, rows 1-17 from column 66.
-void PlaneBox(ui::Ui& ui, ParamSet& params) {
+void PlaneBox(ui::Ui& ui, params::ParamSet& params) {
   constexpr int kCol = 66;
   const char* lines[] = {
       "╔═════════════╗", "║ The TILTED  ║", "║ ANGLE of    ║", "║ the Tilted  ║", "║ Plane is    ║",
@@ -89,7 +89,7 @@ void PlaneBox(ui::Ui& ui, ParamSet& params) {
   }
 }
 
-void IncidencePage(ui::Ui& ui, ParamSet& params, const model::SolarDay& d) {
+void IncidencePage(ui::Ui& ui, params::ParamSet& params, const model::SolarDay& d) {
   constexpr int kCol = 5;
   ui.console().Clear();
   ShowHead(ui, kCol,

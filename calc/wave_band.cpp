@@ -84,7 +84,7 @@ void ShowWaveFrac(ui::Ui& ui) {
   ui.PrintAt(kRow + 1 + kRowsPerColumn, kCol, FracRule("└", "┴", "┘"));
 }
 
-void ShowWaveBox(ui::Ui& ui, ParamSet& params, model::Plane plane, float SumAll, float Hday,
+void ShowWaveBox(ui::Ui& ui, params::ParamSet& params, model::Plane plane, float SumAll, float Hday,
                  float SumFrame) {
   constexpr int kCol = 47;
   auto& screen = ui.console();

@@ -31,7 +31,7 @@ void ShowWaveFrac(ui::Ui& ui);
 // the daily integral Hday and the sum over the time frame SumFrame (all MJ/m2), combined with
 // the wave band (FracLow..FracHigh) of the parameter set. The plane's name is shown in the
 // plane's colour; the rest in the colours in force.
-void ShowWaveBox(ui::Ui& ui, ParamSet& params, model::Plane plane, float SumAll, float Hday,
+void ShowWaveBox(ui::Ui& ui, params::ParamSet& params, model::Plane plane, float SumAll, float Hday,
                  float SumFrame);
 
 }  // namespace orb::calc

@@ -57,7 +57,7 @@ void DispatchGraph(Graphs& g, int item) {
 
 void RunGraphs(Graphs& g) {
   ui::ScreenSetup(g.ui.machine, g.ui.display, ui::Program::kGraphs);
-  calc::ParamLoad(g.param_path, g.params, g.working);
+  params::ParamLoad(g.param_path, g.params, g.working);
   g.ui.machine.SetTextMode();
   for (;;) {
     const int item = ChooseGraph(g);

@@ -18,7 +18,7 @@ void InterpolatePrompt(ui::Ui& ui, const std::function<void(int16_t n)>& show) {
     if (slash == std::string::npos) break;
     const int16_t month = runtime::Cint(runtime::Val(text.substr(0, slash)));
     const int16_t day = runtime::Cint(runtime::Val(text.substr(slash + 1)));
-    const int16_t n = ui::DayNumberWithNotice(ui, month, day);
+    const int16_t n = params::DayNumberWithNotice(ui, month, day);
     if (n <= 0) continue;
     show(n);
   }

@@ -159,7 +159,7 @@ void SunPathNorth(Graphs& g) {
       n = kKeyPasses[k - 1].n;
       label = kKeyPasses[k - 1].label;
     } else {
-      n = ui::DayNumberWithNotice(g.ui, g.working.MonthW, g.working.DayW);
+      n = params::DayNumberWithNotice(g.ui, g.working.MonthW, g.working.DayW);
       label = std::to_string(g.working.MonthW) + "/" + std::to_string(g.working.DayW);
       KeyDate = IsKeyDate(n);
     }

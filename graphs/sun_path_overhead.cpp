@@ -255,7 +255,7 @@ void SunPathOverhead(Graphs& g) {
   for (int k = 1; k <= 4; ++k) {
     const bool is_current = k == 4;
     const Pass date = is_current ? Pass{g.working.MonthW, g.working.DayW} : kKeyPasses[k - 1];
-    const int16_t n = ui::DayNumberWithNotice(g.ui, date.month, date.day);
+    const int16_t n = params::DayNumberWithNotice(g.ui, date.month, date.day);
     if (is_current) KeyDate = IsKeyDate(n);
     const model::SolarDay d = SunPathDay(g, n);
     if (is_current) {

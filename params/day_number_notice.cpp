@@ -5,15 +5,15 @@
 #include "model/calendar.h"
 #include "ui/notice.h"
 
-namespace orb::ui {
+namespace orb::params {
 
-int16_t DayNumberWithNotice(Ui& ui, int16_t month, int16_t day) {
+int16_t DayNumberWithNotice(ui::Ui& ui, int16_t month, int16_t day) {
   const model::DayNumberResult date = model::DayNumber(month, day);
   if (date.rejected) {
     ui.PrintAt(23, 8, std::string(71, ' '));
-    Notice(ui, 23, 8, std::string(kNoSuchDay), 0);
+    ui::Notice(ui, 23, 8, std::string(kNoSuchDay), 0);
   }
   return date.xn;
 }
 
-}  // namespace orb::ui
+}  // namespace orb::params

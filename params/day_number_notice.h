@@ -6,12 +6,12 @@
 
 #include "ui/ui.h"
 
-namespace orb::ui {
+namespace orb::params {
 
 inline constexpr const char* kNoSuchDay = "Error entry, no such day in this month";
 
 // model::DayNumber, with "Error entry, no such day in this month" shown at row 23, column 8
 // (mode 0: it waits for a key and is wiped) when the day is beyond the month's last.
-int16_t DayNumberWithNotice(Ui& ui, int16_t month, int16_t day);
+int16_t DayNumberWithNotice(ui::Ui& ui, int16_t month, int16_t day);
 
-}  // namespace orb::ui
+}  // namespace orb::params

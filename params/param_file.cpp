@@ -13,7 +13,7 @@
 #include "runtime/number_text.h"
 #include "runtime/program_end.h"
 
-namespace orb::calc {
+namespace orb::params {
 namespace {
 
 [[noreturn]] void EndWithWriteError(int error, const std::string& path) {
@@ -101,4 +101,4 @@ void ParamSave(const std::string& path, const ParamSet& p) {
   }
 }
 
-}  // namespace orb::calc
+}  // namespace orb::params

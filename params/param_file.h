@@ -7,7 +7,7 @@
 
 #include "params/param_set.h"
 
-namespace orb::calc {
+namespace orb::params {
 
 inline constexpr const char* kParamFileName = "orb.dft";
 
@@ -24,4 +24,4 @@ void ParamSave(const std::string& path, const ParamSet& p);
 // The file's content for a parameter set.
 std::string ParamFileText(const ParamSet& p);
 
-}  // namespace orb::calc
+}  // namespace orb::params

@@ -4,7 +4,7 @@
 
 #include "runtime/rounding.h"
 
-namespace orb::calc {
+namespace orb::params {
 
 float& ParamSet::ByFileIndex(int k) {
   if (k <= 7) return MainPar[k];
@@ -61,4 +61,4 @@ void ApplyLatitudeRangeBound(ParamSet& p) {
   if (curves < 0) curves = 0;
 }
 
-}  // namespace orb::calc
+}  // namespace orb::params

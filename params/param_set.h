@@ -6,7 +6,7 @@
 
 #include "model/working_copies.h"
 
-namespace orb::calc {
+namespace orb::params {
 
 struct ParamSet {
   std::array<float, 8> MainPar{};  // 1 Lat, 2 Lloc, 3 Lst, 4 Month, 5 Day, 6 Tilt, 7 SurfAz
@@ -57,4 +57,4 @@ void MakeDaylightWorkingCopies(ParamSet& p, model::WorkingCopies& w);
 // zero curves when the range can never come down (no step, or a negative one).
 void ApplyLatitudeRangeBound(ParamSet& p);
 
-}  // namespace orb::calc
+}  // namespace orb::params

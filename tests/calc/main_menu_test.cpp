@@ -62,7 +62,7 @@ TEST_F(MainMenuTest, GraphsSeeTheParametersInForceWhenChosen) {
   platform::Machine machine(t.clock, shell);
   Calculator other(machine);
   other.param_path = calc.param_path;
-  ParamLoad(other.param_path, other.params, other.working);
+  params::ParamLoad(other.param_path, other.params, other.working);
   other.params.Lat() = -33.9f;  // an edit not saved yet
   DispatchMainItem(other, 6);
   EXPECT_EQ(shell.lines, std::vector<std::string>{"ORBgraph"});

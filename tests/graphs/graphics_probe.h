@@ -44,14 +44,14 @@ inline bool GlyphLights(unsigned char code, int px, int py, int x, int y) {
 struct GraphsFixture {
   explicit GraphsFixture(platform::Bios bios = {}) : t(bios), g(t.machine) {
     ui::ScreenSetup(t.machine, g.ui.display, ui::Program::kGraphs);
-    calc::ParamDefaults(g.params);
-    calc::MakeWorkingCopies(g.params, g.working);
+    params::ParamDefaults(g.params);
+    params::MakeWorkingCopies(g.params, g.working);
   }
   void SetSite(float lat, int month, int day) {
     g.params.Lat() = lat;
     g.params.Month() = static_cast<float>(month);
     g.params.Day() = static_cast<float>(day);
-    calc::MakeWorkingCopies(g.params, g.working);
+    params::MakeWorkingCopies(g.params, g.working);
   }
   platform::GraphicsScreen& screen() { return t.machine.graphics; }
   TestMachine t;

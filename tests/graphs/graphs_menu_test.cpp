@@ -79,7 +79,7 @@ TEST_F(GraphsMenuTest, GraphAThenABuiltLaterItemThenBack) {
 }
 
 TEST_F(GraphsMenuTest, SunPathsStartFromTheSiteLatitude) {
-  calc::ParamLoad(g.param_path, g.params, g.working);
+  params::ParamLoad(g.param_path, g.params, g.working);
   ui::ScreenSetup(t.machine, g.ui.display, ui::Program::kGraphs);
   g.working.LatW = 0;
   DispatchGraph(g, 3);  // not in this build: changes nothing

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Adapters, SunPathNorthTest,
 
 // Colr(4) pixels in the cells where the current date's label goes, below its noon point.
 int CurrentLabelPixels(orb::testing::GraphsFixture& f) {
-  const int16_t n = ui::DayNumberWithNotice(f.g.ui, f.g.working.MonthW, f.g.working.DayW);
+  const int16_t n = params::DayNumberWithNotice(f.g.ui, f.g.working.MonthW, f.g.working.DayW);
   const model::SolarDay d = SunPathDay(f.g, n);
   const auto& s = f.screen();
   const float x = fnx(f.g.map, -10) + 8, y = fny(f.g.map, 90 - d.Zn - 3);

@@ -4,12 +4,12 @@
 
 #include "tests/support/test_machine.h"
 
-namespace orb::ui {
+namespace orb::params {
 namespace {
 
 TEST(DayNumberWithNotice, ARejectedDateIsReportedOnRow23) {
   orb::testing::TestMachine t;
-  Ui ui(t.machine);
+  ui::Ui ui(t.machine);
   ui.PrintAt(23, 1, std::string(80, 'x'));
   EXPECT_THROW(DayNumberWithNotice(ui, 2, 30), platform::ScriptEnded);  // waits for a key
   EXPECT_EQ(t.Row(23), std::string(7, 'x') + "Error entry, no such day in this month  █" +
@@ -22,7 +22,7 @@ TEST(DayNumberWithNotice, ARejectedDateIsReportedOnRow23) {
 
 TEST(DayNumberWithNotice, AcceptedDatesNeedNoKey) {
   orb::testing::TestMachine t;
-  Ui ui(t.machine);
+  ui::Ui ui(t.machine);
   EXPECT_EQ(DayNumberWithNotice(ui, 2, 29), 60);
   EXPECT_EQ(DayNumberWithNotice(ui, 12, 31), 365);
   EXPECT_EQ(DayNumberWithNotice(ui, 13, 1), 0);  // a month outside the year: no notice
@@ -30,4 +30,4 @@ TEST(DayNumberWithNotice, AcceptedDatesNeedNoKey) {
 }
 
 }  // namespace
-}  // namespace orb::ui
+}  // namespace orb::params

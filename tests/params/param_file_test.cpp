@@ -7,7 +7,7 @@
 #include "runtime/program_end.h"
 #include "tests/support/temp_dir.h"
 
-namespace orb::calc {
+namespace orb::params {
 namespace {
 
 using orb::testing::ReadFile;
@@ -135,4 +135,4 @@ TEST(LatitudeRangeBound, DropsCurvesAbove90) {
 }
 
 }  // namespace
-}  // namespace orb::calc
+}  // namespace orb::params

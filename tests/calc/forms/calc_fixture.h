@@ -45,7 +45,7 @@ struct CalcFixture {
     calc.param_path = dir.File("orb.dft");
     orb::testing::WriteFile(calc.param_path, ReadFile(ORB_DELIVERED_DFT));
     ui::ScreenSetup(t.machine, calc.ui.display);
-    ParamLoad(calc.param_path, calc.params, calc.working);
+    params::ParamLoad(calc.param_path, calc.params, calc.working);
   }
   // Marks an item by its digit or letter and chooses it.
   void Choose(const std::string& key) { t.keys.Type({key, keys::kEnter}); }

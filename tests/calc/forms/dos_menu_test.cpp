@@ -111,8 +111,8 @@ TEST_F(DosMenuTest, TheDefaultsComeBackAndTheBarIsShownAgain) {
   calc.params.Lat() = -33.9f;
   Choose("a");
   EXPECT_THROW(DosMenu(calc, lister), platform::ScriptEnded);
-  ParamSet defaults;
-  ParamDefaults(defaults);
+  params::ParamSet defaults;
+  params::ParamDefaults(defaults);
   EXPECT_EQ(calc.params, defaults);
   EXPECT_EQ(Cells(t, 1, 1, 24), "  Edit  Run  Code  Help ");
   EXPECT_EQ(Cells(t, 1, 30, 28), " Graphs  zOd   vesPer  Quit ");

@@ -26,7 +26,7 @@ TEST_F(EditMenusTest, TheEditBarShowsItsItemsAndHelpLines) {
 
 TEST_F(EditMenusTest, BackReturnsToTheMainMenuOnItsFirstItem) {
   calc.MenuSel = 5;
-  const ParamSet before = calc.params;
+  const params::ParamSet before = calc.params;
   Choose("b");
   EditMenus(calc);
   EXPECT_EQ(calc.MenuSel, 1);
@@ -105,7 +105,7 @@ TEST(EditMenusRange, RefusedValuesBlinkTheirMessageAndKeepTheOldValue) {
     }
     {  // a key takes it away; the form goes on and the value is the old one
       CalcFixture f;
-      const ParamSet before = f.calc.params;
+      const params::ParamSet before = f.calc.params;
       f.Choose(std::string(1, c.form));
       f.Edit(item, c.typed);
       f.t.keys.Type("x");
@@ -135,7 +135,7 @@ TEST(EditMenusAccept, AcceptedValuesReachTheirParameterAndNoOther) {
   };
   for (const AcceptCase& c : cases) {
     CalcFixture f;
-    ParamSet expected = f.calc.params;
+    params::ParamSet expected = f.calc.params;
     expected.ByFileIndex(FileIndex(c.form, c.item)) = c.value;
     f.Choose(std::string(1, c.form));
     f.Edit(std::to_string(c.item), c.typed);

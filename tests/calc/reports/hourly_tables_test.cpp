@@ -116,7 +116,7 @@ TEST_F(HourlyTablesTest, TimeFrameOutsideTheDayIsMovedToSunriseAndSunsetAndSaved
   EXPECT_EQ(Cells(s, 8, 47, 32), "║3. Total     Assig.«    41.40 ║");
 
   orb::testing::TempDir dir;
-  ParamSave(dir.File("orb.dft"), calc.params);
+  params::ParamSave(dir.File("orb.dft"), calc.params);
   const std::string file = orb::testing::ReadFile(dir.File("orb.dft"));
   EXPECT_NE(file.find("\r\n 4 \r\n 19 \r\n"), std::string::npos) << file;
 }

@@ -16,12 +16,12 @@ namespace orb::calc::testing {
 struct ReportTest : ::testing::Test {
   ReportTest() : recorder(t.machine), calc(t.machine) {
     ui::ScreenSetup(t.machine, calc.ui.display);
-    ParamDefaults(calc.params);
+    params::ParamDefaults(calc.params);
     Refresh();
     calc.ui.SlotColor(3, 0);  // as the Run menu leaves them
   }
   // The working copies after a change of the parameters, as the parameter forms make them.
-  void Refresh() { MakeWorkingCopies(calc.params, calc.working); }
+  void Refresh() { params::MakeWorkingCopies(calc.params, calc.working); }
 
   const platform::TextScreen& Wait(size_t i) const { return recorder.waits().at(i); }
   size_t Waits() const { return recorder.waits().size(); }

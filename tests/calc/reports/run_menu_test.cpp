@@ -100,18 +100,18 @@ TEST_F(RunMenuTest, AfterAReportTheBarAndTheMenuComeBack) {
 }
 
 TEST_F(RunMenuTest, ClippedTimeFrameReachesTheFile) {
-  ParamSet p;
+  params::ParamSet p;
   model::WorkingCopies w;
-  ParamLoad(calc.param_path, p, w);
+  params::ParamLoad(calc.param_path, p, w);
   p.TfStart() = 3;
   p.TfEnd() = 22;
-  ParamSave(calc.param_path, p);
+  params::ParamSave(calc.param_path, p);
   Keys({"r", "\r", "c", "\r", "\r", "\r", "\r", "\r", "\r", "9", "\r"});
   RunCalculator(calc);
   ASSERT_EQ(Waits(), 11u);
   p.TfStart() = 4;  // sunrise 4:32
   p.TfEnd() = 19;   // sunset 19:26
-  EXPECT_EQ(ReadFile(calc.param_path), ParamFileText(p));
+  EXPECT_EQ(ReadFile(calc.param_path), params::ParamFileText(p));
 }
 
 TEST_F(RunMenuTest, EveryReportRunsToTheEndInThePolarDayAndNight) {

@@ -13,11 +13,11 @@ using testing::Line;
 struct WaveBandTest : ::testing::Test {
   WaveBandTest() : ui(t.machine) {
     ui::ScreenSetup(t.machine, ui.display);
-    ParamDefaults(params);
+    params::ParamDefaults(params);
   }
   orb::testing::TestMachine t;
   ui::Ui ui;
-  ParamSet params;
+  params::ParamSet params;
 };
 
 TEST_F(WaveBandTest, FractionTableFillsRows11To24FromColumn3) {
