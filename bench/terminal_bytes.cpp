@@ -44,7 +44,9 @@ void PrintAt(TextScreen& screen, int row, int col, int fg, int bg, const std::st
 void DrawItem(TextScreen& screen, int item, bool marked) {
   const int fg = marked ? kColr[0] : kColr[2];
   const int bg = marked ? kColr[2] : kColr[0];
-  std::string text = " " + std::to_string(item) + ".  Item number " + std::to_string(item);
+  const std::string number = std::to_string(item);
+  std::string text = " ";
+  text.append(number).append(".  Item number ").append(number);
   text.resize(kMenuWidth - 2, ' ');
   const int row = kMenuRow + item + 1;
   PrintAt(screen, row, kMenuCol, kColr[2], kColr[0], Cp437("▌"));
