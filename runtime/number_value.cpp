@@ -114,8 +114,11 @@ NumberValue ParseNumber(std::string_view text) {
   const std::string plain = p.mantissa + "e" + std::to_string(p.exponent);
   bool overflow = false;
   n.value = Convert<double>(p, plain, overflow);
-  n.fits_single = std::isfinite(n.value) && std::fabs(n.value) <= FLT_MAX;
+  // Rounded straight from the digits, not through the double: a text fits when it rounds to
+  // a finite single, which the largest single's own text (3.4028235E+38, a little above
+  // FLT_MAX) does.
   float single = Convert<float>(p, plain, overflow);
+  n.fits_single = !overflow;
   if (overflow) {
     single = p.negative ? -FLT_MAX : FLT_MAX;
   } else if (single == 0) {

@@ -15,8 +15,8 @@ struct NumberValue {
   size_t length = 0;
   // The number as written, in double precision; infinite past the double range.
   double value = 0;
-  // Finite and no larger in magnitude than the largest single-precision value, so that a
-  // typed "1e40" can be refused instead of stored.
+  // Rounds to a finite single-precision value (3.4028235E+38, the largest single as it is
+  // written, fits), so that a typed "1e40" can be refused instead of stored.
   bool fits_single = true;
   // The value rounded to single precision (what Val() returns).
   float single = 0;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cfloat>
+
 #include "runtime/program_end.h"
 #include "tests/support/temp_dir.h"
 
@@ -68,6 +70,26 @@ TEST(ParamFile, LoadMakesTheWorkingCopies) {
   ParamSave(path, p);
   const std::string text = ReadFile(path);
   EXPECT_EQ(text.substr(0, 31), "-33.9 \r\n-151.2 \r\n-150 \r\n 6.5 \r\n");
+}
+
+// Files that load, and the latitude they give.
+TEST(ParamFile, LoadsTheFirstNumberAsWritten) {
+  struct Case {
+    const char* what;
+    std::string first_line;
+    float lat;
+  };
+  const std::string rest = kDelivered.substr(kDelivered.find('\n') + 1);
+  for (const Case& c : {Case{"the largest single", " 3.4028235E+38 \r\n", FLT_MAX},
+                        Case{"its negative", "-3.4028235e38\r\n", -FLT_MAX}}) {
+    TempDir dir;
+    const std::string path = dir.File("orb.dft");
+    WriteFile(path, c.first_line + rest);
+    ParamSet p;
+    model::WorkingCopies w;
+    EXPECT_EQ(LoadMessage(path, p, w), "") << c.what;
+    EXPECT_EQ(p.Lat(), c.lat) << c.what;
+  }
 }
 
 TEST(ParamFile, FailuresEndWithTheirMessages) {

@@ -28,7 +28,9 @@ void CheckValue(std::string_view input) {
   Check(std::isfinite(v));
   Check(n.length <= input.size());
   Check(n.found || (n.length == 0 && v == 0));
-  Check(!n.fits_single || std::fabs(n.value) <= FLT_MAX);
+  // What fits rounds to a finite single: below FLT_MAX plus half a unit in its last place.
+  Check(!n.fits_single || std::fabs(n.value) < static_cast<double>(FLT_MAX) + 0x1p103);
+  Check(n.fits_single || std::fabs(n.value) >= static_cast<double>(FLT_MAX));
 
   // One trip through the text may round to 7 digits; from then on the value is stable.
   const float once = Val(Str(v));

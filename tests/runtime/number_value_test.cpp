@@ -88,10 +88,29 @@ TEST(ParseNumber, DetectsNumbersBeyondSinglePrecision) {
   EXPECT_TRUE(std::isinf(beyond_double.value) && beyond_double.value < 0);
   EXPECT_EQ(beyond_double.single, -FLT_MAX);
 
-  EXPECT_TRUE(ParseNumber("3.4e38").fits_single);
-  EXPECT_TRUE(ParseNumber("-3.4e38").fits_single);
   EXPECT_TRUE(ParseNumber("1e-400").fits_single);  // underflow is 0, and 0 fits
   EXPECT_EQ(ParseNumber("1e-400").value, 0);
+}
+
+// A number fits when it rounds to a finite single: the largest single, written with its
+// shortest 8 digits, lies a little above FLT_MAX itself and must still be taken. The edge is
+// FLT_MAX plus half a unit in its last place, 3.40282357e38 to nine digits.
+TEST(ParseNumber, TheSingleRangeEndsWhereRoundingReachesInfinity) {
+  struct Case {
+    const char* text;
+    bool fits;
+    float single;
+  };
+  for (const Case c : {Case{"3.4e38", true, 3.4e38f}, Case{"-3.4e38", true, -3.4e38f},
+                       Case{"3.4028235e38", true, FLT_MAX}, Case{"-3.4028235E+38", true, -FLT_MAX},
+                       Case{"340282346638528859811704183484516925440", true, FLT_MAX},
+                       Case{"3.40282356e38", true, FLT_MAX}, Case{"3.4028236e38", false, FLT_MAX},
+                       Case{"-3.4028236e38", false, -FLT_MAX}, Case{"3.5e38", false, FLT_MAX},
+                       Case{"1e39", false, FLT_MAX}}) {
+    const NumberValue n = ParseNumber(c.text);
+    EXPECT_EQ(n.fits_single, c.fits) << c.text;
+    EXPECT_EQ(n.single, c.single) << c.text;
+  }
 }
 
 }  // namespace
