@@ -1,5 +1,6 @@
-// The model's calendar: a fixed year of 365 days, day numbers 1-365 ("J.day"), and the
-// daylight-saving rule that depends on the day number.
+// The model's calendar: a fixed year of 365 days, day numbers 1-365 ("J.day", the n of the
+// solar-engineering formulas: Duffie and Beckman 2013, Table 1.6.1), and the daylight-saving
+// rule that depends on the day number.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +15,11 @@ struct DayNumberResult {
   bool rejected = false;  // the day is above the month's largest accepted day
 };
 
-// Day number of (month, day). February accepts 29 (giving 60, the same as 1 March). The lower
-// end is not checked: day 0 is the last day of the month before, a negative day goes further
-// back. A month outside 1-12 gives 0 without rejection. The model has no screen: on a rejected
-// date the caller shows "Error entry, no such day in this month".
+// Day number n of (month, day): the days before the month in a year without 29 February plus
+// the day, so 1 January is 1 and 31 December 365. February accepts 29 (giving 60, the same as
+// 1 March). The lower end is not checked: day 0 is the last day of the month before, a
+// negative day goes further back. A month outside 1-12 gives 0 without rejection. The model has
+// no screen: on a rejected date the caller shows "Error entry, no such day in this month".
 DayNumberResult DayNumber(int16_t month, int16_t day);
 
 // Month and day of day number xn; returns the day. Numbers below 32 are January (0 and negative
@@ -33,7 +35,8 @@ struct DstForDay {
   std::string_view DstTag = "w/o";  // "w/" with daylight saving, "w/o" without
 };
 
-// Daylight saving applies when DstOnW is 1 and DstStartW <= xn <= DstEndW.
+// Daylight saving for day xn, hours (0 or 1): it applies when DstOnW is 1 and
+// DstStartW <= xn <= DstEndW, both ends included. A rule of the package, not of the physics.
 DstForDay DaylightSaving(const WorkingCopies& w, int16_t xn);
 
 }  // namespace orb::model

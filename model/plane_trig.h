@@ -7,9 +7,11 @@
 
 namespace orb::model {
 
-// Fills d.Trig from w.LatW, d.Sd, w.TiltW and w.AzW. Callers set TiltW (0 horizontal, 90
-// vertical, Tilt for the tilted plane) and AzW before the call. CC, SS, CS and SC do not depend
-// on the plane.
+// Fills d.Trig from w.LatW, d.Sd, w.TiltW and w.AzW: the products of sines and cosines that the
+// angle-of-incidence formula (Duffie and Beckman 2013, eq. 1.6.2) and the extraterrestrial
+// integrals (eq. 1.10.3 and 1.10.4) are made of. Callers set TiltW (0 horizontal, 90 vertical,
+// Tilt for the tilted plane) and AzW before the call. CC, SS, CS and SC do not depend on the
+// plane.
 void PlaneTrig(const WorkingCopies& w, SolarDay& d);
 
 }  // namespace orb::model

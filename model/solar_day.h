@@ -1,5 +1,6 @@
 // The day quantities and the hour table of one site and day: what SunDay and HourTable
-// compute and what the reports and graphs read.
+// compute and what the reports and graphs read. The formulas and their sources are given at
+// SunDay and HourTable; docs/glossary.md lists every name.
 #pragma once
 
 #include <array>

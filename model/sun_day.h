@@ -8,9 +8,26 @@
 namespace orb::model {
 
 // Computes the day quantities of d.xn at the site of w (LatW, LlocW, LstW and the
-// daylight-saving copies): DstHr, DstTag, Gsc, Sd, EofT, Offset, noon, sunset hour angle, day
-// length, sunrise, sunset, and HrCount, FirstRow, LastRow through HourRows. Polar night and
-// polar day need no special case: ArcCos gives a sunset hour angle of 0 or 180 degrees.
+// daylight-saving copies). With n = xn, angles in degrees and DB for Duffie and Beckman, Solar
+// Engineering of Thermal Processes, 4th edition (2013):
+//  - Gsc, W/m2, extraterrestrial radiation normal to the rays: 1353 (1 + 0.033 cos(360 n / 365))
+//    written 1353 + 44.649 cos(360 n / 365) (DB eq. 1.4.1a). 1353 W/m2 is the solar constant
+//    of Thekaekara and Drummond (1971), the NASA and ASTM standard of the 1970s; DB now uses
+//    1367 W/m2.
+//  - Sd, degree, declination: 23.45 sin(360 (284 + n) / 365) (Cooper 1969; DB eq. 1.6.1a).
+//  - EofT, minute, equation of time: 9.87 sin 2B - 7.53 cos B - 1.5 sin B with
+//    B = 360 (n - 81) / 364, the three-term fit given by Kalogirou, Solar Energy Engineering
+//    (2009), eq. 2.1 and 2.2; we have not traced it to its first source.
+//  - Offset, minute, solar minus standard time: 4 (LstW - LlocW) + EofT (DB eq. 1.5.2).
+//  - Noon, clock hour: fnclock(DstHr, Offset, 12); NoonH, NoonM its hour and minute (floor).
+//  - SunsetHAr, SunsetHA, radian and degree, sunset hour angle omega_s:
+//    arccos(-tan(LatW) tan(Sd)) (DB eq. 1.6.10).
+//  - DayLen, hour, day length 2 omega_s / 15 (DB eq. 1.6.11); DayLenH, DayLenM (floor).
+//  - RiseH, RiseM and SetH, SetM, clock hour and minute: Noon - omega_s / 15 and
+//    Noon + omega_s / 15 (floor).
+//  - HrCount, FirstRow, LastRow through HourRows.
+// Polar night and polar day need no special case: ArcCos gives a sunset hour angle of 0 or 180
+// degrees.
 void SunDay(const WorkingCopies& w, SolarDay& d);
 
 // The hour-table rows from RiseH, RiseM, SetH and SetM: HrCount = SetH - RiseH, rows 0 (sunrise)
