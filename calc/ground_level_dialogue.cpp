@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "calc/ground_level.h"
 #include "calc/report_page.h"
+#include "model/ground_level.h"
 #include "platform/cp437.h"
 #include "runtime/format_template.h"
 #include "runtime/line_input.h"
@@ -108,7 +108,7 @@ GroundAnswers AskGroundAnswers(ui::Ui& ui, float H0) {
   ShowReflectanceTable(ui);
   answers.Rho = AskReflectance(ui);
   if (answers.Kt == 0.0f) answers.Kt = 0.0001f;
-  answers.Cd = DiffuseCoefficient(answers.Kt);
+  answers.Cd = model::DiffuseCoefficient(answers.Kt);
   BlinkingStop(ui, 24, 27, kPressEnter);
   return answers;
 }

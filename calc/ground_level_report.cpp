@@ -1,10 +1,10 @@
 #include "calc/ground_level_report.h"
 
 #include "calc/day_summary.h"
-#include "calc/ground_level.h"
 #include "calc/ground_level_dialogue.h"
 #include "calc/plane_colour.h"
 #include "calc/report_page.h"
+#include "model/ground_level.h"
 #include "model/hour_table.h"
 #include "model/plane_trig.h"
 #include "model/radiation.h"
@@ -110,7 +110,7 @@ class HourLines {
   int row_ = 7;
 };
 
-void ShowHours(ui::Ui& ui, const GroundHours& h) {
+void ShowHours(ui::Ui& ui, const model::GroundHours& h) {
   // Intervals are centred on whole solar hours when the day has an odd number of hours.
   const std::string tmpl =
       Cp437(h.N % 2 == 1

@@ -1,11 +1,11 @@
-#include "calc/ground_level.h"
+#include "model/ground_level.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "model/radiation.h"
 
-namespace orb::calc {
+namespace orb::model {
 
 float DiffuseCoefficient(float Kt) {
   return Kt * 0.31f + std::sin(4.62f * Kt) * 0.139f;
@@ -30,8 +30,8 @@ float DiffuseShare(float M, float ws) {
 
 }  // namespace
 
-GroundHours SplitIntoHours(const model::SolarDay& d, float Hg, float Hdf, float Rho) {
-  const model::PlaneProducts& p = d.Trig;
+GroundHours SplitIntoHours(const SolarDay& d, float Hg, float Hdf, float Rho) {
+  const PlaneProducts& p = d.Trig;
   const float cosBeta = std::cos(p.beta), sinBeta = std::sin(p.beta);
   const float cosGamma = std::cos(p.gamma), sinGamma = std::sin(p.gamma);
   // Sky and ground seen by the plane.
@@ -75,7 +75,7 @@ GroundHours SplitIntoHours(const model::SolarDay& d, float Hg, float Hdf, float 
       h.Diffuse[k] = Fsky * rd;
       h.Reflect[k] = Fgnd * rt;
       h.Total[k] = h.Direct[k] + h.Diffuse[k] + h.Reflect[k];
-      h.ParRow[k] = h.Total[k] * model::ParPerMJGround;
+      h.ParRow[k] = h.Total[k] * ParPerMJGround;
     };
     fill(j, omega);
     if (std::fabs(M) >= 0.001f) fill(h.N - j + 1, -omega);
@@ -83,4 +83,4 @@ GroundHours SplitIntoHours(const model::SolarDay& d, float Hg, float Hdf, float 
   return h;
 }
 
-}  // namespace orb::calc
+}  // namespace orb::model

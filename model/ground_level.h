@@ -7,7 +7,7 @@
 
 #include "model/solar_day.h"
 
-namespace orb::calc {
+namespace orb::model {
 
 // Diffuse transmission coefficient for the daily clearness index Kt (sine of radians).
 float DiffuseCoefficient(float Kt);
@@ -28,6 +28,6 @@ struct GroundHours {
 // hours and projects them on the plane whose products are in d.Trig (the last PlaneTrig
 // call), with ground reflectance Rho. The hourly shares of the day come from two polynomials
 // fitted in the hour distance from noon and the sunset hour angle d.SunsetHA.
-GroundHours SplitIntoHours(const model::SolarDay& d, float Hg, float Hdf, float Rho);
+GroundHours SplitIntoHours(const SolarDay& d, float Hg, float Hdf, float Rho);
 
-}  // namespace orb::calc
+}  // namespace orb::model
