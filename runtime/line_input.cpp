@@ -1,6 +1,7 @@
 #include "runtime/line_input.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace orb::runtime {
 namespace {
@@ -25,37 +26,74 @@ class CursorShown {
   bool was_visible_;
 };
 
+// The cells from the cursor to the end of the row that show the typed text: its end when it
+// is longer than they are.
+class TextView {
+ public:
+  explicit TextView(platform::Console& screen)
+      : screen_(screen),
+        row_(screen.row()),
+        start_(std::min(screen.col(), screen.cols())),
+        width_(static_cast<size_t>(screen.cols() + 1 - start_)) {}
+
+  // A character typed at the end of text (which already holds it).
+  void Append(const std::string& text) {
+    if (text.size() <= width_) {
+      screen_.Print(text.substr(text.size() - 1));
+      shown_ = text.size();
+    } else {
+      Show(text);
+    }
+  }
+
+  void Show(std::string_view text) {
+    const std::string_view tail = text.substr(text.size() - std::min(text.size(), width_));
+    screen_.Locate(row_, start_);
+    screen_.Print(tail);
+    if (tail.size() < shown_) {
+      screen_.Print(std::string(shown_ - tail.size(), ' '));
+      screen_.Locate(row_, start_ + static_cast<int>(tail.size()));
+    }
+    shown_ = tail.size();
+  }
+
+  int row() const { return row_; }
+
+ private:
+  platform::Console& screen_;
+  int row_;
+  int start_;
+  size_t width_;
+  size_t shown_ = 0;  // cells showing typed characters
+};
+
 }  // namespace
 
 std::string LineInput(platform::Machine& m) {
   platform::Console& screen = m.console();
   CursorShown cursor(screen);
   screen.Print("? ");
-  const int row = screen.row();
-  const int start = screen.col();
-  const size_t room = static_cast<size_t>(std::max(0, screen.cols() + 1 - start));
+  TextView view(screen);
   std::string text;
-  auto blank_from = [&](size_t keep) {
-    screen.Locate(row, start + static_cast<int>(keep));
-    screen.Print(std::string(text.size() - keep, ' '));
-    text.resize(keep);
-    screen.Locate(row, start + static_cast<int>(keep));
-  };
   for (;;) {
     const std::string key = m.keyboard.ReadKey();
     if (key.size() != 1) continue;  // extended keys
     const auto c = static_cast<unsigned char>(key[0]);
     if (c == kEnter) break;
     if (c == kBackspace) {
-      if (!text.empty()) blank_from(text.size() - 1);
+      if (text.empty()) continue;
+      text.pop_back();
+      view.Show(text);
     } else if (c == kEscape) {
-      if (!text.empty()) blank_from(0);
-    } else if (c >= ' ' && text.size() < room) {
-      screen.Print(key);
+      if (text.empty()) continue;
+      text.clear();
+      view.Show(text);
+    } else if (c >= ' ' && text.size() < kMaxLineInput) {
       text += key;
+      view.Append(text);
     }
   }
-  screen.Locate(std::min(row + 1, screen.rows()), 1);
+  screen.Locate(std::min(view.row() + 1, screen.rows()), 1);
   return text;
 }
 

@@ -77,22 +77,40 @@ TEST(LineInput, EscapeClearsTheTypedText) {
   EXPECT_EQ(pc.m.screen.RowText(1), "? x" + Blanks(77));
 }
 
-TEST(LineInput, RefusesTypingPastTheRowEnd) {
-  HeadlessMachine pc;
-  pc.m.screen.Locate(3, 75);
-  pc.front.TypeText("123456");
-  EXPECT_EQ(LineInput(pc.m), "1234");
-  EXPECT_EQ(pc.m.screen.RowText(3), Blanks(74) + "? 1234");
-  EXPECT_EQ(pc.m.screen.RowText(4), Blanks(80));
-  EXPECT_EQ(pc.m.screen.row(), 4);
-}
-
-TEST(LineInput, RoomFreedByBackspaceCanBeTypedAgain) {
-  HeadlessMachine pc;
-  pc.m.screen.Locate(3, 77);
-  pc.front.Type({"1", "2", "3", keys::kBackspace, "9", keys::kEnter});
-  EXPECT_EQ(LineInput(pc.m), "19");
-  EXPECT_EQ(pc.m.screen.RowText(3), Blanks(76) + "? 19");
+TEST(LineInput, TextLongerThanTheRowScrollsWithinIt) {
+  struct Case {
+    int col;  // where the "? " goes
+    std::vector<std::string> typed;
+    std::string text;
+    std::string shown;  // the row from column `col`
+  };
+  const std::string bs = keys::kBackspace;
+  const std::vector<Case> cases = {
+      {71, {"0.0000001"}, "0.0000001", "? .0000001"},  // the last 8 of 9 in view
+      {75, {"123456"}, "123456", "? 3456"},
+      {75, {"123456", bs, bs}, "1234", "? 1234"},  // Backspace brings the start back
+      {75, {"123456", bs, bs, bs}, "123", "? 123 "},
+      {75, {"123456", keys::kEscape, "9"}, "9", "? 9   "},
+      {77, {"123", bs, "9"}, "129", "? 29"},
+      {1, {std::string(300, '7')}, std::string(255, '7'), "? " + std::string(78, '7')},
+      {1, {std::string(255, '1'), "2"}, std::string(255, '1'), "? " + std::string(78, '1')},
+  };
+  for (const Case& c : cases) {
+    HeadlessMachine pc;
+    pc.m.screen.Locate(3, c.col);
+    for (const std::string& k : c.typed) {
+      if (k.size() == 1) {
+        pc.front.Type(k);
+      } else {
+        pc.front.TypeText(k, false);
+      }
+    }
+    pc.front.Type(keys::kEnter);
+    EXPECT_EQ(LineInput(pc.m), c.text) << c.col << " " << c.typed[0];
+    EXPECT_EQ(pc.m.screen.RowText(3).substr(c.col - 1), c.shown) << c.col << " " << c.typed[0];
+    EXPECT_EQ(pc.m.screen.RowText(4), Blanks(80)) << "nothing runs onto the next row";
+    EXPECT_EQ(pc.m.screen.row(), 4);
+  }
 }
 
 TEST(LineInput, IgnoresExtendedAndControlKeys) {
