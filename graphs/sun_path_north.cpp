@@ -128,7 +128,7 @@ void DrawPass(Plot& p, const model::SolarDay& d, int k, bool KeyDate, const std:
 }  // namespace
 
 void SunPathNorth(Graphs& g) {
-  EnterGraphMode(g);
+  EnterGraphMode(g, "graph_b");
   auto& screen = g.graphics();
   const float W = g.ui.display.ScreenW;
   const float H = g.ui.display.ScreenH;
@@ -168,7 +168,7 @@ void SunPathNorth(Graphs& g) {
     DrawPass(p, d, k, KeyDate, label);
   }
 
-  EndGraph(g, "graph_b");
+  EndGraph(g);
 }
 
 }  // namespace orb::graphs

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/keys.h"
 #include "runtime/program_end.h"
@@ -76,6 +78,28 @@ TEST_F(GraphsMenuTest, GraphAThenABuiltLaterItemThenBack) {
   EXPECT_EQ(g.GraphNo, 3);
   EXPECT_EQ(t.machine.screen_mode(), 0);
   EXPECT_EQ(t.keys.keys_left(), 0u);
+}
+
+// Every wait on a graph's screen is saved under that graph's name, the date-error notice
+// inside it (30 February) as well as the key wait at its end.
+TEST_F(GraphsMenuTest, SnapshotsAreNamedAfterTheGraphOnScreen) {
+  std::string dft = ReadFile(ORB_DELIVERED_DFT);
+  dft.replace(dft.find(" 6 \r\n 21 \r\n"), 12, " 2 \r\n 30 \r\n");
+  orb::testing::WriteFile(g.param_path, dft);
+  orb::testing::TempDir shots;
+  t.keys.TakeSnapshots(t.machine, shots.path().string());
+  for (const char* graph : {"a", "b"}) {
+    t.keys.Type({graph, keys::kEnter});
+    t.keys.Type({"x", "x"});  // the notice, then the graph's end
+  }
+  t.keys.Type({"Q", keys::kEnter});
+  RunGraphs(g);
+  std::vector<std::string> names;
+  for (const std::string& file : t.keys.snapshots()) {
+    names.push_back(std::filesystem::path(file).filename().string());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"graph_a_001.png", "graph_a_002.png",
+                                             "graph_b_001.png", "graph_b_002.png"}));
 }
 
 TEST_F(GraphsMenuTest, SunPathsStartFromTheSiteLatitude) {
