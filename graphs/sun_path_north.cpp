@@ -80,9 +80,12 @@ void DrawLabels(Plot& p) {
     p.Text(azimuth, -15, "Sun ray from");
     p.Text(azimuth, -19, "North side");
   }
+  // A southern latitude is named as such, its number in the place a northern one has.
   const auto& w = p.g.working;
+  const bool south = w.LatW < 0.0f;
   GText(p.screen, 0, 0,
-        "Latitude :" + runtime::Str(w.LatW) + " North, Longitude :" + runtime::Str(w.LlocW),
+        "Latitude :" + runtime::Str(south ? -w.LatW : w.LatW) + (south ? " South" : " North") +
+            ", Longitude :" + runtime::Str(w.LlocW),
         p.label);
 
   // Pointers from the east and west labels to the azimuths of due east and due west.
@@ -101,12 +104,17 @@ void DrawPass(Plot& p, const model::SolarDay& d, int k, bool KeyDate, const std:
   const float rise_az = d.SunAz[first];
   const float rise_alt = 90.0f - d.Zenith[first];
   const float noon_alt = 90.0f - d.Zn;
+  // The noon labels stand by the noon point: just right of due south, "noon" above it and the
+  // current date below; or, when the noon sun is north and the halves end at the edges, inside
+  // the left edge with the two swapped, since there the solstice's noon is the lowest.
+  const bool noon_north = d.An >= 90.0f;
+  const float noon_label_az = noon_north ? -180.0f : -10.0f;
   if (current) {
     p.Mark(rise_az, rise_alt);
-    if (!KeyDate) p.Text(-10, noon_alt - 3, label);
+    if (!KeyDate) p.Text(noon_label_az, noon_alt + (noon_north ? 5.0f : -3.0f), label);
   } else {
     p.Text(rise_az, rise_alt + 5, label);
-    if (k == 2) p.Text(-10, noon_alt + 5, "noon");
+    if (k == 2) p.Text(noon_label_az, noon_alt + (noon_north ? -3.0f : 5.0f), "noon");
   }
 
   // A noon sun to the north ends the morning at -180 when the morning azimuths are negative.

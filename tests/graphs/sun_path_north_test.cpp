@@ -180,5 +180,70 @@ TEST(SunPathNorth, ANoonSunInTheNorthEndsTheHalvesAtTheEdges) {
   }
 }
 
+// A digest of everything graph b leaves on the screen: pixels and the characters it drew.
+uint64_t ScreenDigest(const platform::GraphicsScreen& s) {
+  uint64_t h = 1469598103934665603u;  // FNV-1a
+  const auto mix = [&](int v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211u; };
+  for (const uint8_t p : s.pixels()) mix(p);
+  for (const platform::DrawnCharacter& d : s.drawn_characters()) {
+    for (const int v : {d.x, d.y, static_cast<int>(d.ch), static_cast<int>(d.colour)}) mix(v);
+  }
+  return h;
+}
+
+// Northern sites keep their picture exactly: the digests of the screens as first drawn.
+TEST(SunPathNorth, NorthernPicturesStayAsTheyWere) {
+  struct NorthCase {
+    bool mono;
+    float lat;
+    int month, day;
+    uint64_t digest;
+  };
+  for (const NorthCase& c : {NorthCase{false, 40.5f, 6, 21, 13967592269946638440u},
+                             NorthCase{true, 40.5f, 6, 21, 3039230093182344274u},
+                             NorthCase{false, 40.5f, 5, 1, 11381002869165411297u},
+                             NorthCase{false, 65, 11, 3, 3078526718647478105u}}) {
+    orb::testing::GraphsFixture f(c.mono ? orb::testing::TestMachine::Mono() : platform::Bios{});
+    f.SetSite(c.lat, c.month, c.day);
+    DrawUntilTheWait(f);
+    EXPECT_EQ(ScreenDigest(f.screen()), c.digest)
+        << (c.mono ? "mono " : "colour ") << c.lat << " " << c.month << "/" << c.day;
+  }
+}
+
+// South of the equator the title names the latitude as south, and "noon" and the current
+// date's label stand by the noon point at the edge (the noon sun is north), not due south:
+// "noon" under the solstice's noon, the lowest, and the date over its own.
+TEST(SunPathNorth, SouthernTitleAndNoonLabelsBySunInTheNorth) {
+  orb::testing::GraphsFixture f;
+  f.SetSite(-33.9f, 5, 1);
+  DrawUntilTheWait(f);
+  const auto& s = f.screen();
+  const GraphMapping& m = f.g.map;
+  const auto py = [&](float y) { return Round(s.PixelY(y)); };
+  ExpectDrawnAlone(s, 0, 0, s.width() - 1, py(f.g.ui.display.ScreenH / 16) - 2,
+                   [&](platform::GraphicsScreen& fresh) {
+                     GText(fresh, 0, 0, "Latitude : 33.9 South, Longitude : 74.5", 12);
+                   });
+  const int16_t current = params::DayNumberWithNotice(f.g.ui, 5, 1);
+  struct LabelCase {
+    int16_t n;
+    float above;  // altitude over the noon point
+    int width;    // glyphs
+  };
+  for (const LabelCase& c : {LabelCase{kJuneSolstice, -3, 4}, LabelCase{current, 5, 3}}) {
+    const model::SolarDay d = SunPathDay(f.g, c.n);
+    ASSERT_EQ(d.An, 180) << "day " << c.n;
+    const float y = fny(m, 90 - d.Zn + c.above);
+    const auto pixels_from = [&](float azimuth) {
+      const float x = fnx(m, azimuth) + 8;
+      return CountColour(s, 12, Round(s.PixelX(x)), py(y), Round(s.PixelX(x + 8.0f * c.width)),
+                         py(y + 8));
+    };
+    EXPECT_EQ(pixels_from(-10), 0) << "day " << c.n;
+    EXPECT_GT(pixels_from(-180), 15) << "day " << c.n;
+  }
+}
+
 }  // namespace
 }  // namespace orb::graphs
