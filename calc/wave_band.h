@@ -2,26 +2,12 @@
 // from, and the box that sums one plane's E.T. energy over band and time frame.
 #pragma once
 
-#include <array>
-
 #include "model/radiation.h"
+#include "model/spectral_table.h"
 #include "params/param_set.h"
 #include "ui/ui.h"
 
 namespace orb::calc {
-
-// One entry of the spectral table: the share of the E.T. solar energy below a wave length.
-struct WaveFracEntry {
-  int nm;          // wave length, nm
-  float fraction;  // cumulative fraction, 0-1
-};
-
-// The 60 entries, column by column as the table shows them (twelve per column).
-extern const std::array<WaveFracEntry, 60> WaveFrac;
-
-// Shares of the E.T. energy in fixed bands, used by the summary box.
-inline constexpr float kFrac300To1100 = 0.72735f;
-inline constexpr float kFrac400To700 = 0.3815f;  // 700 nm entry minus 400 nm entry
 
 // Clears the screen and draws the spectral table at rows 11-24 from column 3, in the current
 // colours.

@@ -41,15 +41,6 @@ TEST_F(WaveBandTest, FractionTableFillsRows11To24FromColumn3) {
   EXPECT_EQ(Line(t, 25), "");
 }
 
-TEST_F(WaveBandTest, TableHoldsSixtyRisingFractionsWithTheBandConstants) {
-  for (size_t i = 1; i < WaveFrac.size(); ++i) {
-    EXPECT_LT(WaveFrac[i - 1].nm, WaveFrac[i].nm);
-    EXPECT_LT(WaveFrac[i - 1].fraction, WaveFrac[i].fraction);
-  }
-  // The 400-700 nm share is the difference of the table's two entries.
-  EXPECT_FLOAT_EQ(WaveFrac[41].fraction - WaveFrac[16].fraction, kFrac400To700);
-}
-
 TEST_F(WaveBandTest, BoxCombinesBandAndTimeFrame) {
   ui.SlotColor(3, 0);
   ShowWaveBox(ui, params, model::Plane::Vertical, 40.0f, 41.5f, 20.0f);
