@@ -26,15 +26,14 @@ class CursorShown {
   bool was_visible_;
 };
 
-// The cells from the cursor to the end of the row that show the typed text: its end when it
-// is longer than they are.
+// The cells from the cursor that show the typed text: its end when it is longer than they are.
 class TextView {
  public:
-  explicit TextView(platform::Console& screen)
+  TextView(platform::Console& screen, int width)
       : screen_(screen),
         row_(screen.row()),
         start_(std::min(screen.col(), screen.cols())),
-        width_(static_cast<size_t>(screen.cols() + 1 - start_)) {}
+        width_(static_cast<size_t>(std::clamp(width, 1, screen.cols() + 1 - start_))) {}
 
   // A character typed at the end of text (which already holds it).
   void Append(const std::string& text) {
@@ -70,10 +69,14 @@ class TextView {
 }  // namespace
 
 std::string LineInput(platform::Machine& m) {
+  return LineInput(m, m.console().cols());
+}
+
+std::string LineInput(platform::Machine& m, int width) {
   platform::Console& screen = m.console();
   CursorShown cursor(screen);
   screen.Print("? ");
-  TextView view(screen);
+  TextView view(screen, width);
   std::string text;
   for (;;) {
     const std::string key = m.keyboard.ReadKey();

@@ -25,4 +25,8 @@ inline constexpr size_t kMaxLineInput = 255;
 // Returns the text as typed, blanks included; the caller trims it.
 std::string LineInput(platform::Machine& m);
 
+// The same, with the text shown in the `width` cells after the prompt (at least one, at
+// most to the end of the row): a form's field that must not run over the form's frame.
+std::string LineInput(platform::Machine& m, int width);
+
 }  // namespace orb::runtime

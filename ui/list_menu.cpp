@@ -87,7 +87,7 @@ void DrawBoxTitle(Ui& ui, const ListLayout& layout, const std::string& title) {
   ui.SlotColor(0, 3);
   const int lead = std::max(0, (layout.box_w - static_cast<int>(title.size())) / 2);
   std::string head = std::string(lead, ' ') + title;
-  if (static_cast<int>(head.size()) < layout.box_w) head.resize(layout.box_w, ' ');
+  head.resize(layout.box_w, ' ');
   ui.PrintAt(layout.row, layout.col, head);
   ui.PrintAt(layout.row + 1, layout.col,
              Framed('\xDD', std::string(std::max(0, layout.box_w - 2), '-'), '\xDE'));
@@ -125,21 +125,21 @@ int FormPrevious(const ListLayout& layout, const FormFields& form, int sel) {
   return next;
 }
 
-// Reads a new value for item k at the value column, checks it and takes it when it passes.
+int FrameColumn(const ListLayout& layout) {
+  return layout.col + layout.box_w - 1;
+}
+
+// Reads a new value for item k in its field, between the value column and the right frame,
+// checks it and takes it when it passes. Nothing outside the field changes but the "? ",
+// which stands on the label's last column and the blank before the value.
 void EditValue(Ui& ui, const ListLayout& layout, FormFields& form, int k) {
   const int row = layout.row + k + 1;
   const int prompt_col = layout.col + layout.label_w + 1;
+  const int frame_col = FrameColumn(layout);
   ui.console().Locate(row, prompt_col);
-  const std::string typed = runtime::LineInput(ui.machine);
+  const std::string typed = runtime::LineInput(ui.machine, frame_col - (prompt_col + 2));
   // "@" closes a field of the value text; a typed one would shift every value after it.
   std::string text = RightTrimmed(typed.substr(0, typed.find('@')));
-  // The box covers the typed text when the line is drawn again, except what ran past its
-  // right side: wipe that, so no stray characters stay beside the box.
-  const int right_of_box = layout.col + layout.box_w;
-  const int typed_end = prompt_col + 2 + static_cast<int>(typed.size());
-  if (const int beside = std::min(typed_end, 81) - right_of_box; beside > 0) {
-    ui.PrintAt(row, right_of_box, std::string(beside, ' '));
-  }
 
   std::string& value = form.values[k];
   if (text.empty() || text == value) return;
@@ -147,7 +147,7 @@ void EditValue(Ui& ui, const ListLayout& layout, FormFields& form, int k) {
     Notice(ui, 24, 5, refusal->message, refusal->mode);
     return;
   }
-  const int wipe = std::min(static_cast<int>(value.size()) + 2, 81 - prompt_col);
+  const int wipe = std::min(static_cast<int>(value.size()) + 2, frame_col - prompt_col);
   ui.PrintAt(row, prompt_col, std::string(std::max(0, wipe), ' '));
   value = std::move(text);
   form.edited = true;
@@ -226,8 +226,11 @@ void ListMenu(Ui& ui, int16_t& Col, int16_t& Row, float& NSel, ItemArray& Items,
     layout.box_w = layout.label_w + 2;
     DrawDropDownFrame(ui, layout, Items[0]);
   } else {
-    layout.box_w =
-        std::max(layout.label_w + layout.value_w + 5, static_cast<int>(Items[0].size()) + 2);
+    // A box wider than the room to the right edge would wrap onto the rows below: it ends
+    // at column 80, and what does not fit is cut at its frame.
+    layout.box_w = std::min(
+        std::max(layout.label_w + layout.value_w + 5, static_cast<int>(Items[0].size()) + 2),
+        81 - layout.col);
     layout.left = '\xDD';
     layout.right = '\xDE';
     DrawBoxTitle(ui, layout, Items[0]);

@@ -142,8 +142,9 @@ struct FormTest : ListTest {
     ui.Items[4] = " Q. Quit";
   }
   // Runs the form over the keys typed so far; returns the item it was left through.
-  int RunForm(const std::string& max = "X@12@^@Q@", const std::string& min = "X@00@^@Q@") {
-    int16_t col = 10, row = 5;
+  int RunForm(const std::string& max = "X@12@^@Q@", const std::string& min = "X@00@^@Q@",
+              int16_t col = 10) {
+    int16_t row = 5;
     float nsel = 4;
     ListMenu(ui, col, row, nsel, ui.Items, style, max, min, kFormKeys);
     return static_cast<int>(nsel);
@@ -246,6 +247,37 @@ TEST_F(FormTest, AValueLongerThanTheColumnIsCutAtTheFrameAndKeptWhole) {
   EXPECT_EQ(style, "-151.25@12.5@^@>>>@");
   EXPECT_EQ(t.Row(7).substr(9, 3 + 15 + 3), "▌ 1. One   -151.▐");
   EXPECT_EQ(t.Row(7).substr(9 + 17 + 4), std::string(80 - 26, ' '));  // nothing beside the box
+}
+
+TEST_F(FormTest, TypingAndTakingAValueKeepTheFrameAndWhatStandsBesideIt) {
+  const std::string beside(80 - 26, 'x');
+  for (const bool enter : {false, true}) {
+    orb::testing::TestMachine machine;
+    Ui fresh(machine.machine);
+    ScreenSetup(machine.machine, fresh.display);
+    fresh.Items = ui.Items;
+    fresh.PrintAt(7, 27, beside);
+    machine.keys.Type({"1", keys::kEnter});
+    machine.keys.TypeText("-151.25", enter);
+    int16_t col = 10, row = 5;
+    float nsel = 4;
+    std::string values = style;
+    EXPECT_THROW(
+        ListMenu(fresh, col, row, nsel, fresh.Items, values, "X@X@^@Q@", "X@X@^@Q@", kFormKeys),
+        platform::ScriptEnded);
+    // While typing, the end of the text scrolls within the value's field.
+    const std::string field = enter ? "  -151.▐" : "? 51.25▐";
+    EXPECT_EQ(machine.Row(7).substr(9 + 3 + 8), field + beside) << enter;
+  }
+}
+
+TEST_F(FormTest, ABoxNearTheRightEdgeEndsAtColumnEighty) {
+  style = "123456789@12.5@^@>>>@";  // would make the box 22 wide, from column 62 to 83
+  t.keys.Type(keys::kEnter);
+  RunForm("X@X@^@Q@", "X@X@^@Q@", 62);
+  EXPECT_EQ(t.Row(7).substr(61), "▌ 1. One   1234567▐");
+  for (int r = 5; r <= 12; ++r) EXPECT_EQ(t.Row(r).substr(0, 61), std::string(61, ' ')) << r;
+  for (int r = 6; r <= 10; ++r) EXPECT_EQ(t.machine.screen.at(r, 80).ch, 0xDE) << r;  // ▐
 }
 
 TEST_F(FormTest, ATypedFieldMarkCannotShiftTheValues) {

@@ -184,6 +184,18 @@ TEST_F(EditMenusTest, TheWaveBandFormStandsAboveTheSpectralTable) {
             std::string::npos);
 }
 
+TEST_F(EditMenusTest, ALongWaveBandValueIsCutAtTheFrameAtColumnEighty) {
+  Choose("3");
+  Edit("1", "123456789");  // kept as 1.234568E+08, 12 characters
+  Choose("q");
+  Choose("3");
+  EXPECT_THROW(EditMenus(calc), platform::ScriptEnded);
+  EXPECT_EQ(calc.params.WbLow(), 123456789.f);
+  EXPECT_EQ(Cells(t, 3, 15, 66),
+            "▌ 1. Lower Bound (L.B) of Waveband, nm  ╔═════════════╗   1.23456▐");
+  for (int r = 2; r <= 10; ++r) EXPECT_EQ(Cells(t, r, 1, 14), std::string(14, ' ')) << r;
+}
+
 TEST_F(EditMenusTest, TheLatitudeFormHasItsTitleAtRowTen) {
   Choose("4");
   EXPECT_THROW(EditMenus(calc), platform::ScriptEnded);
