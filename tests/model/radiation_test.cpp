@@ -45,6 +45,7 @@ float HourlySumOn(WorkingCopies& w, SolarDay& d, Plane plane, float tilt) {
   return sum;
 }
 
+// 41.475 MJ/m2 by docs/reference_values.py (Duffie and Beckman eq. 1.10.3 in double precision).
 TEST(Hday, DefaultSiteOnTheJuneSolstice) {
   WorkingCopies w = DefaultSite();
   SolarDay d = DayOf(w, 172);

@@ -16,7 +16,9 @@ using test::DefaultSite;
 using test::Minutes;
 using test::SiteAt;
 
-// Default site on 21 June; the expected values are the package's worked example.
+// Default site on 21 June, the package's worked example. docs/reference_values.py, the model's
+// formulas evaluated in double precision apart from this code, gives Sd 23.4498, EofT -1.500,
+// Offset 0.500, noon 11:59, sunset hour angle 111.745, sunrise 4:32, sunset 19:26, 14 h 53 min.
 TEST(SunDay, DefaultSiteOnTheJuneSolstice) {
   const SolarDay d = DayOf(DefaultSite(), 172);
   EXPECT_NEAR(d.Sd, 23.45f, 0.001f);
@@ -40,7 +42,10 @@ TEST(SunDay, DefaultSiteOnTheJuneSolstice) {
 
 // With these constants the equation of time is within 0.1 minute of zero on four days of the
 // year only, the ones the analemma graph lists (4/16, 6/14, 8/30, 12/23), and it swings from
-// about -14 minutes in February to about +16 in early November.
+// about -14 minutes in February to about +16 in early November. docs/reference_values.py gives
+// the zeros as here, the least value -14.60 on day 44 and the most +16.45 on day 303. The -14.3
+// below is nearer the almanac's equation of time (about -14.2 minutes on 11 February) than the
+// fit's -14.60, which lies at the edge of its tolerance.
 TEST(SunDay, EquationOfTimeOverTheYear) {
   std::vector<int16_t> zeroDays;
   float least = 0.0f, most = 0.0f;

@@ -12,8 +12,9 @@ using testing::Line;
 using AngleTablesTest = testing::ReportTest;
 
 // The delivered site on 21 June: noon 11:59, sunset hour angle 111.745 degrees, sunrise 4:32,
-// sunset 19:26, 14 h 53 min (each checked against a double-precision evaluation of the same
-// formulas).
+// sunset 19:26, 14 h 53 min. The numbers of this file's tables are those of
+// docs/reference_values.py, a double-precision evaluation of the same formulas; the hour angles
+// of 4:32 and 5:00 lie on a rounding edge (-111.875, -104.875) and print rounded away from zero.
 TEST_F(AngleTablesTest, DaySummaryOfTheDeliveredDay) {
   AngleTablesReport(calc);
   ASSERT_EQ(Waits(), 3u);

@@ -56,7 +56,8 @@ TEST_F(GroundLevelReportTest, EmptyAnswersKeepTheDefaults) {
   EXPECT_EQ(Rows(3, 7, 24), dialogue_end);
   EXPECT_EQ(Line(Wait(2), 10), At(13, "Reflectance : (0.7: snow covered, 0.2 default) :  ?"));
 
-  // The horizontal page, checked against a double-precision evaluation of the formulas.
+  // The horizontal page, every digit as docs/reference_values.py gives it (a double-precision
+  // evaluation of the same formulas).
   const std::vector<std::string> horizontal = {
       "│ Date:  6/21 «««« Horizontal Plane »»»»   Hourly data at GROUND  LEVEL     │",
       "│ Azimuth:   0.00°  Clearness Index: 0.75  Diffuse trans. coefficient: 0.19 │",
@@ -117,6 +118,8 @@ TEST_F(GroundLevelReportTest, DailySumsAddUpTheRowsOnEveryPlane) {
         0.002f)
         << plane;
   }
+  // 7.169017 and 31.180497 by docs/reference_values.py; the latter's 7-digit text 31.18050
+  // prints 31.181.
   EXPECT_EQ(Cells(Wait(5), 3, 1, 77),
             "│ Daily E.T. Solar radiation on Vertical   plane is    7.169  MJ/m²-day     │");
   EXPECT_EQ(Cells(Wait(6), 3, 1, 77),
@@ -186,7 +189,8 @@ TEST_F(GroundLevelReportTest, TextThatIsNoNumberCountsAsZero) {
 }
 
 // 50 degrees north in June: 16.3 hours round to 16 rows, which fill the screen to row 22; the
-// closing lines go to the next screenful rather than under the stop on row 24.
+// closing lines go to the next screenful rather than under the stop on row 24. The sums are
+// those of docs/reference_values.py.
 TEST_F(GroundLevelReportTest, SixteenHoursFillTheFirstScreen) {
   calc.params.Lat() = 50;
   Refresh();

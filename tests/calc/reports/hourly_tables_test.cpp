@@ -23,6 +23,9 @@ std::vector<std::string> MarkedEnds(const platform::TextScreen& s, int col, int 
   return ends;
 }
 
+// The delivered day. The hourly values, their shares and the box are those of
+// docs/reference_values.py (a double-precision evaluation of the same formulas) to the printed
+// digit.
 TEST_F(HourlyTablesTest, HorizontalPlaneHourByHourWithItsBox) {
   HourlyTablesReport(calc);
   ASSERT_EQ(Waits(), 4u);  // the summary and one stop per plane
@@ -122,7 +125,8 @@ TEST_F(HourlyTablesTest, TimeFrameOutsideTheDayIsMovedToSunriseAndSunsetAndSaved
 }
 
 // 80 degrees north in June: 25 hour rows, 17 in the left column and 8 in the right one; the
-// box follows on a screen of its own.
+// box follows on a screen of its own. The sum of the hours (44.316) and the daily integral
+// (44.326) are those of docs/reference_values.py.
 TEST_F(HourlyTablesTest, PolarDayFillsTwoColumns) {
   calc.params.Lat() = 80;
   Refresh();

@@ -14,6 +14,9 @@ using MonthTableTest = testing::ReportTest;
 const char* kCoordinates =
     "Local Latitude, Longitude and std. Longitude:  40.50,   74.50 and   75.00 °";
 
+// The June lines are those of docs/reference_values.py, a double-precision evaluation of the
+// same formulas. The Gsc of 1 and 17 June (1314.36499 and 1309.73474 in single precision) print
+// 1314.37 and 1309.74 because the reports round the 7-digit text 1314.365 and 1309.735.
 TEST_F(MonthTableTest, SunTimesOfJuneOnTwoScreens) {
   MonthTableReport(calc);
   ASSERT_EQ(Waits(), 4u);

@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Reference values for the tests' absolute anchors.
+
+An evaluation of the solar model's formulas in double precision, written apart from the C++
+code (no shared source, no single-precision rounding), for the delivered site (40.5 N, 74.5 W,
+time zone 75 W, a 45 degree plane facing south) and the other sites the tests use. It keeps the
+package's constants (pi = 3.14159, solar constant 1353 W/m2), so its results are what the
+reports print. A printed value may differ by one in its last digit where it lies on a rounding
+edge: the reports round the single-precision value's 7-digit decimal text, so the Gsc of
+1 June, 1314.364946 here and 1314.36499 in single precision (text 1314.365), prints 1314.37, and
+the hour angle of 4:32, -111.87495 here and -111.875 in single precision, prints -111.88.
+
+Run: python3 docs/reference_values.py
+"""
+
+import math
+
+PI = 3.14159
+
+
+def rad(x):
+    return x * PI / 180
+
+
+def deg(x):
+    return x * 180 / PI
+
+
+def arccos(x):
+    """The model's arc cosine with its clamps for polar day and night."""
+    e = x * x - 1
+    if x > 0 and (e >= 0 or abs(e) < 1e-5):
+        return 0.0
+    if x < 0 and e >= 0:
+        return 3.141593
+    if x < 0 and abs(e) < 1e-5:
+        return 3.14159
+    return 1.5708 - math.atan(x / math.sqrt(1 - x * x))
+
+
+def hm(t):
+    h = math.floor(t)
+    return h, math.floor((t - h) * 60)
+
+
+class Day:
+    def __init__(self, n, lat=40.5, lloc=74.5, lst=75.0, dst=0.0):
+        self.n, self.lat = n, lat
+        self.gsc = math.cos(rad(n * 360 / 365)) * 44.649 + 1353
+        self.sd = math.sin(rad((284 + n) * 360 / 365)) * 23.45
+        b = rad((n * 360 - 29160) / 364)
+        self.eot = math.sin(2 * b) * 9.87 - math.cos(b) * 7.53 - math.sin(b) * 1.5
+        self.offset = (lst - lloc) * 4 + self.eot
+        self.dst = dst
+        self.noon = dst - self.offset / 60 + 12
+        self.wsr = arccos(-math.tan(rad(lat)) * math.tan(rad(self.sd)))
+        self.ws = deg(self.wsr)
+        self.rise, self.set = hm(self.noon - self.ws / 15), hm(self.noon + self.ws / 15)
+        self.daylen = hm(self.ws * 2 / 15)
+        self.phi, self.delta = rad(lat), rad(self.sd)
+
+    def products(self, tilt):
+        p, d, b = self.phi, self.delta, rad(tilt)
+        return dict(CC=math.cos(p) * math.cos(d), SS=math.sin(p) * math.sin(d),
+                    CS=math.cos(d) * math.sin(p), SC=math.cos(p) * math.sin(d),
+                    TA=math.cos(d) * math.cos(p - b), TB=-math.sin(p - b) * math.sin(d),
+                    TC=math.cos(p - b) * math.cos(d), TD=math.sin(p - b) * math.sin(d))
+
+    def pair(self, plane, t):
+        if plane == "horizontal":
+            return t["CC"], t["SS"]
+        if plane == "vertical":
+            return t["CS"], -t["SC"]
+        return t["TA"], -t["TB"]
+
+    def hday(self, plane, tilt=45.0):
+        beta = {"horizontal": 0.0, "vertical": 90.0}.get(plane, tilt)
+        t = self.products(beta)
+        a, b = self.pair(plane, t)
+        dayk = self.gsc * 86400 / PI / 1e6
+        h = (math.sin(self.wsr) * a + self.wsr * b) * dayk
+        wsp = arccos(-math.tan(self.phi - rad(beta)) * math.tan(self.delta))
+        if wsp < self.wsr:
+            h = (math.sin(wsp) * t["TC"] + wsp * t["TD"]) * dayk
+        return max(h, 0.0)
+
+    def rows(self):
+        """Clock times (hour, minute) of the hour table, sunrise to sunset."""
+        count = self.set[0] - self.rise[0]
+        rows = [self.rise] + [(self.rise[0] + r, 0) for r in range(1, count + 1)] + [self.set]
+        first = 1 if self.rise[1] == 0 else 0
+        last = count if self.set[1] == 0 else count + 1
+        return rows[first:last + 1]
+
+    def hour_angle(self, clock):
+        ts = clock[1] / 60 + clock[0] - self.dst + self.offset / 60
+        return ts * 15 - 180
+
+    def angles(self, clock, tilt, az):
+        """Hour angle, zenith, azimuth, incidence on the vertical and the tilted plane."""
+        w = rad(self.hour_angle(clock))
+        p, d = self.phi, self.delta
+        cz = math.cos(p) * math.cos(d) * math.cos(w) + math.sin(p) * math.sin(d)
+        z = min(deg(arccos(cz)), 90.0)
+        sz = math.sin(rad(z))
+        side = -1 if w < 0 else 1
+        azim = side * deg(arccos((math.cos(w) * math.cos(d) * math.sin(p)
+                                  - math.cos(p) * math.sin(d)) / sz)) if sz else 0.0
+
+        def incidence(beta, gamma):
+            b, g = rad(beta), rad(gamma)
+            c = (math.sin(d) * math.sin(p) * math.cos(b) - math.sin(d) * math.cos(p) * math.sin(b)
+                 * math.cos(g) + math.cos(d) * math.cos(p) * math.cos(b) * math.cos(w)
+                 + math.cos(d) * math.sin(p) * math.sin(b) * math.cos(g) * math.cos(w)
+                 + math.cos(d) * math.sin(b) * math.sin(g) * math.sin(w))
+            return deg(arccos(c))
+
+        return deg(w), z, azim, incidence(90, az), min(incidence(tilt, az), 90.0)
+
+    def hours(self, plane, tilt=45.0):
+        """E.T. radiation of each hour row, MJ/m2, hour angles cut at sunrise and sunset."""
+        beta = {"horizontal": 0.0, "vertical": 90.0}.get(plane, tilt)
+        a, b = self.pair(plane, self.products(beta))
+        houk = self.gsc * 43200 / PI
+        rows = self.rows()
+        out = []
+        for r in range(1, len(rows)):
+            w1 = max(rad(self.hour_angle(rows[r - 1])), -self.wsr)
+            w2 = min(rad(self.hour_angle(rows[r])), self.wsr)
+            e = 0.0 if w2 < w1 else ((math.sin(w2) - math.sin(w1)) * a + (w2 - w1) * b) * houk
+            out.append((rows[r - 1], rows[r], max(e, 0.0) / 1e6))
+        return out
+
+
+def rt_fit(m, ws):
+    return (0.31038552 - 0.14774917 * m + 0.0001928 * ws + 0.00269627 * m * ws
+            - 0.00915259 * m * m - 0.0000446 * ws * ws - 0.00001153 * m * ws * ws
+            + 0.0000119 * m * m * ws + 0.00062283 * m ** 3 + 0.00000024 * ws ** 3)
+
+
+def rd_fit(m, ws):
+    return (0.36170208 - 0.13559243 * m - 0.00182757 * ws + 0.00284175 * m * ws
+            - 0.01310631 * m * m - 0.00002719 * ws * ws - 0.00001436 * m * ws * ws
+            + 0.00008107 * m * m * ws + 0.00024826 * m ** 3 + 0.00000021 * ws ** 3)
+
+
+def ground(day, tilt, kt=0.75, rho=0.2, az=0.0):
+    """Rows (direct, diffuse, reflected, total, rt, rd, PAR) of the ground-level page."""
+    h0 = day.hday("horizontal")
+    cd = kt * 0.31 + math.sin(4.62 * kt) * 0.139
+    hg, hdf = kt * h0, h0 * cd
+    t = day.products(tilt)
+    b, g = rad(tilt), rad(az)
+    fsky, fgnd = (math.cos(b) + 1) * hdf / 2, (1 - math.cos(b)) * rho * hg / 2
+    ca = math.cos(b) * t["SS"] - math.sin(b) * math.cos(g) * t["SC"]
+    cb = math.cos(b) * t["CC"] + math.sin(b) * math.cos(g) * t["CS"]
+    cc = math.cos(day.delta) * math.sin(b) * math.sin(g)
+    n = math.floor(2 * day.ws / 15 + 0.5)
+    top = n / 2 - 0.5
+    rows = {}
+    for j in range(1, math.floor(n / 2 + 0.5) + 1):
+        m = 1 + top - j
+        rt, rd = max(rt_fit(m, day.ws), 0.0), max(rd_fit(m, day.ws), 0.0)
+        w = -m * 15 * 0.0174532
+        for k, wk in ((j, w), (n - j + 1, -w)):
+            cz = math.cos(wk) * t["CC"] + t["SS"]
+            ct = math.cos(wk) * cb + ca + math.sin(wk) * cc
+            rb = 0.0 if ct < 0 else ct / cz
+            if rt * hg < rd * hdf:
+                rb, rd = 0.0, rt * hg / hdf
+            direct, diffuse, reflect = (rt * hg - rd * hdf) * rb, fsky * rd, fgnd * rt
+            total = direct + diffuse + reflect
+            rows[k] = (direct, diffuse, reflect, total, rt, rd, total * 2.0699)
+    return cd, [rows[k] for k in sorted(rows)]
+
+
+def main():
+    d = Day(172)
+    print("Delivered site, 21 June (xn 172)")
+    print(f"  Sd {d.sd:.4f} degree = {rad(d.sd):.4f} rad, EofT {d.eot:.3f} min, "
+          f"Offset {d.offset:.3f} min, Gsc {d.gsc:.2f} W/m2, SunsetHA {d.ws:.3f} degree")
+    print(f"  sunrise {d.rise}, sunset {d.set}, noon {hm(d.noon)}, day length {d.daylen}")
+    print("  solar angles (hour angle, zenith, azimuth, altitude):")
+    for clock in (d.rows()[0], (5, 0), (12, 0), d.rows()[-1]):
+        ha, z, az, _, _ = d.angles(clock, 45, 0)
+        print(f"    {clock}: {ha:.2f} {z:.2f} {az:.2f} {90 - z:.2f}")
+    for plane in ("horizontal", "vertical", "tilted"):
+        hours = d.hours(plane)
+        total = sum(e for _, _, e in hours)
+        frame = sum(e for _, end, e in hours if 900 < end[0] * 100 + end[1] <= 1800)
+        print(f"  {plane}: Hday {d.hday(plane):.3f} MJ/m2, sum of hours {total:.3f}, "
+              f"9-18 h {frame:.3f}")
+        if plane == "horizontal":
+            for start, end, e in hours:
+                print(f"    {start}-{end}: {e:.3f} MJ/m2 {100 * e / d.hday(plane):.2f} % "
+                      f"{e * 1.7549:.3f} mol/m2")
+            band = 0.7395 - 0.0121
+            print(f"    box: band {band * total:.3f} {band * frame:.3f}, 300-1100 "
+                  f"{total * 0.72735:.3f}, 400-700 {total * 0.3815:.3f} "
+                  f"({total * 1.7549:.3f} mol), ratios {100 * frame / total:.3f} "
+                  f"{100 * band * frame / total:.3f} %")
+    print("  ground level, Kt 0.75, rho 0.2:")
+    for plane, tilt in (("horizontal", 0.0), ("vertical", 90.0), ("tilted", 45.0)):
+        cd, rows = ground(d, tilt)
+        sums = [sum(r[i] for r in rows) for i in (0, 1, 2, 3, 6)]
+        print(f"    {plane}: Cd {cd:.5f}, Hday {d.hday(plane):.3f}, sums "
+              + " ".join(f"{s:.3f}" for s in sums))
+        if plane == "horizontal":
+            for r in rows:
+                print("      " + " ".join(f"{v:.3f}" for v in r))
+
+    print("June at the delivered site (sun times, Gsc, Hday, PAR):")
+    total = 0.0
+    for n in range(152, 182):
+        x = Day(n)
+        total += x.hday("horizontal")
+        if n in (152, 168, 172, 181):
+            print(f"  {n}: Sd {x.sd:.3f} ws {x.ws:.3f} Gsc {x.gsc:.6f} rise {x.rise} "
+                  f"set {x.set} noon {hm(x.noon)} length {x.daylen} "
+                  f"Hday {x.hday('horizontal'):.3f} PAR {x.hday('horizontal') * 1.7549:.3f}")
+    print(f"  month {total:.3f} MJ/m2, average {total / 30:.3f} MJ/m2-day")
+
+    print("Equation of time over the year:")
+    e = [(Day(n).eot, n) for n in range(1, 366)]
+    print(f"  within 0.1 min of zero on {[n for v, n in e if abs(v) < 0.1]}, "
+          f"least {min(e)[0]:.2f} on day {min(e)[1]}, most {max(e)[0]:.2f} on day {max(e)[1]}")
+
+    p = Day(172, lat=80.0)
+    print(f"80 N, 21 June: Hday {p.hday('horizontal'):.3f}, sum of hours "
+          f"{sum(x for _, _, x in p.hours('horizontal')):.3f}")
+    f = Day(172, lat=50.0)
+    _, rows = ground(f, 0.0)
+    print("50 N, 21 June, ground-level sums: "
+          + " ".join(f"{sum(r[i] for r in rows):.3f}" for i in (0, 1, 2, 3, 6)))
+    w = Day(355, lat=80.0)
+    print(f"80 N, 21 December: sunrise {w.rise}, sunset {w.set}")
+
+
+if __name__ == "__main__":
+    main()
