@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,6 +76,18 @@ std::string ResetSequence() {
   // Without a screen of its own the terminal keeps ours; the shell goes on below it.
   if (TerminfoString("rmcup").empty()) reset += "\r\n";
   return reset;
+}
+
+// Ctrl+S and Ctrl+Q reach the program as keys instead of stopping and starting the terminal's
+// output: a stray Ctrl+S would freeze the screen until Ctrl+Q, which nobody on a PC knows to
+// type. curses' program mode is taken from the terminal again so that it keeps this across
+// child programs; its shell mode, restored at the end, still has flow control on.
+void KeepFlowControlKeys(int fd) {
+  termios modes{};
+  if (tcgetattr(fd, &modes) != 0) return;
+  modes.c_iflag &= ~IXON;
+  tcsetattr(fd, TCSANOW, &modes);
+  def_prog_mode();
 }
 
 // Puts the cursor at (row, col), from 0. Every terminal with a pixel protocol takes the ANSI
@@ -180,6 +193,7 @@ std::string TerminalFrontEnd::Session::Start() {
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
+  KeepFlowControlKeys(in_fd);
   SetUpColors();
   BuildTables();
   clear_sequence = TerminfoString("clear");

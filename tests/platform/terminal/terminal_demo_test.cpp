@@ -36,7 +36,7 @@ class DemoPane {
         "trap : INT; TERM=" + term + " LANG=C.UTF-8 " + Quote(ORB_TERMINAL_DEMO) +
         "; echo \"demo ended with status $?\"; "
         "echo \"modes: $(stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
-        "-e -echo | tr '\\n' ' ')\"; exec sleep 600";
+        "-e -echo -e ixon -e -ixon | tr '\\n' ' ')\"; exec sleep 600";
     Start("sh -c " + Quote(script), width, height);
   }
   // An interactive shell with job control and the prompt "prompt$ ", for the demo to be
@@ -228,6 +228,7 @@ TEST_P(TerminalDemo, KeysArriveAsPcKeys) {
     const char* tmux_key;
     const char* row;
   };
+  // Ctrl+S and Ctrl+Q arrive as keys: flow control would freeze the screen instead.
   const Case cases[] = {
       {"Up", "key: 00 48"},    {"Down", "key: 00 50"},  {"Left", "key: 00 4B"},
       {"Right", "key: 00 4D"}, {"Home", "key: 00 47"},  {"End", "key: 00 4F"},
@@ -236,6 +237,8 @@ TEST_P(TerminalDemo, KeysArriveAsPcKeys) {
       {"F10", "key: 00 44"},   {"Enter", "key: 0D"},    {"Escape", "key: 1B"},
       {"BSpace", "key: 08"},   {"Tab", "key: 09"},      {"C-a", "key: 01"},
       {"A", "key: 41"},        {"é", "key: 82"},        {"°", "key: F8"},
+      {"C-s", "key: 13"},      {"C-q", "key: 11"},      {"C-s", "key: 13"},
+      {"B", "key: 42"},
   };
   DemoPane pane(GetParam());
   ASSERT_NE(pane.WaitForDemo(), 0) << pane.Capture();
@@ -271,9 +274,11 @@ void CheckChildProgramLeavesNoTrace(const char* term) {
   ASSERT_EQ(after.size(), before.size());
   after[24] = before[24];
   EXPECT_EQ(after, before);
-  // The keypad is back in the mode whose keys curses knows.
+  // The keypad is back in the mode whose keys curses knows, and flow control off again.
   pane.SendKeys("Up");
   EXPECT_TRUE(pane.WaitForRow(25, "key: 00 48")) << pane.Capture();
+  pane.SendKeys("C-s");
+  EXPECT_TRUE(pane.WaitForRow(25, "key: 13")) << pane.Capture();
 }
 
 TEST_P(TerminalDemo, ChildProgramLeavesNoTrace) {
@@ -331,7 +336,7 @@ TEST(TerminalDemoRefuses, AnUnknownTerminalType) {
   EXPECT_EQ(rows[0],
             "ORB cannot use this terminal: the terminal type \"nosuch\" is not known here.");
   EXPECT_EQ(rows[1], "demo ended with status 1");
-  EXPECT_EQ(rows[2], "modes: icanon echo");
+  EXPECT_EQ(rows[2], "modes: ixon icanon echo");
 }
 
 TEST(TerminalDemoJobControl, StopsAndContinues) {
@@ -387,7 +392,7 @@ TEST_P(TerminalDemo, TerminalIsRestoredOnEveryWayOut) {
     ASSERT_TRUE(pane.WaitForText("modes:")) << pane.Capture();
     const std::string screen = pane.Capture();
     EXPECT_NE(screen.find(ended), std::string::npos) << screen;
-    EXPECT_NE(screen.find("modes: icanon echo\n"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("modes: ixon icanon echo\n"), std::string::npos) << screen;
     // Nothing of the demo's screen stays behind.
     EXPECT_EQ(screen.find("ORB terminal demo"), std::string::npos) << screen;
   }
