@@ -180,9 +180,17 @@ std::string TerminalFrontEnd::Session::Start() {
   if (!armed) return "ORB already shows its screen in this terminal.";
   UseUtf8Characters();
   // The terminal type is looked up on its own first: a newterm that fails keeps memory.
-  const std::string unknown = std::string("ORB cannot use this terminal: the terminal type \"") +
-                              term_name + "\" is not known here.";
-  if (!terminal::TerminalTypeKnown(term_name, out_fd)) return unknown;
+  const std::string refused =
+      std::string("ORB cannot use this terminal: the terminal type \"") + term_name + "\" ";
+  const std::string unknown = refused + "is not known here.";
+  switch (terminal::CheckTerminalType(term_name, out_fd)) {
+    case terminal::TerminalTypeFit::kUsable:
+      break;
+    case terminal::TerminalTypeFit::kUnknown:
+      return unknown;
+    case terminal::TerminalTypeFit::kNoCursorMoves:
+      return refused + "cannot move the cursor about the screen.";
+  }
   term = newterm(nullptr, stdout, stdin);
   if (term == nullptr) return unknown;
   set_term(term);

@@ -7,11 +7,15 @@
 
 namespace orb::platform::terminal {
 
-bool TerminalTypeKnown(const char* name, int fd) {
+TerminalTypeFit CheckTerminalType(const char* name, int fd) {
   int result = 0;
-  if (setupterm(name, fd, &result) != OK) return false;
+  if (setupterm(name, fd, &result) != OK) return TerminalTypeFit::kUnknown;
+  // Every screen is drawn at fixed rows and columns. curses would run on a terminal that can
+  // only write on down the page (a hard copy, or "dumb"), but nothing above its last row
+  // would be where the program put it.
+  const bool moves_cursor = cursor_address != nullptr && hard_copy == 0;
   del_curterm(cur_term);
-  return true;
+  return moves_cursor ? TerminalTypeFit::kUsable : TerminalTypeFit::kNoCursorMoves;
 }
 
 }  // namespace orb::platform::terminal

@@ -327,16 +327,33 @@ TEST(TerminalDemoRefuses, WithoutATerminal) {
   EXPECT_EQ(status, 1);
 }
 
-TEST(TerminalDemoRefuses, AnUnknownTerminalType) {
+// Refused before the terminal is touched: its modes stay as they were.
+TEST(TerminalDemoRefuses, TerminalTypesItCannotDrawOn) {
   if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-  DemoPane pane("nosuch");
-  ASSERT_TRUE(pane.WaitForText("modes:")) << pane.Capture();
-  const auto rows = Lines(pane.Capture());
-  ASSERT_GE(rows.size(), 3u);
-  EXPECT_EQ(rows[0],
-            "ORB cannot use this terminal: the terminal type \"nosuch\" is not known here.");
-  EXPECT_EQ(rows[1], "demo ended with status 1");
-  EXPECT_EQ(rows[2], "modes: ixon icanon echo");
+  struct Case {
+    const char* term;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"nosuch", "ORB cannot use this terminal: the terminal type \"nosuch\" is not known here."},
+      // Known, but without cursor addressing: only the last row would ever be drawn.
+      {"dumb",
+       "ORB cannot use this terminal: the terminal type \"dumb\" cannot move the cursor about "
+       "the screen."},
+      {"glasstty",
+       "ORB cannot use this terminal: the terminal type \"glasstty\" cannot move the cursor "
+       "about the screen."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    DemoPane pane(c.term, 200);  // wide enough for the message on one row
+    ASSERT_TRUE(pane.WaitForText("modes:")) << pane.Capture();
+    const std::string screen = pane.Capture();
+    EXPECT_EQ(screen.find(std::string(c.message) + "\ndemo ended with status 1\nmodes: ixon "
+                                                   "icanon echo\n"),
+              0u)
+        << screen;
+  }
 }
 
 TEST(TerminalDemoJobControl, StopsAndContinues) {
