@@ -1,51 +1,62 @@
 #include "runtime/number_reader.h"
 
-#include <iterator>
-
 #include "runtime/number_value.h"
 
 namespace orb::runtime {
 namespace {
 
-constexpr char kEndOfFileMark = 0x1a;
+constexpr int kEndOfFileMark = 0x1a;
+constexpr int kEndOfStream = -1;
 
-bool IsBlank(char c) {
+bool IsBlank(int c) {
   return c == ' ' || c == '\t';
 }
-bool IsLineEnd(char c) {
+bool IsLineEnd(int c) {
   return c == '\r' || c == '\n';
 }
-bool EndsField(char c) {
-  return IsBlank(c) || IsLineEnd(c) || c == ',' || c == kEndOfFileMark;
+bool EndsField(int c) {
+  return IsBlank(c) || IsLineEnd(c) || c == ',' || c == kEndOfFileMark || c == kEndOfStream;
 }
 
 }  // namespace
 
-NumberReader::NumberReader(std::istream& in)
-    : text_(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) {}
+NumberReader::NumberReader(std::string text)
+    : owned_(std::make_unique<std::istringstream>(std::move(text))), in_(owned_->rdbuf()) {}
+
+NumberReader::NumberReader(std::istream& in) : in_(in.rdbuf()) {}
+
+int NumberReader::Peek() {
+  if (ended_ || in_ == nullptr) return kEndOfStream;
+  const std::streambuf::int_type c = in_->sgetc();
+  if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
+    return kEndOfStream;
+  }
+  return static_cast<unsigned char>(std::streambuf::traits_type::to_char_type(c));
+}
 
 NumberRead NumberReader::Next() {
-  const size_t n = text_.size();
-  while (pos_ < n && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) {
+  for (int c = Peek(); IsBlank(c) || IsLineEnd(c); c = Peek()) {
+    Take();
     // CR LF, a lone LF and a lone CR each end one line.
-    if (text_[pos_] == '\n' ||
-        (text_[pos_] == '\r' && (pos_ + 1 == n || text_[pos_ + 1] != '\n'))) {
-      ++line_;
-    }
-    ++pos_;
+    if (c == '\n' || (c == '\r' && Peek() != '\n')) ++line_;
   }
   NumberRead read;
   read.line = line_;
-  if (pos_ == n || text_[pos_] == kEndOfFileMark) {
-    pos_ = n;
+  if (Peek() == kEndOfStream || Peek() == kEndOfFileMark) {
+    ended_ = true;
     return read;
   }
-  const size_t start = pos_;
-  while (pos_ < n && !EndsField(text_[pos_])) ++pos_;
-  read.field = text_.substr(start, pos_ - start);
-  size_t after = pos_;
-  while (after < n && IsBlank(text_[after])) ++after;
-  if (after < n && text_[after] == ',') pos_ = after + 1;
+  for (int c = Peek(); !EndsField(c); c = Peek()) {
+    if (read.field.size() == kLongestField) {
+      ended_ = true;
+      read.status = ReadStatus::kNotANumber;
+      return read;
+    }
+    read.field += static_cast<char>(c);
+    Take();
+  }
+  while (IsBlank(Peek())) Take();
+  if (Peek() == ',') Take();
 
   if (read.field.empty()) {
     read.status = ReadStatus::kOk;

@@ -2,7 +2,10 @@
 // by line ends, blanks or commas. This is how "orb.dft" is read.
 #pragma once
 
+#include <cstddef>
 #include <istream>
+#include <memory>
+#include <sstream>
 #include <string>
 
 namespace orb::runtime {
@@ -12,7 +15,7 @@ enum class ReadStatus {
   // No number left: only blanks and line ends remain (a DOS end-of-file mark, Ctrl-Z, ends
   // the data too).
   kEnd,
-  // The field is not a number ("abc", "12abc", "1e").
+  // The field is not a number ("abc", "12abc", "1e", or a field longer than any number).
   kNotANumber,
   // The field is a number beyond the single-precision range ("1e40").
   kOutOfRange,
@@ -21,7 +24,8 @@ enum class ReadStatus {
 struct NumberRead {
   ReadStatus status = ReadStatus::kEnd;
   float value = 0;
-  // Line of the field, from 1, and the field as it stands in the text, for messages.
+  // Line of the field, from 1, and the field as it stands in the text (at most
+  // NumberReader::kLongestField characters of it), for messages.
   int line = 0;
   std::string field;
 
@@ -30,20 +34,31 @@ struct NumberRead {
 
 class NumberReader {
  public:
-  explicit NumberReader(std::string text) : text_(std::move(text)) {}
-  // Takes the rest of the stream.
+  // The package writes a number in at most 14 characters; a number written by hand with
+  // every digit a single can use still fits. A longer field is no number, so it is never
+  // held whole, however much of it there is.
+  static constexpr size_t kLongestField = 64;
+
+  explicit NumberReader(std::string text);
+  // Reads the stream as the numbers are asked for, and no further than they need.
   explicit NumberReader(std::istream& in);
 
   // The next number. Blanks and line ends before a field are skipped; a field ends at a
   // blank, a comma or a line end, and one comma after it (blanks around it allowed) is
   // taken with it. An empty field between two commas reads as 0, as INPUT # has it. After a
-  // bad field the reader has moved past it, so reading may go on.
+  // bad field the reader has moved past it, so reading may go on; a field longer than
+  // kLongestField ends the reading there (what follows it is not read).
   NumberRead Next();
 
  private:
-  std::string text_;
-  size_t pos_ = 0;
+  // The next character, or -1 at the end of the stream.
+  int Peek();
+  void Take() { in_->sbumpc(); }
+
+  std::unique_ptr<std::istringstream> owned_;
+  std::streambuf* in_;
   int line_ = 1;
+  bool ended_ = false;
 };
 
 }  // namespace orb::runtime

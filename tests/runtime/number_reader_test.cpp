@@ -85,5 +85,51 @@ TEST(NumberReader, ShortFileEndsBeforeItsNumbers) {
   EXPECT_EQ(empty.Next().status, ReadStatus::kEnd);
 }
 
+// A stream of "1\r\n" lines, 64 MB long, that counts what is taken from it.
+class CountingLines : public std::streambuf {
+ public:
+  size_t taken() const { return taken_; }
+
+ protected:
+  int_type underflow() override {
+    if (taken_ >= kLength) return traits_type::eof();
+    for (size_t i = 0; i < chunk_.size(); i += 3) chunk_.replace(i, 3, "1\r\n");
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+    taken_ += chunk_.size();
+    return traits_type::to_int_type(chunk_[0]);
+  }
+
+ private:
+  static constexpr size_t kLength = 64 << 20;
+  std::string chunk_ = std::string(3 * 1024, ' ');
+  size_t taken_ = 0;
+};
+
+TEST(NumberReader, TakesFromAStreamOnlyWhatItsNumbersNeed) {
+  CountingLines lines;
+  std::istream in(&lines);
+  NumberReader reader(in);
+  for (int k = 0; k < 19; ++k) ASSERT_EQ(reader.Next().value, 1);
+  EXPECT_LE(lines.taken(), 64u * 1024);
+}
+
+// However long a field is, the reader holds no more of it than a number can need, and
+// reads no further: nothing after such a field can make the file good.
+TEST(NumberReader, AFieldLongerThanAnyNumberIsNotANumber) {
+  for (const std::string& field : {std::string(NumberReader::kLongestField + 1, '1'),
+                                   std::string(1 << 20, '\0'), "1" + std::string(1 << 20, 'x')}) {
+    std::istringstream in(" 7 \r\n" + field + " 8\r\n");
+    NumberReader reader(in);
+    EXPECT_EQ(reader.Next().value, 7);
+    const NumberRead long_field = reader.Next();
+    EXPECT_EQ(long_field.status, ReadStatus::kNotANumber);
+    EXPECT_EQ(long_field.line, 2);
+    EXPECT_TRUE(long_field.field == field.substr(0, NumberReader::kLongestField));
+    EXPECT_EQ(reader.Next().status, ReadStatus::kEnd);
+  }
+  NumberReader longest(std::string(NumberReader::kLongestField - 2, '0') + "12");
+  EXPECT_EQ(longest.Next().value, 12);
+}
+
 }  // namespace
 }  // namespace orb::runtime
