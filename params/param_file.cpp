@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <istream>
 
+#include "params/file_input_buffer.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/program_end.h"
@@ -29,6 +29,40 @@ namespace {
       throw runtime::ProgramEnd("Path/File access error (" + path + ")");
   }
 }
+
+[[noreturn]] void EndWithOpenError(int error, const std::string& path) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      throw runtime::ProgramEnd("File not found (" + path + ")");
+    case EACCES:
+    case EPERM:
+      throw runtime::ProgramEnd("Permission denied (" + path + ")");
+    default:
+      throw runtime::ProgramEnd("Path/File access error (" + path + ")");
+  }
+}
+
+// What a name that is no regular file stands for, as a user would call it.
+const char* KindOfNonFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "no regular file";
+}
+
+// Closes a descriptor on every way out of the load.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { close(fd_); }
+
+ private:
+  int fd_;
+};
 
 bool WriteAll(int fd, const std::string& text) {
   size_t done = 0;
@@ -53,11 +87,20 @@ std::string ParamFileText(const ParamSet& p) {
 }
 
 void ParamLoad(const std::string& path, ParamSet& p, model::WorkingCopies& w) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw runtime::ProgramEnd("File not found (" + path + ")");
-  std::stringstream content;
-  content << file.rdbuf();
-  runtime::NumberReader reader(content.str());
+  // Non-blocking, so that a named pipe cannot hold the start; the descriptor's own status
+  // then says what was opened, whatever the name points at by now.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) EndWithOpenError(errno, path);
+  const OpenFile file(fd);
+  struct stat status {};
+  if (fstat(fd, &status) != 0) EndWithOpenError(errno, path);
+  if (!S_ISREG(status.st_mode)) {
+    throw runtime::ProgramEnd("Path/File access error (" + path + " is " +
+                              KindOfNonFile(status.st_mode) + ", not a file)");
+  }
+  FileInputBuffer buffer(fd);
+  std::istream in(&buffer);
+  runtime::NumberReader reader(in);
   for (int k = 1; k <= ParamSet::kCount; ++k) {
     const runtime::NumberRead number = reader.Next();
     const std::string where =
@@ -67,6 +110,7 @@ void ParamLoad(const std::string& path, ParamSet& p, model::WorkingCopies& w) {
         p.ByFileIndex(k) = number.value;
         break;
       case runtime::ReadStatus::kEnd:
+        if (buffer.error() != 0) EndWithOpenError(buffer.error(), path);
         throw runtime::ProgramEnd("Input past end of file (" + path + ")");
       case runtime::ReadStatus::kNotANumber:
         throw runtime::ProgramEnd("Type mismatch" + where);

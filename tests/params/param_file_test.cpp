@@ -7,6 +7,7 @@
 #include <cfloat>
 
 #include "runtime/program_end.h"
+#include "tests/params/param_file_cases.h"
 #include "tests/support/temp_dir.h"
 
 namespace orb::params {
@@ -15,20 +16,6 @@ namespace {
 using orb::testing::ReadFile;
 using orb::testing::TempDir;
 using orb::testing::WriteFile;
-
-const std::string kDelivered =
-    " 40.5 \r\n 74.5 \r\n 75 \r\n 6 \r\n 21 \r\n 45 \r\n 0 \r\n 300 \r\n 1100 \r\n .0121 \r\n"
-    " .7395 \r\n 9 \r\n 18 \r\n 0 \r\n 97 \r\n 297 \r\n 0 \r\n 10 \r\n 5 \r\n";
-
-// The message a load ends with, or "" when it succeeds.
-std::string LoadMessage(const std::string& path, ParamSet& p, model::WorkingCopies& w) {
-  try {
-    ParamLoad(path, p, w);
-  } catch (const runtime::ProgramEnd& end) {
-    return end.what();
-  }
-  return "";
-}
 
 TEST(ParamFile, TheDeliveredFileIsTheDefaults) {
   EXPECT_EQ(ReadFile(ORB_DELIVERED_DFT), kDelivered);
