@@ -1,6 +1,8 @@
 #include "params/param_set.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/rounding.h"
 
@@ -41,24 +43,57 @@ void MakeWorkingCopies(ParamSet& p, model::WorkingCopies& w) {
   MakeDaylightWorkingCopies(p, w);
 }
 
+namespace {
+
+// The highest latitude of a range of `curves` latitudes, in the float arithmetic the bound
+// has always used, so a last latitude that rounds to exactly 90 is kept as before.
+bool HighestAbove90(float low, float step, float curves) {
+  return low + (curves - 1) * step > 90;
+}
+
+// Positive floats are ordered as their bit patterns, which lets the largest count that fits
+// be found by halving in 32 steps whatever its size.
+uint32_t Bits(float x) {
+  return std::bit_cast<uint32_t>(x);
+}
+float FromBits(uint32_t bits) {
+  return std::bit_cast<float>(bits);
+}
+
+}  // namespace
+
 void ApplyLatitudeRangeBound(ParamSet& p) {
   float& curves = p.LatCurves();
   const float low = p.LatLow();
   const float step = p.LatStep();
-  auto above_90 = [&] { return low + (curves - 1) * step > 90; };
-  if (!above_90()) return;
-  // A huge count would take forever one curve at a time (and a float that large does not
-  // change when 1 is taken off): jump to just above the answer, then step down as usual.
-  if (step > 0) {
-    const double fits = std::floor((90.0 - low) / step) + 1;
-    const double surplus = std::floor(static_cast<double>(curves) - fits) - 1;
-    if (surplus > 0) curves = static_cast<float>(curves - surplus);
-  } else if (curves > 0) {
-    curves = 0;  // the highest latitude only grows as curves are dropped
+  if (!HighestAbove90(low, step, curves)) {
+    if (curves < 0) curves = 0;  // a count is never below none
     return;
   }
-  while (curves > 0 && above_90()) curves -= 1;
-  if (curves < 0) curves = 0;
+  // Without a positive step the highest latitude never comes down as curves are dropped.
+  if (!(step > 0) || !(curves > 0)) {
+    curves = 0;
+    return;
+  }
+  // With a positive step the highest latitude grows with the count, so the counts that fit
+  // are those below some edge: find the largest float in (0, curves) that still fits.
+  uint32_t fits = 0;  // +0, which always fits as far as the search is concerned
+  uint32_t too_many = Bits(curves);
+  while (too_many - fits > 1) {
+    const uint32_t middle = fits + (too_many - fits) / 2;
+    if (HighestAbove90(low, step, FromBits(middle))) {
+      too_many = middle;
+    } else {
+      fits = middle;
+    }
+  }
+  // Dropping curves one at a time only ever reaches the stored count less a whole number:
+  // round the edge down to the nearest such count (every float from 2^23 up is whole).
+  const float edge = FromBits(fits);
+  const float whole_part = std::floor(curves);
+  const float fraction = curves - whole_part;
+  const float count = fraction + std::floor(edge - fraction);
+  curves = count > 0 ? count : 0;
 }
 
 }  // namespace orb::params

@@ -31,6 +31,16 @@ TEST_F(MainMenuTest, QuitAtOnceRewritesTheFileUnchanged) {
   EXPECT_TRUE(t.shell.lines.empty());
 }
 
+TEST_F(MainMenuTest, StartsOnALatitudeRangeTooLongToDropOneAtATime) {
+  orb::testing::WriteFile(calc.param_path,
+                          " 40.5 \r\n 74.5 \r\n 75 \r\n 6 \r\n 21 \r\n 45 \r\n 0 \r\n 300 \r\n"
+                          " 1100 \r\n .0121 \r\n .7395 \r\n 9 \r\n 18 \r\n 0 \r\n 97 \r\n"
+                          " 297 \r\n-3E+07 \r\n 1 \r\n 5E+07 \r\n");
+  t.keys.Type({"9", keys::kEnter});
+  RunCalculator(calc);
+  EXPECT_EQ(calc.params.LatCurves(), 30000090);
+}
+
 TEST_F(MainMenuTest, ShowsTheTitleScreenUnderTheBar) {
   EXPECT_THROW(RunCalculator(calc), platform::ScriptEnded);
   EXPECT_EQ(t.Row(1).substr(0, 58), "  Edit  Run  Code  Help  Dos  Graphs  zOd   vesPer  Quit  ");

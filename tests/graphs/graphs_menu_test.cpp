@@ -41,6 +41,15 @@ TEST_F(GraphsMenuTest, QuitAtOnceEndsWithoutGraphics) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+TEST_F(GraphsMenuTest, StartsOnALatitudeRangeTooLongToDropOneAtATime) {
+  std::string text = ReadFile(ORB_DELIVERED_DFT);
+  text = text.substr(0, text.size() - std::string(" 0 \r\n 10 \r\n 5 \r\n").size());
+  orb::testing::WriteFile(g.param_path, text + " 0 \r\n 10 \r\n 1E+20 \r\n");
+  t.keys.Type({"q", keys::kEnter});
+  RunGraphs(g);
+  EXPECT_EQ(g.params.LatCurves(), 10);  // 0, 10, ..., 90
+}
+
 TEST_F(GraphsMenuTest, TheCalculatorsBarWithGraphsMarkedAndTheListBelowIt) {
   EXPECT_THROW(RunGraphs(g), platform::ScriptEnded);
   EXPECT_EQ(t.Row(1).substr(0, 29), "  Edit  Run  Code  Help  Dos ");
