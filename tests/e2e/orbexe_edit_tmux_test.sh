@@ -69,7 +69,7 @@ cmp -s <(tail -n +3 "$delivered") <(tail -n +3 "$work/orb.dft") || fail "lines 3
 [ "$(wc -l <"$work/orb.dft")" -eq 19 ] || fail "orb.dft does not have 19 lines"
 
 # The next start shows the saved values.
-tmux -L "$socket" kill-server
+stop_server
 start
 open_form
 wait_row 7 "Latitude, in degree  *-33.9 "

@@ -5,9 +5,14 @@ command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
 export LC_ALL=C.UTF-8  # ${row:col:len} counts characters, not bytes
 
 work=$(mktemp -d)
-cleanup() {
+# Ends the private server and takes its socket away, so that a new session started next
+# cannot reach a server that is still on its way out ("server exited unexpectedly").
+stop_server() {
   tmux -L "$socket" kill-server 2>/dev/null || true
   rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
+}
+cleanup() {
+  stop_server
   rm -rf "$work"
 }
 trap cleanup EXIT
