@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what ORB needs, builds the test build (AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test, then checks that the release build compiles without a warning.
+# and runs every test, checks that the release build compiles without a warning, and, where
+# clang is installed, runs each libFuzzer target for a short while (ORB_FUZZ_SECONDS, 15 s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
@@ -9,3 +10,8 @@ cmake --build --preset test
 ctest --preset test -j "$(nproc)"
 cmake --preset werror >/dev/null
 cmake --build --preset werror
+if command -v clang++ >/dev/null; then
+  cmake --preset fuzz -DORB_FUZZ_SECONDS="${ORB_FUZZ_SECONDS:-15}" >/dev/null
+  cmake --build --preset fuzz
+  ctest --preset fuzz -j "$(nproc)"
+fi

@@ -1,5 +1,6 @@
-// Runs the number fuzz target over edge cases and a few thousand pseudo-random inputs, for
-// compilers without libFuzzer; under CTest this runs with the sanitizers of the test build.
+// Runs the number fuzz target over edge cases and a few thousand pseudo-random inputs made of
+// the characters of numbers and templates; under CTest this runs with the sanitizers of the
+// test build.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
