@@ -91,6 +91,14 @@ const ParamForm& LatitudeRangeForm() {
   return form;
 }
 
+std::optional<float> LowerLimit(const ParamForm& form, int k) {
+  std::string_view spec = form.min_spec;
+  for (int line = 1; line < k && !spec.empty(); ++line) spec.remove_prefix(spec.find('@') + 1);
+  const std::string_view field = spec.substr(0, spec.find('@'));
+  if (field.empty() || field.starts_with('X')) return std::nullopt;
+  return runtime::Val(std::string(field));
+}
+
 std::string FormValueText(std::span<const float> values, const char* closing) {
   std::string text;
   for (const float v : values) {

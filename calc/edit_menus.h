@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ const ParamForm& MainParamForm();
 const ParamForm& DaylightForm();
 const ParamForm& WaveBandForm();
 const ParamForm& LatitudeRangeForm();
+
+// The lower limit a form puts on its line k (from 1); none for a line marked "X".
+std::optional<float> LowerLimit(const ParamForm& form, int k);
 
 // The value text of a form: each value as its shortest text without the sign blank, closed
 // by "@", then the form's closing fields.

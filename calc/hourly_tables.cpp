@@ -1,6 +1,9 @@
 #include "calc/hourly_tables.h"
 
+#include <optional>
+
 #include "calc/day_summary.h"
+#include "calc/edit_menus.h"
 #include "calc/plane_colour.h"
 #include "calc/report_page.h"
 #include "calc/wave_band.h"
@@ -66,12 +69,24 @@ float WholeHours(float clock_time) {
   return static_cast<float>(runtime::Cint(clock_time) / 100);
 }
 
+// The time frame's lines on the wave-band form.
+constexpr int kTfStartLine = 5;
+constexpr int kTfEndLine = 6;
+
+// An hour the time frame is moved to, held to the wave-band form's limit for its line: a far
+// standard longitude can put the whole day on the clock before midnight, and the frame saved
+// must still be one the form would take.
+float WithinForm(float hour, int line) {
+  const std::optional<float> lowest = LowerLimit(WaveBandForm(), line);
+  return lowest && hour < *lowest ? *lowest : hour;
+}
+
 // Moves the time frame inside the day's first and last clock hours.
 void ClipTimeFrame(params::ParamSet& p, const model::SolarDay& d) {
   const float first = d.LocalTime[d.FirstRow];
   const float last = d.LocalTime[d.LastRow];
-  if (first / 100.0f > p.TfStart()) p.TfStart() = WholeHours(first);
-  if (p.TfEnd() > WholeHours(last)) p.TfEnd() = WholeHours(last);
+  if (first / 100.0f > p.TfStart()) p.TfStart() = WithinForm(WholeHours(first), kTfStartLine);
+  if (p.TfEnd() > WholeHours(last)) p.TfEnd() = WithinForm(WholeHours(last), kTfEndLine);
 }
 
 void PlaneTable(Calculator& calc, model::SolarDay& d, Plane plane, float DayK, float HourK) {

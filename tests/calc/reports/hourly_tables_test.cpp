@@ -124,6 +124,28 @@ TEST_F(HourlyTablesTest, TimeFrameOutsideTheDayIsMovedToSunriseAndSunsetAndSaved
   EXPECT_NE(file.find("\r\n 4 \r\n 19 \r\n"), std::string::npos) << file;
 }
 
+// A standard longitude far from the site puts the whole day on the clock before midnight (400)
+// or at an hour beyond any clock (65536); the frame follows the day only as far as the wave-band
+// form allows, which lets no frame start or end before hour 0.
+struct FarStandardLongitude {
+  float Lst, TfStart, TfEnd;
+};
+struct TimeFrameClipTest : testing::ReportTest,
+                           ::testing::WithParamInterface<FarStandardLongitude> {};
+
+TEST_P(TimeFrameClipTest, NoFurtherThanTheFormAllows) {
+  const FarStandardLongitude c = GetParam();
+  calc.params.Lst() = c.Lst;
+  Refresh();
+  HourlyTablesReport(calc);
+  EXPECT_EQ(calc.params.TfStart(), c.TfStart);
+  EXPECT_EQ(calc.params.TfEnd(), c.TfEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(HourlyTables, TimeFrameClipTest,
+                         ::testing::Values(FarStandardLongitude{400, 9, 0},
+                                           FarStandardLongitude{65536, 9, 0}));
+
 // 80 degrees north in June: 25 hour rows, 17 in the left column and 8 in the right one; the
 // box follows on a screen of its own. The sum of the hours (44.316) and the daily integral
 // (44.326) are those of docs/reference_values.py.
