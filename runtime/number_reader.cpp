@@ -1,5 +1,7 @@
 #include "runtime/number_reader.h"
 
+#include <string_view>
+
 #include "runtime/number_value.h"
 
 namespace orb::runtime {
@@ -21,17 +23,39 @@ bool EndsField(int c) {
 }  // namespace
 
 NumberReader::NumberReader(std::string text)
-    : owned_(std::make_unique<std::istringstream>(std::move(text))), in_(owned_->rdbuf()) {}
+    : owned_(std::make_unique<std::istringstream>(std::move(text))), in_(owned_->rdbuf()) {
+  SkipByteOrderMark();
+}
 
-NumberReader::NumberReader(std::istream& in) : in_(in.rdbuf()) {}
+NumberReader::NumberReader(std::istream& in) : in_(in.rdbuf()) {
+  SkipByteOrderMark();
+}
+
+void NumberReader::SkipByteOrderMark() {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  while (looked_at_.size() < kMark.size() && in_ != nullptr &&
+         in_->sgetc() == std::streambuf::traits_type::to_int_type(kMark[looked_at_.size()])) {
+    looked_at_ += static_cast<char>(in_->sbumpc());
+  }
+  if (looked_at_ == kMark) looked_at_.clear();
+}
 
 int NumberReader::Peek() {
   if (ended_ || in_ == nullptr) return kEndOfStream;
+  if (!looked_at_.empty()) return static_cast<unsigned char>(looked_at_.front());
   const std::streambuf::int_type c = in_->sgetc();
   if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
     return kEndOfStream;
   }
   return static_cast<unsigned char>(std::streambuf::traits_type::to_char_type(c));
+}
+
+void NumberReader::Take() {
+  if (!looked_at_.empty()) {
+    looked_at_.erase(0, 1);
+  } else {
+    in_->sbumpc();
+  }
 }
 
 NumberRead NumberReader::Next() {

@@ -40,7 +40,8 @@ class NumberReader {
   static constexpr size_t kLongestField = 64;
 
   explicit NumberReader(std::string text);
-  // Reads the stream as the numbers are asked for, and no further than they need.
+  // Reads the stream as the numbers are asked for, and no further than they need. A byte
+  // order mark at its start is skipped.
   explicit NumberReader(std::istream& in);
 
   // The next number. Blanks and line ends before a field are skipped; a field ends at a
@@ -53,10 +54,14 @@ class NumberReader {
  private:
   // The next character, or -1 at the end of the stream.
   int Peek();
-  void Take() { in_->sbumpc(); }
+  void Take();
+  // Some editors begin a UTF-8 file with a byte order mark; it is no part of the first field.
+  void SkipByteOrderMark();
 
   std::unique_ptr<std::istringstream> owned_;
   std::streambuf* in_;
+  // What was taken from the stream while looking for the byte order mark and is not one.
+  std::string looked_at_;
   int line_ = 1;
   bool ended_ = false;
 };

@@ -68,7 +68,8 @@ TEST(ParamFile, LoadsTheFirstNumberAsWritten) {
   };
   const std::string rest = kDelivered.substr(kDelivered.find('\n') + 1);
   for (const Case& c : {Case{"the largest single", " 3.4028235E+38 \r\n", FLT_MAX},
-                        Case{"its negative", "-3.4028235e38\r\n", -FLT_MAX}}) {
+                        Case{"its negative", "-3.4028235e38\r\n", -FLT_MAX},
+                        Case{"a byte order mark", "\xEF\xBB\xBF 40.5 \r\n", 40.5f}}) {
     TempDir dir;
     const std::string path = dir.File("orb.dft");
     WriteFile(path, c.first_line + rest);

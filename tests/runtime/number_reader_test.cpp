@@ -85,6 +85,29 @@ TEST(NumberReader, ShortFileEndsBeforeItsNumbers) {
   EXPECT_EQ(empty.Next().status, ReadStatus::kEnd);
 }
 
+// Some editors begin a UTF-8 file with a byte order mark; it is no part of the first field.
+TEST(NumberReader, SkipsAByteOrderMarkAtTheStartOnly) {
+  struct Case {
+    std::string text;
+    ReadStatus first;
+    float value;
+  };
+  const std::string mark = "\xEF\xBB\xBF";
+  for (const Case& c : {Case{mark + " 40.5 \r\n", ReadStatus::kOk, 40.5f},
+                        Case{mark + "7", ReadStatus::kOk, 7}, Case{mark, ReadStatus::kEnd, 0},
+                        Case{"\xEF\xBB" + std::string("7"), ReadStatus::kNotANumber, 0},
+                        Case{mark + mark + "7", ReadStatus::kNotANumber, 0},
+                        Case{" " + mark + "7", ReadStatus::kNotANumber, 0}}) {
+    std::istringstream in(c.text);
+    NumberReader reader(in);
+    const NumberRead first = reader.Next();
+    EXPECT_EQ(first.status, c.first) << c.text;
+    EXPECT_EQ(first.value, c.value) << c.text;
+  }
+  NumberReader text(mark + "1 2");
+  EXPECT_EQ(ReadAll(text), (std::vector<float>{1, 2}));
+}
+
 // A stream of "1\r\n" lines, 64 MB long, that counts what is taken from it.
 class CountingLines : public std::streambuf {
  public:
