@@ -12,6 +12,7 @@
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/program_end.h"
+#include "runtime/visible_text.h"
 
 namespace orb::params {
 namespace {
@@ -103,8 +104,8 @@ void ParamLoad(const std::string& path, ParamSet& p, model::WorkingCopies& w) {
   runtime::NumberReader reader(in);
   for (int k = 1; k <= ParamSet::kCount; ++k) {
     const runtime::NumberRead number = reader.Next();
-    const std::string where =
-        " (" + path + ", line " + std::to_string(number.line) + ": \"" + number.field + "\")";
+    const std::string where = " (" + path + ", line " + std::to_string(number.line) + ": \"" +
+                              runtime::VisibleExcerpt(number.field) + "\")";
     switch (number.status) {
       case runtime::ReadStatus::kOk:
         p.ByFileIndex(k) = number.value;

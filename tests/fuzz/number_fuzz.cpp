@@ -12,6 +12,7 @@
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/number_value.h"
+#include "runtime/visible_text.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ void CheckReader(std::string_view input) {
     const NumberRead r = reader.Next();
     if (r.status == ReadStatus::kEnd) break;
     if (r.ok()) Check(std::isfinite(r.value));
+    // A field shown in a message keeps no byte a terminal would act on.
+    for (const char c : VisibleExcerpt(r.field)) {
+      const auto byte = static_cast<unsigned char>(c);
+      Check(byte >= 0x20 && byte != 0x7F);
+    }
   }
 }
 

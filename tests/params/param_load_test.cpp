@@ -51,5 +51,34 @@ TEST(ParamLoad, SaysWhatIsWrongWithTheFileWithoutWaitingOnIt) {
   }
 }
 
+// The field in a message is the file's text, which may be anything: the terminal must get
+// a short excerpt with every control byte and broken character written out, never the
+// bytes themselves (they could retitle the window, clear the screen or hide the message).
+TEST(ParamLoad, ShowsABadFieldAsAShortVisibleExcerpt) {
+  struct Case {
+    std::string first_line;
+    std::string message;  // after the path
+  };
+  const Case cases[] = {
+      {"\x1B]2;owned\x07\x1B[2J\r\n", R"(Type mismatch (@, line 1: "\x1B]2;owned\x07\x1B[2J"))"},
+      {"\xC2\x9B"
+       "2J\x7F\r\n",
+       R"(Type mismatch (@, line 1: "\u009B2J\x7F"))"},
+      {"40,5\xC3(\xE2\x82\r\n", R"(Type mismatch (@, line 1: "5\xC3(\xE2\x82"))"},
+      {"\"\\12\xC3\xA9\r\n", R"(Type mismatch (@, line 1: "\"\\12é"))"},
+      {std::string(1 << 20, 'x') + "\r\n",
+       R"(Type mismatch (@, line 1: "xxxxxxxxxxxxxxxxxxxx..."))"},
+      {std::string(50, '9') + "e9\r\n", R"(Overflow (@, line 1: "99999999999999999999..."))"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.File("orb.dft");
+    orb::testing::WriteFile(path, c.first_line + kDelivered);
+    std::string expected = c.message;
+    expected.replace(expected.find('@'), 1, path);
+    EXPECT_EQ(LoadMessage(path), expected);
+  }
+}
+
 }  // namespace
 }  // namespace orb::params
