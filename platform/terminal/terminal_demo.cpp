@@ -1,13 +1,16 @@
 // Shows the terminal front end at work: box characters and the 16 colours on every
 // background, and each key as the program reads it (in hex on the bottom row).
 //
-// Keys: q quits, c runs a child program, v shows or hides the cursor, x ends through
-// std::exit(3), e through an uncaught exception.
+// Keys: q quits, c runs a child program, w one that runs until it is ended (showing its pid),
+// v shows or hides the cursor, x ends through std::exit(3), e through an uncaught exception,
+// s through a segmentation fault, o through a stack overflow.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -78,6 +81,22 @@ void ShowKey(TextScreen& screen, const std::string& key) {
   screen.Locate(25, static_cast<int>(hex.size()) + 2);
 }
 
+// A write to a page that may not be written, which faults in every build: a null pointer
+// would be caught by the sanitizers before it could.
+void CrashOnPurpose() {
+  void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (page == MAP_FAILED) return;
+  *static_cast<volatile int*>(page) = 1;
+}
+
+// Calls itself until the stack runs out; each call keeps a frame the compiler cannot fold.
+int OverflowTheStack(int depth) {
+  if (depth == std::numeric_limits<int>::max()) return 0;
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(depth);
+  return OverflowTheStack(depth + 1) + frame[0];
+}
+
 }  // namespace
 
 int main() {
@@ -101,9 +120,12 @@ int main() {
     ShowKey(screen, key);
     if (key == "q") break;
     if (key == "c") shell.Run("sh -c \"echo hi; sleep 1\"");
+    if (key == "w") shell.Run("sh -c 'echo child $$; exec sleep 600'");
     if (key == "v") screen.SetCursorVisible(!screen.cursor_visible());
     if (key == "x") std::exit(3);
     if (key == "e") throw std::runtime_error("the demo throws, as asked");
+    if (key == "s") CrashOnPurpose();
+    if (key == "o") OverflowTheStack(0);
   }
   return 0;
 }

@@ -13,7 +13,24 @@
 namespace orb::platform::terminal {
 namespace {
 
-constexpr std::array<int, 5> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+// The crashes among them too: a program that dies of a bad pointer must not take the shell's
+// echo and line editing with it.
+constexpr std::array<int, 9> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGABRT,
+                                               SIGSEGV, SIGBUS,  SIGFPE, SIGILL};
+
+// A crash may come from a stack that has run out; the handler then runs on a stack of its
+// own, made once, when the thread has none (a sanitizer may have set one up already).
+constexpr size_t kHandlerStackSize = 64 * 1024;
+alignas(16) char handler_stack[kHandlerStackSize];
+
+void UseHandlerStack() {
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) != 0 || (current.ss_flags & SS_DISABLE) == 0) return;
+  stack_t own{};
+  own.ss_sp = handler_stack;
+  own.ss_size = sizeof handler_stack;
+  sigaltstack(&own, nullptr);
+}
 
 struct RestoreState {
   volatile sig_atomic_t needed = 0;
@@ -45,20 +62,7 @@ void WriteAll(int fd, const char* data, size_t length) {
 }
 
 void OnEndingSignal(int signal_number) {
-  const int saved_errno = errno;
-  RestoreNow();
-  // End as the signal would have, so the parent sees it.
-  struct sigaction default_action {};
-  default_action.sa_handler = SIG_DFL;
-  sigemptyset(&default_action.sa_mask);
-  sigaction(signal_number, &default_action, nullptr);
-  sigset_t unblock;
-  sigemptyset(&unblock);
-  sigaddset(&unblock, signal_number);
-  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-  raise(signal_number);
-  errno = saved_errno;
-  _exit(128 + signal_number);
+  EndAsSignalWould(signal_number);
 }
 
 void OnTerminate() {
@@ -80,9 +84,11 @@ bool ArmRestore(int fd, const termios& saved) {
   state.saved = saved;
   state.reset_length = 0;
 
+  UseHandlerStack();
   for (size_t i = 0; i < kEndingSignals.size(); ++i) {
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;
+    action.sa_flags = SA_ONSTACK;
     sigfillset(&action.sa_mask);  // nothing else runs while the terminal is being restored
     sigaction(kEndingSignals[i], nullptr, &state.previous[i]);
     state.installed[i] = state.previous[i].sa_handler != SIG_IGN;
@@ -119,6 +125,27 @@ void RestoreNow() {
   state.needed = 0;
   WriteAll(state.fd, state.reset, state.reset_length);
   tcsetattr(state.fd, TCSANOW, &state.saved);
+}
+
+void EndAsSignalWould(int signal_number) {
+  RestoreNow();
+  // End by the signal itself, so the parent sees it and a crash still leaves its core dump. A
+  // fault raised again here ends the process before the faulting code would run on. A signal
+  // that is ignored (SIGHUP under nohup) is not forced on the process; its status is the same.
+  struct sigaction current {};
+  sigaction(signal_number, nullptr, &current);
+  if (current.sa_handler != SIG_IGN) {
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    sigaction(signal_number, &default_action, nullptr);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    sigaddset(&unblock, signal_number);
+    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+    raise(signal_number);
+  }
+  _exit(128 + signal_number);
 }
 
 }  // namespace orb::platform::terminal

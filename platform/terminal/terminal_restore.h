@@ -1,7 +1,8 @@
 // Puts the terminal back the way it was found when the program ends without passing through
-// the front end's destructor: std::exit, an uncaught exception, or SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT and SIGABRT. After a signal the process ends as the signal would have ended it, so
-// its parent sees status 128 + signal number.
+// the front end's destructor: std::exit, an uncaught exception, SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT and SIGABRT, or a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL). After a signal the process
+// ends as the signal would have ended it, so its parent sees status 128 + signal number and a
+// crash still dumps its core.
 //
 // Signal handlers can reach nothing but process-wide state, so this is the one place of the
 // package that keeps some: the saved terminal modes and the reset sequences, captured while
@@ -32,5 +33,10 @@ void DisarmRestore();
 
 // Restores the terminal now if it needs it. Safe in a signal handler.
 void RestoreNow();
+
+// Restores the terminal and ends the process as signal_number ends it: by the signal with its
+// default action, or with status 128 + signal_number when the signal is ignored. Safe in a
+// signal handler.
+[[noreturn]] void EndAsSignalWould(int signal_number);
 
 }  // namespace orb::platform::terminal
