@@ -432,18 +432,18 @@ void TerminalFrontEnd::Session::ReadKeys(bool wait) {
   bool lost = false;
   while (!DrainInput() && wait) {
     pollfd input{in_fd, POLLIN, 0};
-    if (ppoll(&input, 1, nullptr, &unblocked) > 0 && (input.revents & POLLIN) == 0 &&
+    // A terminal that hung up says it has input too, but reading it gives nothing, at once and
+    // for ever: the keys typed before are read above, and then nothing more will come.
+    if (ppoll(&input, 1, nullptr, &unblocked) > 0 &&
         (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
       lost = true;
       break;
     }
   }
   sigprocmask(SIG_SETMASK, &previous, nullptr);
-  if (lost) {
-    // The terminal hung up: end as its SIGHUP would have ended us.
-    raise(SIGHUP);
-    throw std::runtime_error("the terminal has gone");
-  }
+  // End as the terminal's SIGHUP would have ended us, even where it is ignored (nohup): the
+  // parameters saved so far stay, nothing is saved half-way.
+  if (lost) terminal::EndAsSignalWould(SIGHUP);
 }
 
 void TerminalFrontEnd::Session::Suspend() {

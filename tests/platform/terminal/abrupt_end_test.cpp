@@ -162,4 +162,19 @@ TEST_P(AbruptEnd, RestoresTheTerminalAndEndsByTheSignal) {
   EXPECT_NE(demo.output().find("\033[?1049l", shown), std::string::npos);
 }
 
+// A terminal that hangs up while SIGHUP is ignored (nohup) ends the program as SIGHUP would
+// have, instead of leaving it reading a dead terminal for ever.
+TEST(TerminalHangUp, EndsTheProgramAsSigHupDoes) {
+  for (const bool ignored : {false, true}) {
+    SCOPED_TRACE(ignored ? "SIGHUP ignored" : "SIGHUP caught");
+    DemoOnPty demo(ignored);
+    StartDemo(demo);
+    demo.CloseTerminal();
+    const std::optional<int> status = demo.WaitForEnd();
+    ASSERT_TRUE(status.has_value()) << "the demo went on after its terminal hung up";
+    const int shell_status = WIFSIGNALED(*status) ? 128 + WTERMSIG(*status) : WEXITSTATUS(*status);
+    EXPECT_EQ(shell_status, 128 + SIGHUP) << "wait status " << *status;
+  }
+}
+
 }  // namespace
