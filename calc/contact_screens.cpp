@@ -38,8 +38,8 @@ const ContactTexts& DeliveredContactTexts() {
 }
 
 int ContactColour(const ui::Ui& ui) {
-  if (ui.mono()) return ui.slot(3);
-  return ui.machine.clock.Now().second % 6 + 9;
+  const auto& colours = ui.display.contact_text;
+  return colours[static_cast<size_t>(ui.machine.clock.Now().second) % colours.size()];
 }
 
 void ShowContactScreen(ui::Ui& ui, const std::vector<ContactLine>& lines) {

@@ -48,11 +48,7 @@ void TitleScreen(ui::Ui& ui, const TitleTexts& texts) {
   ui.machine.SetTextMode();
   auto& screen = ui.console();
   screen.Clear();
-  if (ui.mono()) {
-    ui.SlotColor(3, 0);
-  } else {
-    screen.SetColor(14, ui.slot(0));
-  }
+  screen.SetColor(ui.display.title_text, ui.slot(0));
 
   int16_t row = 3;
   CenterBox(ui, row, 1, {texts.title});

@@ -15,7 +15,7 @@
 namespace orb::graphs {
 
 struct Graphs {
-  explicit Graphs(platform::Machine& machine) : ui(machine, ui::Program::kGraphs) {}
+  explicit Graphs(platform::Machine& machine) : ui(machine) { ui.frame_tag = "[Ver. 3.0]"; }
 
   ui::Ui ui;
   params::ParamSet params;       // as read at start; the graphs program never writes it

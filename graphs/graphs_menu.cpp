@@ -56,7 +56,8 @@ void DispatchGraph(Graphs& g, int item) {
 }
 
 void RunGraphs(Graphs& g) {
-  ui::ScreenSetup(g.ui.machine, g.ui.display, ui::Program::kGraphs);
+  g.ui.machine.console().Clear();  // whatever screen the program finds
+  ui::ScreenSetup(g.ui.machine, g.ui.display);
   params::ParamLoad(g.param_path, g.params, g.working);
   g.ui.machine.SetTextMode();
   for (;;) {

@@ -9,6 +9,13 @@ DisplayValues ColourDisplayValues() {
 DisplayValues MonoDisplayValues() {
   DisplayValues d;
   d.Colr = {0, 15, 15, 15, 15, 15, 15, 15};
+  d.bar_hot = {15, 0};
+  d.bar_marked = {15, 0};
+  d.bar_help = {0, 15};
+  d.frame_tag = {0, 15};
+  d.box_items = 15;
+  d.title_text = 15;
+  d.contact_text = {15, 15, 15, 15, 15, 15};
   d.ScreenW = 720;
   d.ScreenH = 348;
   d.GraphMode = 3;
@@ -21,8 +28,7 @@ bool IsMono(const platform::Machine& machine) {
   return (machine.bios.equipment_byte & kVideoMask) == kVideoMono80;
 }
 
-void ScreenSetup(platform::Machine& machine, DisplayValues& display, Program program) {
-  if (program == Program::kGraphs) machine.console().Clear();
+void ScreenSetup(platform::Machine& machine, DisplayValues& display) {
   machine.SetTextMode();
   display = IsMono(machine) ? MonoDisplayValues() : ColourDisplayValues();
 }

@@ -211,7 +211,7 @@ void ListMenu(Ui& ui, int16_t& Col, int16_t& Row, float& NSel, ItemArray& Items,
   layout.row = Row;
   layout.drop_down = Style == "BAR";
   layout.form = !layout.drop_down && !Style.empty();
-  layout.fg = (layout.drop_down || ui.mono()) ? ui.slot(3) : ui.slot(2);
+  layout.fg = layout.drop_down ? ui.slot(3) : ui.display.box_items;
   ui.console().SetColor(layout.fg, ui.slot(0));
 
   FormFields form;

@@ -25,29 +25,20 @@ void DrawFrame(Ui& ui) {
     ui.PrintAt(row, 80, std::string(1, kHalfRight));
   }
   ui.PrintAt(24, 1, std::string(80, kFull));
-  if (ui.program == Program::kGraphs) {
-    if (ui.mono()) {
-      ui.SlotColor(0, 3);
-    } else {
-      ui.SlotColor(7, 4);
-    }
-    ui.PrintAt(24, 71, "[Ver. 3.0]");
+  if (!ui.frame_tag.empty()) {
+    ui.SetColours(ui.display.frame_tag);
+    ui.PrintAt(24, 81 - static_cast<int>(ui.frame_tag.size()), ui.frame_tag);
   }
 }
 
 // The bar, its hot letters, the marked item and the help row (empty when help is null).
 void DrawBar(Ui& ui, int16_t row, const BarLayout& bar, int sel, const std::string* help) {
-  const bool mono = ui.mono();
   ui.SlotColor(0, 3);
   ui.PrintAt(row, 1, std::string(80, ' '));
   ui.PrintAt(row, 69, DateText(ui.machine.clock.Now()));
   ui.PrintAt(row, 1, bar.text);
 
-  if (mono) {
-    ui.SlotColor(3, 0);
-  } else {
-    ui.SlotColor(4, 3);
-  }
+  ui.SetColours(ui.display.bar_hot);
   for (size_t i = 1; i <= bar.labels.size(); ++i) {
     const std::string& label = bar.labels[i - 1];
     const int hot = bar.hot[i - 1];
@@ -55,15 +46,11 @@ void DrawBar(Ui& ui, int16_t row, const BarLayout& bar, int sel, const std::stri
   }
 
   if (sel >= 1 && sel <= static_cast<int>(bar.labels.size())) {
-    if (mono) {
-      ui.SlotColor(3, 0);
-    } else {
-      ui.SlotColor(7, 4);
-    }
+    ui.SetColours(ui.display.bar_marked);
     ui.PrintAt(row, bar.MarkColumn(sel), " " + bar.labels[sel - 1] + " ");
   }
 
-  if (mono) ui.SlotColor(0, 3);
+  ui.SetColours(ui.display.bar_help);
   ui.PrintAt(row + 1, 1, std::string(80, ' '));
   if (help != nullptr) ui.PrintAt(row + 1, 3, *help);
   ui.SlotColor(3, 0);

@@ -26,18 +26,19 @@ inline std::string Framed(char left, std::string_view middle, char right) {
 }
 
 struct Ui {
-  explicit Ui(platform::Machine& m, Program p = Program::kCalculator) : machine(m), program(p) {}
+  explicit Ui(platform::Machine& m) : machine(m) {}
 
   platform::Machine& machine;
-  Program program;
   DisplayValues display;
   ItemArray Items;
+  // Shown on the menu bar's frame, at the right of row 24; empty for none.
+  std::string frame_tag;
 
-  bool mono() const { return IsMono(machine); }
   int slot(int k) const { return static_cast<int>(display.Colr[k]); }
   platform::Console& console() { return machine.console(); }
   // COLOR Colr(fg), Colr(bg).
   void SlotColor(int fg, int bg) { console().SetColor(slot(fg), slot(bg)); }
+  void SetColours(TextColours colours) { console().SetColor(colours.fg, colours.bg); }
   // LOCATE row, col: PRINT text; (CP437 bytes).
   void PrintAt(int row, int col, std::string_view text) {
     console().Locate(row, col);

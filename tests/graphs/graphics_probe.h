@@ -43,7 +43,7 @@ inline bool GlyphLights(unsigned char code, int px, int py, int x, int y) {
 // set for the adapter of the BIOS.
 struct GraphsFixture {
   explicit GraphsFixture(platform::Bios bios = {}) : t(bios), g(t.machine) {
-    ui::ScreenSetup(t.machine, g.ui.display, ui::Program::kGraphs);
+    ui::ScreenSetup(t.machine, g.ui.display);
     params::ParamDefaults(g.params);
     params::MakeWorkingCopies(g.params, g.working);
   }

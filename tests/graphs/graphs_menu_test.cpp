@@ -113,7 +113,7 @@ TEST_F(GraphsMenuTest, SnapshotsAreNamedAfterTheGraphOnScreen) {
 
 TEST_F(GraphsMenuTest, SunPathsStartFromTheSiteLatitude) {
   params::ParamLoad(g.param_path, g.params, g.working);
-  ui::ScreenSetup(t.machine, g.ui.display, ui::Program::kGraphs);
+  ui::ScreenSetup(t.machine, g.ui.display);
   g.working.LatW = 0;
   DispatchGraph(g, 3);  // not in this build: changes nothing
   EXPECT_EQ(g.working.LatW, 0);

@@ -32,7 +32,7 @@ TEST(ScreenSetup, LeavesAClearedTextScreen) {
   t.machine.screen.Locate(5, 5);
   t.machine.screen.Print("junk");
   DisplayValues d;
-  ScreenSetup(t.machine, d, Program::kGraphs);
+  ScreenSetup(t.machine, d);
   EXPECT_EQ(t.Row(5), std::string(80, ' '));
   EXPECT_EQ(t.machine.screen.row(), 1);
 }

@@ -124,13 +124,16 @@ TEST_F(BarTest, ShowDrawsTheMarkAndAnEmptyHelpRowWithoutReadingKeys) {
   EXPECT_EQ(t.keys.syncs(), 0);
 }
 
-TEST(GraphsBar, ShowsTheVersionOnTheFrame) {
-  orb::testing::TestMachine t;
-  Ui ui(t.machine, Program::kGraphs);
-  ScreenSetup(t.machine, ui.display, Program::kGraphs);
-  MenuBarShow(ui, 1, 9, 6, kBar);
-  EXPECT_EQ(t.Row(24).substr(70 * 3, 10), "[Ver. 3.0]");
-  EXPECT_EQ(t.Attr(24, 71), MakeAttribute(15, 12));
+TEST(FrameTag, StandsAtTheRightOfTheFrame) {
+  for (const bool mono : {false, true}) {
+    orb::testing::TestMachine t(mono ? orb::testing::TestMachine::Mono() : platform::Bios{});
+    Ui ui(t.machine);
+    ui.frame_tag = "[Ver. 3.0]";
+    ScreenSetup(t.machine, ui.display);
+    MenuBarShow(ui, 1, 9, 6, kBar);
+    EXPECT_EQ(t.Row(24).substr(70 * 3, 10), "[Ver. 3.0]");
+    EXPECT_EQ(t.Attr(24, 71), mono ? MakeAttribute(0, 15) : MakeAttribute(15, 12));
+  }
 }
 
 struct MonoBarTest : BarTest {
