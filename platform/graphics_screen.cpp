@@ -205,6 +205,7 @@ void GraphicsScreen::PixelRect(long x0, long y0, long x1, long y1, uint8_t ink) 
     auto row = pixels_.begin() + y * width_;
     std::fill(row + left, row + right + 1, ink);
   }
+  ForgetDrawnCharacters(left, top, right, bottom);
   // Cells painted over whole hold no text any more.
   for (int r = 1; r <= kRows; ++r) {
     const long cell_top = (r - 1) * kCellHeight;
@@ -337,6 +338,18 @@ void GraphicsScreen::DrawCell(int row, int col, uint8_t ch, uint8_t fg, uint8_t 
     if (cell_width_ == 9) out[8] = (joins && (bits & 1)) ? fg : bg;
   }
   cells_[(row - 1) * kCols + (col - 1)] = GraphicsTextCell{ch, fg, bg, true};
+  ForgetDrawnCharacters(left, top, left + cell_width_ - 1, top + kCellHeight - 1);
+}
+
+void GraphicsScreen::ForgetDrawnCharacters(long left, long top, long right, long bottom) {
+  // By the glyph's centre, as a front end in character cells places it: all characters of a
+  // label painted over alike go together.
+  constexpr int kGlyphHalf = 4;
+  std::erase_if(drawn_, [&](const DrawnCharacter& d) {
+    const long x = d.x + kGlyphHalf;
+    const long y = d.y + kGlyphHalf;
+    return x >= left && x <= right && y >= top && y <= bottom;
+  });
 }
 
 void GraphicsScreen::Print(std::string_view cp437) {

@@ -102,7 +102,8 @@ class GraphicsScreen : public Console {
 
   // Notes that the program has drawn ch from its 8 x 8 bitmap with the cell's top left corner at
   // the logical point (x, y). The pixels stay as drawn; a front end that shows the screen in
-  // character cells shows ch in the cell under the glyph's centre. Cleared with the screen.
+  // character cells shows ch in the cell under the glyph's centre. Forgotten with its pixels:
+  // when the screen is cleared, or a text cell or a filled box paints over the glyph's centre.
   void NoteDrawnCharacter(float x, float y, uint8_t ch, int colour);
   const std::vector<DrawnCharacter>& drawn_characters() const { return drawn_; }
 
@@ -149,6 +150,8 @@ class GraphicsScreen : public Console {
   void PixelLine(long x0, long y0, long x1, long y1, uint8_t ink, uint16_t style);
   void PixelRect(long x0, long y0, long x1, long y1, uint8_t ink);
   void DrawCell(int row, int col, uint8_t ch, uint8_t fg, uint8_t bg);
+  // Drops the drawn characters whose glyph centre the pixel rectangle paints over.
+  void ForgetDrawnCharacters(long left, long top, long right, long bottom);
   void Scroll();
   void Touch() { ++revision_; }
 

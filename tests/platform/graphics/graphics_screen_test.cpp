@@ -429,6 +429,40 @@ TEST(TextCells, FilledBoxOverAWholeCellMakesItDrawing) {
   EXPECT_TRUE(g.TextAt(3, 2).written);
 }
 
+// A character the program drew itself is gone once its centre is painted over: by a text cell
+// (a blank one too) or a filled box. Drawing through it leaves it.
+TEST(TextCells, DrawnCharactersGoWithTheirPixels) {
+  struct Case {
+    const char* what;
+    int row, col;        // a cell printed over, or 0
+    const char* text;    //   with this text
+    int x0, y0, x1, y1;  // a filled box, or x1 < x0 for none
+    bool line;           // a line through the glyph
+    bool stays;
+  };
+  // The glyph at (96, 66) spans cells (5, 13) and (6, 13), its centre (100, 70) in the second.
+  for (const Case& c : {Case{"text over its centre", 6, 13, "x", 0, 0, -1, 0, false, false},
+                        Case{"blank over its centre", 6, 13, " ", 0, 0, -1, 0, false, false},
+                        Case{"text over its upper rows", 5, 13, "x", 0, 0, -1, 0, false, true},
+                        Case{"text beside it", 6, 14, "x", 0, 0, -1, 0, false, true},
+                        Case{"box over its centre", 0, 0, "", 98, 68, 102, 72, false, false},
+                        Case{"box over a corner", 0, 0, "", 96, 66, 99, 69, false, true},
+                        Case{"line through it", 0, 0, "", 0, 0, -1, 0, true, true}}) {
+    GraphicsScreen g;
+    g.NoteDrawnCharacter(96, 66, 'S', 14);
+    g.NoteDrawnCharacter(140, 66, 'N', 14);  // far from everything, stays
+    if (c.row > 0) {
+      g.Locate(c.row, c.col);
+      g.Print(c.text);
+    }
+    if (c.x1 >= c.x0) g.FilledBox(c.x0, c.y0, c.x1, c.y1, 0);
+    if (c.line) g.Line(90, 70, 120, 70, 3);
+    std::string left;
+    for (const DrawnCharacter& d : g.drawn_characters()) left += static_cast<char>(d.ch);
+    EXPECT_EQ(left, c.stays ? "SN" : "N") << c.what;
+  }
+}
+
 TEST(TextCells, ClearBlanksEverythingAndHomesTheCursor) {
   GraphicsScreen g;
   g.Locate(5, 5);

@@ -34,10 +34,11 @@ struct Written {
 struct Case {
   const char* name;
   std::vector<Noted> noted;
-  std::vector<Written> written;
+  std::vector<Written> written;     // before the labels are drawn
   std::map<int, std::string> rows;  // every row that is not empty, from 1, trailing blanks off
   int mode = graphics_mode::kEga640;
-  bool graph_window = false;  // the graphs' window of 640 x 340 units, y downward
+  bool graph_window = false;               // the graphs' window of 640 x 340 units, y downward
+  std::vector<Written> written_over = {};  // after them
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -62,6 +63,10 @@ std::map<int, std::string> ReadRows(const SymbolPicture& picture) {
   return rows;
 }
 
+constexpr char kSeventyOneBlanks[] =
+    "                                                                       ";
+static_assert(sizeof kSeventyOneBlanks == 72);
+
 const Case kCases[] = {
     {"ALabelAloneStaysWhereItWas",
      {{100, 66, "SOUTH"}},  // centre (120, 70): row 6, columns 14 ...
@@ -80,6 +85,17 @@ const Case kCases[] = {
      {{23, Pad(9, "X > 90 means")}, {24, Pad(9, "Sun ray from")}, {25, Pad(9, "North side")}},
      graphics_mode::kEga640,
      true},
+    {"ANoticeOverTheSideNotesTakesTheirRow",
+     // The date-error notice blanks row 23 from column 8 and writes there: the labels whose
+     // centres it paints over go; the others keep their rows.
+     {{72, 299.6f, "X > 90 means"}, {72, 309.6f, "Sun ray from"}, {72, 319.6f, "North side"}},
+     {},
+     {{23, Pad(7, "Error entry, no such day")},
+      {24, Pad(9, "Sun ray from")},
+      {25, Pad(9, "North side")}},
+     graphics_mode::kEga640,
+     true,
+     {{23, 8, std::string_view(kSeventyOneBlanks)}, {23, 8, "Error entry, no such day"}}},
     {"TextInTheWayPushesALabelDown",
      {{100, 66, "SOUTH"}},
      {{6, 16, "x"}},
@@ -154,6 +170,13 @@ TEST_P(LabelPlacement, EachLabelReadsWhole) {
   GraphicsScreen g;
   g.SetMode(c.mode);
   if (c.graph_window) g.WindowScreen(0, 0, 640, 340);
+  const auto write = [&](const std::vector<Written>& texts) {
+    for (const Written& w : texts) {
+      g.Locate(w.row, w.col);
+      g.Print(w.text);
+    }
+  };
+  write(c.written);
   for (const Noted& n : c.noted) {
     for (size_t i = 0; i < n.text.size(); ++i) {
       const float step = 8.0f * static_cast<float>(i);
@@ -161,10 +184,7 @@ TEST_P(LabelPlacement, EachLabelReadsWhole) {
                            static_cast<uint8_t>(n.text[i]), n.colour);
     }
   }
-  for (const Written& w : c.written) {
-    g.Locate(w.row, w.col);
-    g.Print(w.text);
-  }
+  write(c.written_over);
   SymbolPicture picture{};
   RenderSymbols(g, picture);
   EXPECT_EQ(ReadRows(picture), c.rows);
