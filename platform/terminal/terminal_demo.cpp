@@ -120,7 +120,7 @@ int main() {
     ShowKey(screen, key);
     if (key == "q") break;
     if (key == "c") shell.Run("sh -c \"echo hi; sleep 1\"");
-    if (key == "w") shell.Run("sh -c 'echo child $$; exec sleep 600'");
+    if (key == "w") shell.Run("sh -c 'echo child pid $$; exec sleep 600'");
     if (key == "v") screen.SetCursorVisible(!screen.cursor_visible());
     if (key == "x") std::exit(3);
     if (key == "e") throw std::runtime_error("the demo throws, as asked");

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,6 +37,8 @@ class DemoOnPty {
       setrlimit(RLIMIT_CORE, &no_core);
       setenv("TERM", "xterm-256color", 1);
       setenv("LANG", "C.UTF-8", 1);
+      setenv("SHELL", "/bin/sh", 1);  // the command interpreter the demo's children run in
+      unsetenv("COMSPEC");
       execl(ORB_TERMINAL_DEMO, ORB_TERMINAL_DEMO, static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -51,13 +54,13 @@ class DemoOnPty {
   pid_t pid() const { return pid_; }
   const std::string& output() const { return output_; }
 
-  // Reads what the demo writes until text has appeared.
-  bool WaitFor(const std::string& text) {
+  // Reads what the demo writes until text has appeared, from byte from of its output on.
+  bool WaitFor(const std::string& text, size_t from = 0) {
     const auto deadline = Clock::now() + kPatience;
-    while (output_.find(text) == std::string::npos && Clock::now() < deadline) {
+    while (output_.find(text, from) == std::string::npos && Clock::now() < deadline) {
       if (ReadSome(100) < 0) return false;
     }
-    return output_.find(text) != std::string::npos;
+    return output_.find(text, from) != std::string::npos;
   }
   void Type(const std::string& keys) const {
     [[maybe_unused]] const ssize_t n = write(master_, keys.data(), keys.size());
@@ -174,6 +177,30 @@ TEST(TerminalHangUp, EndsTheProgramAsSigHupDoes) {
     ASSERT_TRUE(status.has_value()) << "the demo went on after its terminal hung up";
     const int shell_status = WIFSIGNALED(*status) ? 128 + WTERMSIG(*status) : WEXITSTATUS(*status);
     EXPECT_EQ(shell_status, 128 + SIGHUP) << "wait status " << *status;
+  }
+}
+
+// The calculator's way out while a child program has the terminal: the signal goes on to the
+// child, which ends first, so that nothing of the package stays running on the terminal.
+TEST(SignalWhileAChildRuns, EndsTheChildFirst) {
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    DemoOnPty demo;
+    StartDemo(demo);
+    demo.Type("w");
+    ASSERT_TRUE(demo.WaitFor("child pid ")) << demo.output();
+    const size_t at = demo.output().find("child pid ") + 10;
+    ASSERT_TRUE(demo.WaitFor("\n", at)) << demo.output();
+    const pid_t child = static_cast<pid_t>(std::atoi(demo.output().c_str() + at));
+    ASSERT_GT(child, 0);
+    kill(demo.pid(), signal_number);
+    const std::optional<int> status = demo.WaitForEnd();
+    const bool child_running = kill(child, 0) == 0;
+    if (child_running) kill(child, SIGKILL);
+    ASSERT_TRUE(status.has_value()) << "the demo did not end";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number)
+        << "wait status " << *status;
+    EXPECT_FALSE(child_running) << "the child program was left running";
   }
 }
 
