@@ -15,7 +15,7 @@ inline constexpr const char* kPressEnterMore = "Press Enter to see more";
 
 // A blinking stop at (row, col): any key continues and the text is wiped.
 inline void BlinkingStop(ui::Ui& ui, int row, int col, const std::string& text) {
-  ui::Notice(ui, static_cast<float>(row), static_cast<float>(col), text, 1);
+  ui::Notice(ui, row, col, text, 1);
 }
 
 // A plain stop in the colours in force: the text stays until the page is blanked.

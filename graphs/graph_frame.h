@@ -15,6 +15,6 @@ void EnterGraphMode(Graphs& g, const std::string& snapshot_label);
 
 // The wait at the end of a graph: Notice with mode 0 and msg at (row, col), or with mode 5 and
 // an empty text (nothing shown); then text mode 0.
-void EndGraph(Graphs& g, float row = 0, float col = 0, const std::string& msg = {}, float mode = 5);
+void EndGraph(Graphs& g, int row = 0, int col = 0, const std::string& msg = {}, int mode = 5);
 
 }  // namespace orb::graphs

@@ -20,7 +20,7 @@ struct DisplayValues {
   // Text attributes 0-15. Slot 0: text background, bar and title foreground. 2: item text of
   // boxed and form lists. 3: normal text and frames, bar background. 4: hot letters, marked
   // bar item background. 7: marked bar item foreground. 1, 5, 6: free for the programs.
-  std::array<float, 8> Colr{0, 9, 10, 11, 12, 13, 14, 15};
+  std::array<int, 8> Colr{0, 9, 10, 11, 12, 13, 14, 15};
 
   // Where the monochrome screens do not simply take the slots' values, they keep the text
   // legible on the one bright colour: each screen's choice for this adapter.
@@ -34,9 +34,9 @@ struct DisplayValues {
   // colour changes from one showing to the next.
   std::array<int, 6> contact_text{9, 10, 11, 12, 13, 14};
 
-  float ScreenW = 640;        // graphics width, pixels
-  float ScreenH = 340;        // graphics height used for layout, pixels
-  float GraphMode = 9;        // SCREEN mode of the graphs
+  int ScreenW = 640;          // graphics width, pixels
+  int ScreenH = 340;          // graphics height used for layout, pixels
+  int GraphMode = 9;          // SCREEN mode of the graphs
   float PixelAspect = 1.36f;  // height / width of one pixel
 };
 

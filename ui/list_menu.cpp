@@ -99,8 +99,7 @@ void DrawFoot(Ui& ui, const ListLayout& layout) {
   if (layout.drop_down) {
     ui.PrintAt(row, layout.col, Framed('\xC0', std::string(layout.label_w, '\xC4'), '\xD9'));
   } else {
-    TitleLine(ui, static_cast<int16_t>(row), static_cast<int16_t>(layout.col),
-              static_cast<float>(layout.box_w), BoxHelpText(layout.box_w));
+    TitleLine(ui, row, layout.col, layout.box_w, BoxHelpText(layout.box_w));
   }
 }
 

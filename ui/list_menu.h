@@ -35,7 +35,7 @@ inline constexpr const char* kWrongSelection = "Wrong selection, hit esc key to 
 // Why a form refuses a typed value, and the Notice mode it is shown in at row 24, column 5.
 struct FieldRefusal {
   std::string message;
-  float mode = 1;
+  int mode = 1;
 };
 
 // The limits of one form line applied to a typed text (its number value; a text without one

@@ -5,17 +5,16 @@ namespace {
 constexpr int kBlinkingWhite = 31;
 }  // namespace
 
-void Notice(Ui& ui, float Row, float Col, std::string& Msg, float Mode) {
+void Notice(Ui& ui, int Row, int Col, std::string& Msg, int Mode) {
   auto& screen = ui.console();
   auto& keyboard = ui.machine.keyboard;
-  const int row = static_cast<int>(Row);
-  const int col = static_cast<int>(Col);
-  const int mode = static_cast<int>(Mode);
+  const int row = Row;
+  const int col = Col;
   const auto wipe = [&](size_t extra) {
     ui.PrintAt(row, col, std::string(Msg.size() + extra, ' '));
   };
 
-  switch (mode) {
+  switch (Mode) {
     case 0:
       ui.PrintAt(row, col, Msg);
       // The original drew the block over and over while it polled; drawn once, it looks the

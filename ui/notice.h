@@ -19,10 +19,10 @@ inline constexpr const char* kPressReturn = "PRESS RETURN TO CONTINUE....";
 //   4  Msg reversed (0 on 7); waits; wipes it.
 //   other: shows nothing and waits.
 // Waiting takes one key, of any kind, and throws it away. Modes 1-4 leave the colours 7 on 0.
-void Notice(Ui& ui, float Row, float Col, std::string& Msg, float Mode);
+void Notice(Ui& ui, int Row, int Col, std::string& Msg, int Mode);
 
 // For messages the caller does not need back.
-inline void Notice(Ui& ui, float Row, float Col, const std::string& Msg, float Mode) {
+inline void Notice(Ui& ui, int Row, int Col, const std::string& Msg, int Mode) {
   std::string text = Msg;
   Notice(ui, Row, Col, text, Mode);
 }

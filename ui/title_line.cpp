@@ -15,8 +15,8 @@ std::string CentredText(const std::string& Text, int width) {
   return line;
 }
 
-void TitleLine(Ui& ui, int16_t Row, int16_t Col, float Width, const std::string& Text) {
-  const int width = runtime::Cint(Width);
+void TitleLine(Ui& ui, int Row, int Col, int Width, const std::string& Text) {
+  const int width = Width;
   if (Text.empty()) {
     ui.PrintAt(Row, Col, std::string(width > 0 ? width : 0, '\xDC'));  // ▄
     return;

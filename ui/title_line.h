@@ -11,7 +11,7 @@ namespace orb::ui {
 // The first Width characters of Text, or Text centred in Width columns (the spare blanks
 // halved, halves rounded to even), in Colr(0) on Colr(3); afterwards Colr(3) on Colr(0).
 // An empty Text draws Width characters "▄" in the current colours instead.
-void TitleLine(Ui& ui, int16_t Row, int16_t Col, float Width, const std::string& Text);
+void TitleLine(Ui& ui, int Row, int Col, int Width, const std::string& Text);
 
 // The text TitleLine prints for a non-empty Text, for callers and tests.
 std::string CentredText(const std::string& Text, int width);

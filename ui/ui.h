@@ -34,7 +34,7 @@ struct Ui {
   // Shown on the menu bar's frame, at the right of row 24; empty for none.
   std::string frame_tag;
 
-  int slot(int k) const { return static_cast<int>(display.Colr[k]); }
+  int slot(int k) const { return display.Colr[k]; }
   platform::Console& console() { return machine.console(); }
   // COLOR Colr(fg), Colr(bg).
   void SlotColor(int fg, int bg) { console().SetColor(slot(fg), slot(bg)); }
