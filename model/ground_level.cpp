@@ -13,6 +13,12 @@ float DiffuseCoefficient(float Kt) {
 
 namespace {
 
+// The split turns its hour distances into hour angles with this factor, not with fnrad: with
+// fnrad's pi the last shown digit of some hours and daily sums moves (1.118 becomes 1.119 in
+// the tilted plane's first hour on 3 January at the delivered site), and the report keeps the
+// digits it has always shown.
+constexpr float kRadPerDegree = 0.0174532f;
+
 // The hour's share of the day's global radiation, M hours from noon to the middle of the hour,
 // sunset hour angle ws in degrees.
 float GlobalShare(float M, float ws) {
@@ -53,7 +59,7 @@ GroundHours SplitIntoHours(const SolarDay& d, float Hg, float Hdf, float Rho) {
     const float M = 1.0f + Mtop - static_cast<float>(j);
     float rt = std::max(GlobalShare(M, ws), 0.0f);
     float rd = std::max(DiffuseShare(M, ws), 0.0f);
-    const float omega = -M * 15.0f * 0.0174532f;
+    const float omega = -M * 15.0f * kRadPerDegree;
 
     // An hour whose global share is below its diffuse share gets no direct part; its diffuse
     // share is cut to the global one, for the afternoon mirror too.

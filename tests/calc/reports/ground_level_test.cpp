@@ -130,6 +130,20 @@ TEST_F(GroundLevelReportTest, DailySumsAddUpTheRowsOnEveryPlane) {
   EXPECT_GT(ValueAt(Wait(6), 23, kReflect, 7), 0.0f);
 }
 
+TEST_F(GroundLevelReportTest, HourAnglesOfTheSplitKeepTheirDegreeFactor) {
+  // On 3 January the tilted plane's first and last hours show 1.118; with the pi of fnrad in
+  // the hour angles they would show 1.119.
+  calc.params.Month() = 1;
+  calc.params.Day() = 3;
+  Refresh();
+  GroundLevelReport(calc);
+  ASSERT_EQ(Waits(), 7u);
+  const auto& tilted = Wait(6);
+  ASSERT_EQ(Cells(tilted, 1, 20, 16), "Tilted     45.0°");
+  EXPECT_EQ(Cells(tilted, 7, kTotal, 8), "   1.118");
+  EXPECT_EQ(Cells(tilted, 15, kTotal, 8), "   1.118");
+}
+
 TEST_F(GroundLevelReportTest, UnknownIndexComesFromTheMeasuredRadiation) {
   recorder.Type("\r");  // the day summary
   recorder.Answer("?");
