@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 namespace orb::platform::terminal {
@@ -10,6 +11,7 @@ namespace {
 constexpr int kRows = GraphicsScreen::kRows;
 constexpr int kCols = GraphicsScreen::kCols;
 constexpr int kCellHeight = GraphicsScreen::kCellHeight;
+constexpr int kGlyph = 8;      // a glyph's width and height, pixels
 constexpr int kGlyphHalf = 4;  // from a glyph's corner to its centre, pixels
 
 // The glyph pitch is 8 units; a window that scales its units makes neighbouring glyphs 7, 8 or
@@ -21,11 +23,21 @@ constexpr int kMarkShift = 6;
 
 enum class Direction { kSingle, kAcross, kDown };
 
+// Where a label goes from the cells under it: `lines` rows on (across) or columns on (down),
+// and `along` cells along its row (across only).
+struct Move {
+  int lines = 0;
+  int along = 0;
+};
+
 struct Label {
   size_t first = 0;  // index of its first character that is not blank, in the noted ones
   size_t count = 0;  // characters from there to its last one that is not blank
   Direction direction = Direction::kSingle;
   int line = 0;  // pixel y of a label across or a lone character, pixel x of a label down
+  // Pixels along its line from its first glyph to past its last: x across, y down.
+  int from = 0;
+  int to = 0;
 };
 
 int FloorDiv(int a, int b) {
@@ -73,10 +85,14 @@ std::vector<Label> FindLabels(const std::vector<DrawnCharacter>& characters) {
     while (first < last && IsBlankCharacter(characters[first].ch)) ++first;
     while (last > first && IsBlankCharacter(characters[last - 1].ch)) --last;
     if (last - first == 1) {
-      labels.push_back(Label{first, 1, Direction::kSingle, characters[first].y});
+      const DrawnCharacter& only = characters[first];
+      labels.push_back(Label{first, 1, Direction::kSingle, only.y, only.x, only.x + kGlyph});
     } else if (first < last) {
-      labels.push_back(
-          Label{first, last - first, direction, direction == Direction::kDown ? start.x : start.y});
+      const bool down = direction == Direction::kDown;
+      const DrawnCharacter& a = characters[first];
+      const DrawnCharacter& b = characters[last - 1];
+      labels.push_back(Label{first, last - first, direction, down ? start.x : start.y,
+                             down ? a.y : a.x, (down ? b.y : b.x) + kGlyph});
     }
     i = end;
   }
@@ -98,20 +114,32 @@ class Placer {
 
   void Place(const Label& label) {
     if (label.direction == Direction::kSingle) {
-      Put(label, 0);
+      Put(label, {});
       return;
     }
     const int base = BaseLine(label);
     const int lines = label.direction == Direction::kAcross ? kRows : kCols;
     if (base < 0 || base >= lines) return;  // off the screen, as its characters are
-    for (const int shift : {0, 1, -1}) {
-      if (base + shift < 0 || base + shift >= lines) continue;
-      if (Free(label, shift)) {
-        Put(label, shift);
-        return;
+    // Best a place with a blank cell between it and the labels beside it: its own line, the
+    // next or the one before, or for a label across a cell aside on its row. Else a line where
+    // it at least shares no cell.
+    constexpr Move kApart[] = {{0, 0}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+    constexpr Move kTouching[] = {{0, 0}, {1, 0}, {-1, 0}};
+    for (const bool apart : {true, false}) {
+      for (const Move& move : apart ? std::span<const Move>(kApart) : kTouching) {
+        if (base + move.lines < 0 || base + move.lines >= lines) continue;
+        if (move.along != 0 &&
+            (label.direction != Direction::kAcross || CellOf(label, 0, move) < 0 ||
+             CellOf(label, label.count - 1, move) < 0)) {
+          continue;
+        }
+        if (Free(label, move, apart)) {
+          Put(label, move);
+          return;
+        }
       }
     }
-    Put(label, 0);
+    Put(label, {});
   }
 
   void Shown(DrawnCellMap& shown) const {
@@ -144,17 +172,16 @@ class Placer {
     return col;
   }
 
-  // Where the k-th character of the label goes when the label is moved by `shift` rows (across)
-  // or columns (down); -1 off the screen.
-  int CellOf(const Label& label, size_t k, int shift) const {
+  // Where the k-th character of the label goes when it is moved; -1 off the screen.
+  int CellOf(const Label& label, size_t k, Move move) const {
     const DrawnCharacter& d = characters_[label.first + k];
     int row = FloorDiv(d.y + kGlyphHalf, kCellHeight);
     int col = FloorDiv(d.x + kGlyphHalf, cell_width_);
     if (label.direction == Direction::kAcross) {
-      row = BaseLine(label) + shift;
-      col = FirstColumn(label) + static_cast<int>(k);
+      row = BaseLine(label) + move.lines;
+      col = FirstColumn(label) + static_cast<int>(k) + move.along;
     } else if (label.direction == Direction::kDown) {
-      col = BaseLine(label) + shift;
+      col = BaseLine(label) + move.lines;
     }
     if (row < 0 || row >= kRows || col < 0 || col >= kCols) return -1;
     return row * kCols + col;
@@ -162,25 +189,40 @@ class Placer {
 
   // A cell held by a label on the same line (the same y across, the same x down) does not
   // count: there the program writes over its own glyphs, as it does when it draws a label
-  // again.
-  bool Free(const Label& label, int shift) const {
+  // again. With `apart`, the cells left and right of the label's characters must not show
+  // another label's character either, so that two labels never read as one.
+  bool Free(const Label& label, Move move, bool apart) const {
     for (size_t k = 0; k < label.count; ++k) {
-      const int cell = CellOf(label, k, shift);
+      const int cell = CellOf(label, k, move);
       if (cell < 0) continue;
-      if (text_[cell]) return false;
-      const Label* other = owner_label_[cell];
-      if (other == nullptr) continue;
-      const bool down = label.direction == Direction::kDown;
-      if ((other->direction == Direction::kDown) != down || other->line != label.line) {
+      if (text_[cell] || Foreign(label, cell, false)) return false;
+      if (!apart) continue;
+      const int col = cell % kCols;
+      if ((col > 0 && Foreign(label, cell - 1, true)) ||
+          (col + 1 < kCols && Foreign(label, cell + 1, true))) {
         return false;
       }
     }
     return true;
   }
 
-  void Put(const Label& label, int shift) {
+  // Whether the cell is held by another label. One on this label's line counts only with
+  // `shows` (looking beside the label), and then only when it stands beside this one rather
+  // than over it; with `shows` a blank keeps labels apart and does not count either.
+  bool Foreign(const Label& label, int cell, bool shows) const {
+    const Label* other = owner_label_[cell];
+    if (other == nullptr) return false;
+    if (shows && IsBlankCharacter(characters_[owner_[cell]].ch)) return false;
+    const bool down = label.direction == Direction::kDown;
+    const bool same_line =
+        (other->direction == Direction::kDown) == down && other->line == label.line;
+    if (!same_line) return true;
+    return shows && (other->to <= label.from || label.to <= other->from);
+  }
+
+  void Put(const Label& label, Move move) {
     for (size_t k = 0; k < label.count; ++k) {
-      const int cell = CellOf(label, k, shift);
+      const int cell = CellOf(label, k, move);
       if (cell < 0) continue;
       const int index = static_cast<int>(label.first + k);
       // A blank holds a free cell for its label and takes no other character's.

@@ -8,10 +8,13 @@
 //
 // A label across goes to the cell row under its centre, one character per cell, centred under
 // its pixels; a label down goes to the cell column under it, each character in the row under
-// its own centre. When one of its cells already shows text or an earlier label that is not on
-// the same line, it goes one row (column) on, or else one back, if all of its cells there are
-// free; else it stays and the newest character wins each cell. A lone character stays in the
-// cell under its centre. Blanks inside a label hold their cells for it but show nothing.
+// its own centre. Labels drawn closer than a cell would read as one word ("160140"), so a label
+// wants its cells free of text and of earlier labels that are not on its own line, and the
+// cells left and right of its characters free of other labels' characters. Where that fails
+// it goes one row (column) on, or else one back, or a label across one cell left or right on
+// its row; failing all, to the first of those lines whose cells alone are free; else it stays
+// and the newest character wins each cell. A lone character stays in the cell under its
+// centre. Blanks inside a label hold their cells for it but show nothing.
 //
 // Pure computation over the screen, tested headless.
 #pragma once

@@ -96,6 +96,23 @@ const Case kCases[] = {
      graphics_mode::kEga640,
      true,
      {{23, 8, std::string_view(kSeventyOneBlanks)}, {23, 8, "Error entry, no such day"}}},
+    {"LabelsACellApartGetABlankBetween",
+     // 4 pixels apart, "140" would touch "160": the later one goes a row down.
+     {{100, 66, "160"}, {128, 66, "140"}},
+     {},
+     {{6, Pad(13, "160")}, {7, Pad(16, "140")}}},
+    {"DatesSideBySideAlternateRows",
+     // Three sunrise labels a few pixels apart, as at the equator.
+     {{100, 66, "6/21"}, {134, 66, "3/21"}, {168, 66, "12/21"}},
+     {},
+     {{6, Pad(13, "6/21") + Pad(4, "12/21")}, {7, Pad(17, "3/21")}}},
+    {"ANumberBesideALabelDownMoves",
+     // Monochrome altitude numbers next to the axis title written down: 9-pixel cells put
+     // "80" against the "A", and the row below against the "L": the number goes up.
+     {{679, 66, "A L", true}, {656, 66, "80"}},
+     {},
+     {{5, Pad(73, "80")}, {6, Pad(75, "A")}, {7, Pad(75, "L")}},
+     graphics_mode::kMono720},
     {"TextInTheWayPushesALabelDown",
      {{100, 66, "SOUTH"}},
      {{6, 16, "x"}},
