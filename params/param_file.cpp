@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <istream>
 
+#include "params/careful_save.h"
 #include "params/file_input_buffer.h"
+#include "params/open_file.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/program_end.h"
@@ -16,20 +17,6 @@
 
 namespace orb::params {
 namespace {
-
-[[noreturn]] void EndWithWriteError(int error, const std::string& path) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      throw runtime::ProgramEnd("Disk full (" + path + ")");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      throw runtime::ProgramEnd("Permission denied (" + path + ")");
-    default:
-      throw runtime::ProgramEnd("Path/File access error (" + path + ")");
-  }
-}
 
 [[noreturn]] void EndWithOpenError(int error, const std::string& path) {
   switch (error) {
@@ -42,38 +29,6 @@ namespace {
     default:
       throw runtime::ProgramEnd("Path/File access error (" + path + ")");
   }
-}
-
-// What a name that is no regular file stands for, as a user would call it.
-const char* KindOfNonFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "no regular file";
-}
-
-// Closes a descriptor on every way out of the load.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() { close(fd_); }
-
- private:
-  int fd_;
-};
-
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -124,26 +79,7 @@ void ParamLoad(const std::string& path, ParamSet& p, model::WorkingCopies& w) {
 }
 
 void ParamSave(const std::string& path, const ParamSet& p) {
-  // Opening the old file for writing is what fails on a read-only file; the rename alone
-  // would not notice.
-  if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
-    EndWithWriteError(errno, path);
-  }
-  const std::string fresh = path + ".new";
-  const int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) EndWithWriteError(errno, path);
-  const bool written = WriteAll(fd, ParamFileText(p)) && fsync(fd) == 0;
-  const int write_error = errno;
-  if (close(fd) != 0 || !written) {
-    const int error = written ? errno : write_error;
-    unlink(fresh.c_str());
-    EndWithWriteError(error, path);
-  }
-  if (rename(fresh.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    unlink(fresh.c_str());
-    EndWithWriteError(error, path);
-  }
+  SaveTextCarefully(path, ParamFileText(p));
 }
 
 }  // namespace orb::params

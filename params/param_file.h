@@ -16,9 +16,9 @@ inline constexpr const char* kParamFileName = "orb.dft";
 // file" (runtime::ProgramEnd).
 void ParamLoad(const std::string& path, ParamSet& p, model::WorkingCopies& w);
 
-// Writes the 19 numbers. The new file is written beside the old one and renamed over it, so
-// a failing write ("Disk full", "Permission denied", "Path/File access error") ends the
-// program with the old file intact.
+// Writes the 19 numbers, as SaveTextCarefully (params/careful_save.h) does: a failing write
+// ("Disk full", "Permission denied", "Path/File access error") ends the program with the old
+// file intact wherever its folder takes a new file beside it.
 void ParamSave(const std::string& path, const ParamSet& p);
 
 // The file's content for a parameter set.
