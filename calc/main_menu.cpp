@@ -5,6 +5,7 @@
 #include "calc/edit_menus.h"
 #include "calc/run_menu.h"
 #include "calc/title_screen.h"
+#include "params/careful_save.h"
 #include "params/param_file.h"
 #include "ui/menu_bar.h"
 
@@ -66,6 +67,7 @@ void DispatchMainItem(Calculator& calc, int item) {
 void RunCalculator(Calculator& calc) {
   ui::ScreenSetup(calc.ui.machine, calc.ui.display);
   params::ParamLoad(calc.param_path, calc.params, calc.working);
+  params::RemoveUnfinishedSave(calc.param_path);
   calc.MenuSel = 1;
   for (;;) {
     TitleScreen(calc.ui, DeliveredTitleTexts());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "params/param_file.h"
 #include "platform/keys.h"
 #include "tests/support/temp_dir.h"
@@ -29,6 +31,24 @@ TEST_F(MainMenuTest, QuitAtOnceRewritesTheFileUnchanged) {
   EXPECT_EQ(ReadFile(calc.param_path), ReadFile(ORB_DELIVERED_DFT));
   EXPECT_EQ(t.Row(1), std::string(80, ' '));  // the screen is cleared at the end
   EXPECT_TRUE(t.shell.lines.empty());
+}
+
+// A save cut short by a kill leaves its new file beside the old one (beside a link's
+// target, for a link); the next start takes it away.
+TEST_F(MainMenuTest, StartRemovesTheNewFileOfASaveCutShort) {
+  namespace fs = std::filesystem;
+  const fs::path data = dir.path() / "data";
+  fs::create_directory(data);
+  orb::testing::WriteFile((data / "real.dft").string(), ReadFile(ORB_DELIVERED_DFT));
+  fs::create_symlink(data / "real.dft", dir.path() / "linked.dft");
+  for (const std::string& name : {std::string("orb.dft"), std::string("linked.dft")}) {
+    calc.param_path = dir.File(name);
+    const std::string left_behind =
+        (fs::is_symlink(calc.param_path) ? (data / "real.dft").string() : calc.param_path) + ".new";
+    orb::testing::WriteFile(left_behind, " 1 \r\n 2");
+    EXPECT_THROW(RunCalculator(calc), platform::ScriptEnded);
+    EXPECT_FALSE(fs::exists(left_behind)) << name;
+  }
 }
 
 TEST_F(MainMenuTest, StartsOnALatitudeRangeTooLongToDropOneAtATime) {
