@@ -17,7 +17,7 @@ struct Calculator {
   params::ParamSet params;
   model::WorkingCopies working;
   std::string param_path = "orb.dft";
-  float MenuSel = 1;
+  int MenuSel = 1;  // the main-menu item marked when the bar opens
 };
 
 // Start-up, the main menu until Quit, and the last save. Failures end it with

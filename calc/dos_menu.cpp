@@ -16,6 +16,8 @@ void FillDosItems(ui::ItemArray& Items) {
 }
 
 constexpr const char* kDosKeys = "aA101@Bb202@cC303@Qq404@";
+constexpr int kDosItems = 4;     // the last one goes back
+constexpr int kMainDosItem = 5;  // "Dos" on the main bar
 
 }  // namespace
 
@@ -24,17 +26,11 @@ void DosMenu(Calculator& calc, const ListerSetup& lister) {
   platform::Machine& machine = ui.machine;
   for (;;) {
     FillDosItems(ui.Items);
-    float nsel = 4;
-    int16_t col = 25;
-    int16_t row = 1;
     std::string style = "BAR";
-    ui::ListMenu(ui, col, row, nsel, ui.Items, style, "", "", kDosKeys);
-    if (nsel == 4) {
-      calc.MenuSel = 5;
-      return;
-    }
+    const int chosen = ui::ListMenu(ui, 25, 1, kDosItems, ui.Items, style, "", "", kDosKeys);
+    if (chosen == kDosItems) return;
     ui.SlotColor(3, 0);
-    switch (static_cast<int>(nsel)) {
+    switch (chosen) {
       case 1:
         // The file gets the defaults when the main menu saves after this item.
         params::ParamDefaults(calc.params);
@@ -50,8 +46,7 @@ void DosMenu(Calculator& calc, const ListerSetup& lister) {
       default:
         break;
     }
-    calc.MenuSel = 5;
-    ui::MenuBarShow(ui, 1, 9, calc.MenuSel, kMainBarText);
+    ui::MenuBarShow(ui, 1, 9, kMainDosItem, kMainBarText);
   }
 }
 

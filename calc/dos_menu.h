@@ -8,7 +8,7 @@
 namespace orb::calc {
 
 // The list hangs from the "Dos" label; after each utility the main bar is redrawn with "Dos"
-// marked and the list opens again. Returns with MenuSel 5.
+// marked and the list opens again.
 void DosMenu(Calculator& calc, const ListerSetup& lister);
 void DosMenu(Calculator& calc);
 

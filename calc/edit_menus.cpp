@@ -112,30 +112,28 @@ std::string FormValueText(std::span<const float> values, const char* closing) {
 void RunParamForm(ui::Ui& ui, const ParamForm& form, std::span<float> values,
                   const std::function<void()>& after_pass) {
   const int n = static_cast<int>(form.lines.size());
-  float nsel = 0;
+  int chosen = 0;
   do {
     if (form.shows_wave_table) ShowWaveFrac(ui);
     std::string style = FormValueText(values, form.closing);
     ui.Items[0] = platform::Cp437(form.title);
     for (int k = 1; k <= n; ++k) ui.Items[k] = platform::Cp437(form.lines[k - 1]);
-    nsel = static_cast<float>(n);
-    int16_t col = form.col;
-    int16_t row = form.row;
-    ui::ListMenu(ui, col, row, nsel, ui.Items, style, form.max_spec, form.min_spec, form.item_keys);
+    chosen = ui::ListMenu(ui, form.col, form.row, n, ui.Items, style, form.max_spec, form.min_spec,
+                          form.item_keys);
     ui::SplitAt(style, ui.Items);
     for (size_t k = 1; k <= values.size(); ++k) values[k - 1] = runtime::Val(ui.Items[k]);
     if (after_pass) after_pass();
-  } while (nsel != static_cast<float>(n));
+  } while (chosen != n);
 }
 
 void EditMenus(Calculator& calc) {
   ui::Ui& ui = calc.ui;
   params::ParamSet& p = calc.params;
-  float sel = 1;
+  int sel = 1;
   for (;;) {
     FillEditHelpLines(ui.Items);
-    ui::MenuBar(ui, 1, 5, sel, kEditBarText, ui.Items);
-    switch (static_cast<int>(sel)) {
+    sel = ui::MenuBar(ui, 1, 5, sel, kEditBarText, ui.Items);
+    switch (sel) {
       case 1:
         RunParamForm(ui, MainParamForm(), Group(p.MainPar),
                      // The reports read the working copies: each form refreshes its group's.
@@ -152,7 +150,6 @@ void EditMenus(Calculator& calc) {
         RunParamForm(ui, LatitudeRangeForm(), Group(p.LatPar));
         break;
       default:
-        calc.MenuSel = 1;
         return;
     }
   }

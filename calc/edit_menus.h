@@ -18,7 +18,7 @@ inline constexpr const char* kEditBarText = "1.Parameters@2.Daylight@3.Waveband@
 struct ParamForm {
   const char* title;
   std::vector<const char*> lines;  // Items(1..n); the last one leaves the form
-  int16_t col, row;
+  int col, row;
   const char* closing;  // what follows the values in the value text: "^@>>>@" or ">>>@"
   const char* max_spec;
   const char* min_spec;
@@ -45,7 +45,7 @@ std::string FormValueText(std::span<const float> values, const char* closing);
 void RunParamForm(ui::Ui& ui, const ParamForm& form, std::span<float> values,
                   const std::function<void()>& after_pass = {});
 
-// The Edit bar and its forms, until "Back"; the main menu then opens on item 1.
+// The Edit bar and its forms, until "Back".
 void EditMenus(Calculator& calc);
 
 }  // namespace orb::calc

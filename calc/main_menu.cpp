@@ -72,9 +72,9 @@ void RunCalculator(Calculator& calc) {
   for (;;) {
     TitleScreen(calc.ui, DeliveredTitleTexts());
     FillMainHelpLines(calc.ui.Items);
-    ui::MenuBar(calc.ui, 1, 9, calc.MenuSel, kMainBarText, calc.ui.Items);
+    calc.MenuSel = ui::MenuBar(calc.ui, 1, 9, calc.MenuSel, kMainBarText, calc.ui.Items);
     if (calc.MenuSel == 9) break;
-    DispatchMainItem(calc, static_cast<int>(calc.MenuSel));
+    DispatchMainItem(calc, calc.MenuSel);
     params::ParamSave(calc.param_path, calc.params);
   }
   params::ParamSave(calc.param_path, calc.params);

@@ -14,8 +14,9 @@ namespace orb::calc {
 
 namespace {
 
-constexpr float kRunItems = 5;
-constexpr float kBackItem = 5;
+constexpr int kRunItems = 5;
+constexpr int kBackItem = 5;
+constexpr int kMainRunItem = 2;  // "Run" on the main bar
 
 void FillRunItems(ui::ItemArray& Items) {
   Items[0] = "Run";
@@ -51,15 +52,13 @@ void RunMenu(Calculator& calc) {
   ui::Ui& ui = calc.ui;
   for (;;) {
     FillRunItems(ui.Items);
-    int16_t col = 8, row = 1;
-    float sel = kRunItems;  // opens on the last item
     std::string style = "BAR";
-    ui::ListMenu(ui, col, row, sel, ui.Items, style, "", "", "aA101@Bb202@Cc303@dD404@Qq505@");
+    const int sel = ui::ListMenu(ui, 8, 1, kRunItems, ui.Items, style, "", "",
+                                 "aA101@Bb202@Cc303@dD404@Qq505@");
     if (sel == kBackItem) return;
     ui.SlotColor(3, 0);
-    RunReport(calc, static_cast<int>(sel));
-    ui::MenuBarShow(ui, 1, 9, 2, kMainBarText);
-    calc.MenuSel = 2;
+    RunReport(calc, sel);
+    ui::MenuBarShow(ui, 1, 9, kMainRunItem, kMainBarText);
   }
 }
 

@@ -6,7 +6,7 @@
 namespace orb::calc {
 
 // Shows the drop-down until "Q. Back TO main menu" is chosen. After each report the main bar
-// is put back with "Run" marked (MenuSel 2), and the drop-down opens again.
+// is put back with "Run" marked, and the drop-down opens again.
 void RunMenu(Calculator& calc);
 
 }  // namespace orb::calc

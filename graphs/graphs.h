@@ -21,7 +21,7 @@ struct Graphs {
   params::ParamSet params;       // as read at start; the graphs program never writes it
   model::WorkingCopies working;  // LatW is the working latitude, reset before most graphs
   GraphMapping map;              // X0, Sx, Dx, Y0, Sy, Dy
-  float GraphNo = 0;             // the graphs-menu item being drawn, 1-10
+  int GraphNo = 0;               // the graphs-menu item being drawn, 1-10
   std::string param_path = params::kParamFileName;
 
   platform::GraphicsScreen& graphics() { return ui.machine.graphics; }

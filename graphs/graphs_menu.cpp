@@ -38,19 +38,15 @@ void FillGraphItems(ui::ItemArray& Items) {
 int ChooseGraph(Graphs& g) {
   ui::MenuBarShow(g.ui, 1, 9, kGraphsBarItem, kMainBarText);
   FillGraphItems(g.ui.Items);
-  int16_t col = 30;
-  int16_t row = 1;
-  float sel = kBackItem;
   std::string style = "BAR";
-  ui::ListMenu(g.ui, col, row, sel, g.ui.Items, style, "", "", kGraphItemKeys);
-  return static_cast<int>(sel);
+  return ui::ListMenu(g.ui, 30, 1, kBackItem, g.ui.Items, style, "", "", kGraphItemKeys);
 }
 
 void DispatchGraph(Graphs& g, int item) {
   if (item < 1 || item >= kBackItem) return;
   const GraphItem& entry = GraphItems()[item];
   g.ui.SlotColor(3, 0);
-  g.GraphNo = static_cast<float>(item);
+  g.GraphNo = item;
   if (entry.site_latitude) g.working.LatW = g.params.Lat();
   if (entry.routine != nullptr) entry.routine(g);
 }

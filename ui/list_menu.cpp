@@ -202,10 +202,10 @@ std::optional<FieldRefusal> CheckFieldLimits(const std::string& text, const std:
   return std::nullopt;
 }
 
-void ListMenu(Ui& ui, int16_t& Col, int16_t& Row, float& NSel, ItemArray& Items, std::string& Style,
-              const std::string& MaxSpec, const std::string& MinSpec, const std::string& ItemKeys) {
+int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::string& Style,
+             const std::string& MaxSpec, const std::string& MinSpec, const std::string& ItemKeys) {
   ListLayout layout;
-  layout.n = std::clamp(static_cast<int>(NSel), 1, static_cast<int>(Items.size()) - 1);
+  layout.n = std::clamp(N, 1, static_cast<int>(Items.size()) - 1);
   layout.col = Col;
   layout.row = Row;
   layout.drop_down = Style == "BAR";
@@ -262,7 +262,7 @@ void ListMenu(Ui& ui, int16_t& Col, int16_t& Row, float& NSel, ItemArray& Items,
     sel = next;
     DrawItem(ui, layout, Items, form, sel, true);
   }
-  NSel = static_cast<float>(sel);
+  return sel;
 }
 
 }  // namespace orb::ui

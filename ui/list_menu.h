@@ -11,19 +11,20 @@
 
 namespace orb::ui {
 
-// Lets the user mark one of Items(1..NSel) and choose it with Enter. On entry NSel is the
-// number of items n and the last item is marked; on return it is the item chosen. Items(0)
-// is the title. ItemKeys is the hot-key code, one "@"-closed entry per item ("aA101@Bb202@").
-// Style "BAR" hangs the list from the menu bar; "" draws a box.
+// Lets the user mark one of Items(1..N) and choose it with Enter, and returns the item
+// chosen. The last item is marked first. Items(0) is the title. ItemKeys is the hot-key
+// code, one "@"-closed entry per item ("aA101@Bb202@"). Style "BAR" hangs the list from the
+// menu bar at column Col; "" draws a box with its title at (Row, Col).
 //
 // Any other Style makes a form: Style holds one "@"-closed value per item, shown beside its
 // line. A value "^" marks a separator that Up and Down step over; a value beginning with ">"
-// marks the exit line, the only way out. Enter on another line reads a new value there,
-// which MaxSpec and MinSpec (fields "X": no limit, "!...": allowed answers, else a number)
-// check before it is taken (CheckFieldLimits). On return Style is unchanged when nothing
-// was taken, else the right-trimmed values of all items, each closed by "@".
-void ListMenu(Ui& ui, int16_t& Col, int16_t& Row, float& NSel, ItemArray& Items, std::string& Style,
-              const std::string& MaxSpec, const std::string& MinSpec, const std::string& ItemKeys);
+// marks the exit line, the only way out, and the item returned. Enter on another line reads
+// a new value there, which MaxSpec and MinSpec (fields "X": no limit, "!...": allowed
+// answers, else a number) check before it is taken (CheckFieldLimits). On return Style is
+// unchanged when nothing was taken, else the right-trimmed values of all items, each closed
+// by "@".
+int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::string& Style,
+             const std::string& MaxSpec, const std::string& MinSpec, const std::string& ItemKeys);
 
 // The help line at the foot of a box BoxW columns wide.
 std::string BoxHelpText(int BoxW);

@@ -32,7 +32,7 @@ void DrawFrame(Ui& ui) {
 }
 
 // The bar, its hot letters, the marked item and the help row (empty when help is null).
-void DrawBar(Ui& ui, int16_t row, const BarLayout& bar, int sel, const std::string* help) {
+void DrawBar(Ui& ui, int row, const BarLayout& bar, int sel, const std::string* help) {
   ui.SlotColor(0, 3);
   ui.PrintAt(row, 1, std::string(80, ' '));
   ui.PrintAt(row, 69, DateText(ui.machine.clock.Now()));
@@ -106,17 +106,16 @@ int BarLayout::MarkColumn(int i) const {
   return x;
 }
 
-void MenuBarShow(Ui& ui, int16_t Row, float N, float Sel, const std::string& BarText) {
-  const BarLayout bar = BarLayout::From(static_cast<int>(N), BarText);
+void MenuBarShow(Ui& ui, int Row, int N, int Sel, const std::string& BarText) {
+  const BarLayout bar = BarLayout::From(N, BarText);
   DrawFrame(ui);
-  DrawBar(ui, Row, bar, static_cast<int>(Sel), nullptr);
+  DrawBar(ui, Row, bar, Sel, nullptr);
 }
 
-void MenuBar(Ui& ui, int16_t Row, float N, float& Sel, const std::string& BarText,
-             ItemArray& Items) {
-  const int n = static_cast<int>(N);
+int MenuBar(Ui& ui, int Row, int N, int Sel, const std::string& BarText, ItemArray& Items) {
+  const int n = N;
   const BarLayout bar = BarLayout::From(n, BarText);
-  int sel = static_cast<int>(Sel);
+  int sel = Sel;
   if (sel < 1 || sel > n) sel = 1;
   DrawFrame(ui);
   DrawBar(ui, Row, bar, sel, &Items[sel]);
@@ -140,7 +139,7 @@ void MenuBar(Ui& ui, int16_t Row, float N, float& Sel, const std::string& BarTex
   ui.PrintAt(Row, bar.MarkColumn(sel), " " + bar.labels[sel - 1] + " ");
   ui.SlotColor(3, 0);
   for (int i = 1; i <= n; ++i) Items[i] = bar.labels[i - 1];
-  Sel = static_cast<float>(sel);
+  return sel;
 }
 
 }  // namespace orb::ui

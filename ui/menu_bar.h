@@ -23,12 +23,12 @@ struct BarLayout {
   int MarkColumn(int i) const;
 };
 
-// Shows the bar with Sel marked and lets the user move the mark until Enter; Sel is then the
-// chosen item and Items(1..N) hold the labels in place of the help lines.
-void MenuBar(Ui& ui, int16_t Row, float N, float& Sel, const std::string& BarText,
-             ItemArray& Items);
+// Shows the bar with Sel marked (item 1 when Sel is none of 1..N) and lets the user move the
+// mark until Enter; returns the chosen item. Items(1..N) then hold the labels in place of
+// the help lines.
+int MenuBar(Ui& ui, int Row, int N, int Sel, const std::string& BarText, ItemArray& Items);
 
 // Draws the frame and the bar with Sel marked and an empty help row, and returns at once.
-void MenuBarShow(Ui& ui, int16_t Row, float N, float Sel, const std::string& BarText);
+void MenuBarShow(Ui& ui, int Row, int N, int Sel, const std::string& BarText);
 
 }  // namespace orb::ui

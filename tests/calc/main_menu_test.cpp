@@ -15,8 +15,8 @@ namespace {
 namespace keys = platform::keys;
 using orb::testing::ReadFile;
 
-struct MainMenuTest : ::testing::Test {
-  MainMenuTest() : calc(t.machine) {
+struct MainMenuFixture {
+  MainMenuFixture() : calc(t.machine) {
     calc.param_path = dir.File("orb.dft");
     orb::testing::WriteFile(calc.param_path, ReadFile(ORB_DELIVERED_DFT));
   }
@@ -24,6 +24,7 @@ struct MainMenuTest : ::testing::Test {
   orb::testing::TestMachine t;
   Calculator calc;
 };
+struct MainMenuTest : MainMenuFixture, ::testing::Test {};
 
 TEST_F(MainMenuTest, QuitAtOnceRewritesTheFileUnchanged) {
   t.keys.Type({"9", keys::kEnter});
@@ -77,6 +78,27 @@ TEST_F(MainMenuTest, ChildProgramsRunThroughTheInterpreterAndTheBarReturnsOnThei
   t.keys.Type({"o", keys::kEnter, "p", keys::kEnter, "q", keys::kEnter});
   RunCalculator(calc);
   EXPECT_EQ(t.shell.lines, (std::vector<std::string>{"OrbHelp /s", "ORBgraph", "ZOD", "VESPER"}));
+}
+
+TEST(MainMenuReturn, AfterEachMenuTheBarOpensOnItsItem) {
+  struct Case {
+    std::vector<std::string> typed;  // from the main bar and back to it
+    int marked_col;                  // the blank before the marked label
+    const char* help;
+  };
+  const std::vector<Case> cases = {
+      {{keys::kEnter, "b", keys::kEnter}, 2, "Enter the PARAMETERS CHANGING MENU"},  // Edit
+      {{"r", keys::kEnter, "q", keys::kEnter}, 8, "General calculation"},            // Run
+      {{"d", keys::kEnter, "q", keys::kEnter}, 25, "Resume system default"},         // Dos
+  };
+  for (const Case& c : cases) {
+    MainMenuFixture f;
+    for (const auto& k : c.typed) f.t.keys.Type(k);
+    EXPECT_THROW(RunCalculator(f.calc), platform::ScriptEnded);
+    EXPECT_EQ(f.t.Attr(1, c.marked_col), platform::MakeAttribute(15, 12)) << c.marked_col;
+    EXPECT_EQ(f.t.Attr(1, c.marked_col - 1), platform::MakeAttribute(0, 11)) << c.marked_col;
+    EXPECT_NE(f.t.Row(2).find(c.help), std::string::npos) << c.marked_col;
+  }
 }
 
 TEST_F(MainMenuTest, GraphsSeeTheParametersInForceWhenChosen) {

@@ -26,10 +26,8 @@ struct ListTest : ::testing::Test {
     ui.Items[5] = " Q. Back";
   }
   // Runs a five-item menu in `style` over the keys typed so far; returns the item chosen.
-  int Run(std::string style, int16_t col = 8, int16_t row = 1) {
-    float nsel = 5;
-    ListMenu(ui, col, row, nsel, ui.Items, style, "", "", kRunKeys);
-    return static_cast<int>(nsel);
+  int Run(std::string style, int col = 8, int row = 1) {
+    return ListMenu(ui, col, row, 5, ui.Items, style, "", "", kRunKeys);
   }
   orb::testing::TestMachine t;
   Ui ui;
@@ -87,11 +85,9 @@ TEST_F(ListTest, HotKeysMarkWithoutChoosing) {
     for (int k = 1; k <= 5; ++k) fresh.Items[k] = " " + std::string(1, "abcdQ"[k - 1]) + ". x";
     for (const auto& k : c.typed) machine.keys.Type(k);
     machine.keys.Type(keys::kEnter);
-    int16_t col = 8, row = 1;
-    float nsel = 5;
     std::string style = "BAR";
-    ListMenu(fresh, col, row, nsel, fresh.Items, style, "", "", kRunKeys);
-    EXPECT_EQ(nsel, c.chosen) << (c.typed.empty() ? "" : c.typed[0]);
+    EXPECT_EQ(ListMenu(fresh, 8, 1, 5, fresh.Items, style, "", "", kRunKeys), c.chosen)
+        << (c.typed.empty() ? "" : c.typed[0]);
   }
 }
 
@@ -143,11 +139,8 @@ struct FormTest : ListTest {
   }
   // Runs the form over the keys typed so far; returns the item it was left through.
   int RunForm(const std::string& max = "X@12@^@Q@", const std::string& min = "X@00@^@Q@",
-              int16_t col = 10) {
-    int16_t row = 5;
-    float nsel = 4;
-    ListMenu(ui, col, row, nsel, ui.Items, style, max, min, kFormKeys);
-    return static_cast<int>(nsel);
+              int col = 10) {
+    return ListMenu(ui, col, 5, 4, ui.Items, style, max, min, kFormKeys);
   }
   // Enter on item `item` (marked with its digit), then the typed text and Enter.
   void EditItem(char item, const std::string& text) {
@@ -196,12 +189,9 @@ TEST_F(FormTest, UpAndDownStepOverTheSeparator) {
     ScreenSetup(machine.machine, fresh.display);
     fresh.Items = ui.Items;
     for (const auto& k : c.typed) machine.keys.Type(k);
-    int16_t col = 10, row = 5;
-    float nsel = 4;
     std::string values = style;
-    EXPECT_THROW(
-        ListMenu(fresh, col, row, nsel, fresh.Items, values, "X@X@^@Q@", "X@X@^@Q@", kFormKeys),
-        platform::ScriptEnded);
+    EXPECT_THROW(ListMenu(fresh, 10, 5, 4, fresh.Items, values, "X@X@^@Q@", "X@X@^@Q@", kFormKeys),
+                 platform::ScriptEnded);
     for (int r = 7; r <= 10; ++r) {
       EXPECT_EQ(machine.Attr(r, 11),
                 r == c.marked_row ? MakeAttribute(0, 10) : MakeAttribute(10, 0))
@@ -259,12 +249,9 @@ TEST_F(FormTest, TypingAndTakingAValueKeepTheFrameAndWhatStandsBesideIt) {
     fresh.PrintAt(7, 27, beside);
     machine.keys.Type({"1", keys::kEnter});
     machine.keys.TypeText("-151.25", enter);
-    int16_t col = 10, row = 5;
-    float nsel = 4;
     std::string values = style;
-    EXPECT_THROW(
-        ListMenu(fresh, col, row, nsel, fresh.Items, values, "X@X@^@Q@", "X@X@^@Q@", kFormKeys),
-        platform::ScriptEnded);
+    EXPECT_THROW(ListMenu(fresh, 10, 5, 4, fresh.Items, values, "X@X@^@Q@", "X@X@^@Q@", kFormKeys),
+                 platform::ScriptEnded);
     // While typing, the end of the text scrolls within the value's field.
     const std::string field = enter ? "  -151.▐" : "? 51.25▐";
     EXPECT_EQ(machine.Row(7).substr(9 + 3 + 8), field + beside) << enter;
@@ -305,11 +292,10 @@ TEST_F(FormTest, RefusedValuesChangeNothingAndTheFormGoesOn) {
     machine.keys.TypeText(typed);
     machine.keys.Type("x");  // takes the notice away
     machine.keys.Type({keys::kDown, keys::kEnter});
-    int16_t col = 10, row = 5;
-    float nsel = 4;
     std::string values = style;
-    ListMenu(fresh, col, row, nsel, fresh.Items, values, "X@12@^@Q@", "X@00@^@Q@", kFormKeys);
-    EXPECT_EQ(nsel, 4) << typed;
+    EXPECT_EQ(ListMenu(fresh, 10, 5, 4, fresh.Items, values, "X@12@^@Q@", "X@00@^@Q@", kFormKeys),
+              4)
+        << typed;
     EXPECT_EQ(values, style) << typed;
     EXPECT_EQ(machine.Row(24), std::string(80, ' ')) << typed;  // the message is wiped
     EXPECT_EQ(machine.Row(8).substr(9, 3 + 15 + 3), "▌ 2. Two   12.5 ▐") << typed;

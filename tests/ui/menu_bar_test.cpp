@@ -19,11 +19,7 @@ struct BarTest : ::testing::Test {
     for (int i = 1; i <= 9; ++i) ui.Items[i] = "help " + std::to_string(i);
   }
   // Runs the bar from item `first` over the keys typed so far, and returns the item chosen.
-  int Choose(int first) {
-    float sel = static_cast<float>(first);
-    MenuBar(ui, 1, 9, sel, kBar, ui.Items);
-    return static_cast<int>(sel);
-  }
+  int Choose(int first) { return MenuBar(ui, 1, 9, first, kBar, ui.Items); }
   orb::testing::TestMachine t;
   Ui ui;
 };
@@ -95,9 +91,8 @@ TEST_F(BarTest, KeysMoveTheMarkAndEnterChooses) {
     ScreenSetup(machine.machine, fresh.display);
     for (const auto& k : c.typed) machine.keys.Type(k);
     machine.keys.Type(keys::kEnter);
-    float sel = static_cast<float>(c.first);
-    MenuBar(fresh, 1, 9, sel, kBar, fresh.Items);
-    EXPECT_EQ(sel, c.chosen) << "first " << c.first << ", typed " << c.typed[0];
+    EXPECT_EQ(MenuBar(fresh, 1, 9, c.first, kBar, fresh.Items), c.chosen)
+        << "first " << c.first << ", typed " << c.typed[0];
   }
 }
 

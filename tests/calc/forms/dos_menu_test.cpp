@@ -55,14 +55,13 @@ TEST_F(DosMenuTest, TheListHangsFromTheDosLabelWithItsLastItemMarked) {
   EXPECT_EQ(t.Attr(6, 26), MakeAttribute(0, 11));  // item 4 marked
 }
 
-TEST_F(DosMenuTest, ItsLastItemReturnsWithTheDosSelection) {
+TEST_F(DosMenuTest, ItsLastItemReturnsAtOnceAndChangesNothing) {
   for (const std::vector<std::string>& typed : std::vector<std::vector<std::string>>{
            {keys::kEnter}, {"q", keys::kEnter}, {"Q", keys::kEnter}, {"4", keys::kEnter}}) {
     CalcFixture f;
     f.calc.params.Lat() = -10;
     for (const auto& k : typed) f.t.keys.Type(k);
     DosMenu(f.calc, lister);
-    EXPECT_EQ(f.calc.MenuSel, 5);
     EXPECT_EQ(f.calc.params.Lat(), -10);  // nothing reset
     EXPECT_TRUE(f.t.shell.lines.empty());
     EXPECT_EQ(f.t.keys.keys_left(), 0u);
@@ -104,7 +103,6 @@ TEST_F(DosMenuTest, TheGatewayStartsTheInterpreterOnAClearedScreenAndComesBack) 
   EXPECT_EQ(machine.screen.RowText(12), "▌" + std::string(78, ' ') + "▐");
   EXPECT_EQ(machine.screen.at(6, 26).attr, MakeAttribute(0, 11));
   EXPECT_EQ(machine.screen.at(5, 26).attr, MakeAttribute(11, 0));
-  EXPECT_EQ(other.MenuSel, 5);
 }
 
 TEST_F(DosMenuTest, TheDefaultsComeBackAndTheBarIsShownAgain) {
@@ -206,7 +204,6 @@ TEST_F(DosMenuTest, AnEmptyNameGoesBackToTheList) {
   Choose("q");
   DosMenu(calc, lister);
   EXPECT_TRUE(t.shell.lines.empty());
-  EXPECT_EQ(calc.MenuSel, 5);
 }
 
 TEST_F(DosMenuTest, WithoutAnyPagerTheUserIsTold) {

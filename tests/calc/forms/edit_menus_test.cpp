@@ -24,12 +24,10 @@ TEST_F(EditMenusTest, TheEditBarShowsItsItemsAndHelpLines) {
   EXPECT_EQ(Line(t, 2), "  Back to previous menu");
 }
 
-TEST_F(EditMenusTest, BackReturnsToTheMainMenuOnItsFirstItem) {
-  calc.MenuSel = 5;
+TEST_F(EditMenusTest, BackReturnsWithTheParametersAsTheyWere) {
   const params::ParamSet before = calc.params;
   Choose("b");
   EditMenus(calc);
-  EXPECT_EQ(calc.MenuSel, 1);
   EXPECT_EQ(calc.params, before);
 }
 
