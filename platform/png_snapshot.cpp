@@ -2,32 +2,109 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <numeric>
+#include <string_view>
 
 #include "platform/graphics_screen.h"
 
 namespace orb::platform {
 
-bool WritePng(const GraphicsScreen& screen, const std::string& path, std::string* error) {
-  const int colours = screen.mode() == graphics_mode::kMono720 ? 2 : 16;
-  std::vector<png_byte> colormap;
+namespace {
+
+// The monitor the adapters were made for: 4 wide to 3 high.
+constexpr int kMonitorWidth = 4;
+constexpr int kMonitorHeight = 3;
+
+// Writes the rows through libpng; its errors come back by longjmp, so nothing here owns
+// anything that needs destroying. False, with message set, on an error.
+bool EncodePng(FILE* file, int width, int height, int bit_depth, const png_color* palette,
+               int colours, png_uint_32 across, png_uint_32 down, png_bytepp rows,
+               const char** message) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) {
+    *message = "out of memory";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    *message = "libpng failed";
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+               bit_depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette, colours);
+  png_set_pHYs(png, info, across, down, PNG_RESOLUTION_UNKNOWN);
+  png_write_info(png, info);
+  png_set_packing(png);  // a byte a pixel in, packed to the bit depth in the file
+  png_write_image(png, rows);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+SnapshotShape SnapshotShapeFromSetting(const char* value) {
+  return value != nullptr && std::string_view(value) == "4:3" ? SnapshotShape::kFourByThree
+                                                              : SnapshotShape::kNative;
+}
+
+SnapshotShape SnapshotShapeFromEnvironment() {
+  return SnapshotShapeFromSetting(std::getenv("ORB_SNAPSHOT_ASPECT"));
+}
+
+bool WritePng(const GraphicsScreen& screen, const std::string& path, std::string* error,
+              SnapshotShape shape) {
+  const bool mono = screen.mode() == graphics_mode::kMono720;
+  const int colours = mono ? 2 : 16;
+  png_color palette[16];
   for (int c = 0; c < colours; ++c) {
     const Rgb rgb = PixelColour(screen.mode(), static_cast<uint8_t>(c));
-    colormap.insert(colormap.end(), {rgb.r, rgb.g, rgb.b});
+    palette[c] = png_color{rgb.r, rgb.g, rgb.b};
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(screen.width());
-  image.height = static_cast<png_uint_32>(screen.height());
-  image.format = PNG_FORMAT_RGB_COLORMAP;
-  image.colormap_entries = static_cast<png_uint_32>(colours);
+  const int width = screen.width();
+  // Pixels per unit across and down in the ratio of a pixel's height to its width; stretched,
+  // each output row is the screen row nearest its centre, so every screen row appears.
+  int height = screen.height();
+  png_uint_32 across = 1;
+  png_uint_32 down = 1;
+  if (shape == SnapshotShape::kFourByThree) {
+    height = width * kMonitorHeight / kMonitorWidth;
+  } else {
+    const int a = width * kMonitorHeight;
+    const int d = screen.height() * kMonitorWidth;
+    const int common = std::gcd(a, d);
+    across = static_cast<png_uint_32>(a / common);
+    down = static_cast<png_uint_32>(d / common);
+  }
+  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  auto* pixels = const_cast<png_bytep>(screen.pixels().data());  // libpng only reads them
+  for (int y = 0; y < height; ++y) {
+    const long from = (2L * y + 1) * screen.height() / (2L * height);
+    rows[static_cast<size_t>(y)] = pixels + from * width;
+  }
   const std::string temporary = path + ".tmp";
-  if (!png_image_write_to_file(&image, temporary.c_str(), 0, screen.pixels().data(), 0,
-                               colormap.data())) {
-    if (error != nullptr) *error = "cannot write " + path + ": " + image.message;
-    png_image_free(&image);
+  FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (file == nullptr) {
+    if (error != nullptr) *error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  const char* message = nullptr;
+  const bool encoded = EncodePng(file, width, height, mono ? 1 : 4, palette, colours, across, down,
+                                 rows.data(), &message);
+  const bool closed = std::fclose(file) == 0;
+  if (!encoded || !closed) {
+    if (error != nullptr) {
+      *error = "cannot write " + path + ": " + (message != nullptr ? message : "write failed");
+    }
     std::remove(temporary.c_str());
     return false;
   }
@@ -70,6 +147,10 @@ std::string SnapshotDirectoryFromEnvironment() {
   return directory != nullptr ? directory : "";
 }
 
+SnapshotWriter SnapshotWriter::FromEnvironment() {
+  return SnapshotWriter(SnapshotDirectoryFromEnvironment(), SnapshotShapeFromEnvironment());
+}
+
 std::string SnapshotWriter::Take(const GraphicsScreen& screen, const std::string& label) {
   if (!enabled()) return {};
   if (screen.mode() == last_mode_ && screen.pixels() == last_pixels_) return {};
@@ -80,7 +161,7 @@ std::string SnapshotWriter::Take(const GraphicsScreen& screen, const std::string
     std::snprintf(suffix, sizeof suffix, "_%03d.png", ++number);
     path = (std::filesystem::path(directory_) / (label + suffix)).string();
   } while (std::filesystem::exists(path));
-  if (!WritePng(screen, path, &error_)) return {};
+  if (!WritePng(screen, path, &error_, shape_)) return {};
   error_.clear();
   last_mode_ = screen.mode();
   last_pixels_ = screen.pixels();

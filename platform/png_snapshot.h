@@ -1,6 +1,11 @@
-// The graphics screen as a PNG file at its own resolution (640 x 350 or 720 x 348), and the
-// snapshots that ORB_SNAPSHOTS asks for: one each time a program waits for a key on a graphics
-// screen whose picture changed, named after the program's label and a counter.
+// The graphics screen as a PNG file, and the snapshots that ORB_SNAPSHOTS asks for: one each
+// time a program waits for a key on a graphics screen whose picture changed, named after the
+// program's label and a counter.
+//
+// The adapters' pixels are taller than wide: their pictures filled a 4:3 monitor. A snapshot
+// keeps the screen's own pixels (640 x 350 or 720 x 348) and says in its pHYs chunk how tall
+// they are, so that a viewer that reads it shows round circles round; or, with
+// ORB_SNAPSHOT_ASPECT=4:3, it is stretched to square pixels (640 x 480 or 720 x 540).
 #pragma once
 
 #include <cstdint>
@@ -16,9 +21,19 @@ namespace orb::platform {
 
 class GraphicsScreen;
 
+enum class SnapshotShape {
+  kNative,       // the screen's pixels, their aspect in pHYs
+  kFourByThree,  // rows repeated to 4:3 in square pixels
+};
+
+// ORB_SNAPSHOT_ASPECT's value: "4:3", or anything else (unset too) for native pixels.
+SnapshotShape SnapshotShapeFromSetting(const char* value);
+SnapshotShape SnapshotShapeFromEnvironment();
+
 // Writes the screen's pixels in its palette's colours. The file appears whole or not at all:
 // it is written beside its place and renamed. False, with *error set, when it cannot be written.
-bool WritePng(const GraphicsScreen& screen, const std::string& path, std::string* error);
+bool WritePng(const GraphicsScreen& screen, const std::string& path, std::string* error,
+              SnapshotShape shape = SnapshotShape::kNative);
 
 // A PNG read back as colours, for tests and tools.
 struct RgbImage {
@@ -35,7 +50,10 @@ std::string SnapshotDirectoryFromEnvironment();
 class SnapshotWriter {
  public:
   // Snapshots go to `directory` (which must exist); none when it is empty.
-  explicit SnapshotWriter(std::string directory = {}) : directory_(std::move(directory)) {}
+  explicit SnapshotWriter(std::string directory = {}, SnapshotShape shape = SnapshotShape::kNative)
+      : directory_(std::move(directory)), shape_(shape) {}
+  // As ORB_SNAPSHOTS and ORB_SNAPSHOT_ASPECT say.
+  static SnapshotWriter FromEnvironment();
 
   bool enabled() const { return !directory_.empty(); }
 
@@ -48,6 +66,7 @@ class SnapshotWriter {
 
  private:
   std::string directory_;
+  SnapshotShape shape_ = SnapshotShape::kNative;
   std::map<std::string, int> last_number_;
   int last_mode_ = -1;
   std::vector<uint8_t> last_pixels_;

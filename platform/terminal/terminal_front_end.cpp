@@ -502,7 +502,7 @@ TerminalFrontEnd::TerminalFrontEnd(Machine& machine)
     : session_(std::make_unique<Session>(machine.screen, machine.keyboard, &machine)) {
   session_->painter = terminal::PixelPainter::Create(
       terminal::GraphicsDisplayFromSetting(std::getenv("ORB_GRAPHICS")), environ);
-  session_->snapshots = SnapshotWriter(SnapshotDirectoryFromEnvironment());
+  session_->snapshots = SnapshotWriter::FromEnvironment();
   const std::string error = session_->Start();
   if (!error.empty()) {
     session_.reset();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "platform/graphics_screen.h"
 #include "platform/headless/headless_front_end.h"
@@ -47,6 +50,63 @@ TEST(Png, MonochromeScreenIsBlackAndWhite) {
   EXPECT_EQ(image->at(8, 13), (Rgb{0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(image->at(9, 13), (Rgb{0, 0, 0}));
   EXPECT_EQ(image->at(8, 14), (Rgb{0, 0, 0}));
+}
+
+// The pHYs chunk of a PNG file: pixels per unit across and down; {0, 0} when it has none.
+std::pair<uint32_t, uint32_t> PixelsPerUnit(const std::string& png) {
+  const size_t at = png.find("pHYs");
+  if (at == std::string::npos || at + 12 > png.size()) return {0, 0};
+  const auto word = [&](size_t from) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(png[from + i]);
+    return v;
+  };
+  return {word(at + 4), word(at + 8)};
+}
+
+// Native snapshots keep their pixels and say how tall each is on the 4:3 monitor (350 lines
+// of 640: 4/640 wide over 3/350 high is 35 over 48); stretched ones are 4:3 in square pixels,
+// each row of the screen repeated, none lost.
+TEST(Png, PixelAspectOfTheMonitorOrStretchedToIt) {
+  struct Case {
+    int mode;
+    SnapshotShape shape;
+    int width, height;
+    uint32_t across, down;  // pixels per unit
+  };
+  for (const Case& c :
+       {Case{graphics_mode::kEga640, SnapshotShape::kNative, 640, 350, 48, 35},
+        Case{graphics_mode::kMono720, SnapshotShape::kNative, 720, 348, 45, 29},
+        Case{graphics_mode::kEga640, SnapshotShape::kFourByThree, 640, 480, 1, 1},
+        Case{graphics_mode::kMono720, SnapshotShape::kFourByThree, 720, 540, 1, 1}}) {
+    testing::TempDir dir;
+    GraphicsScreen g;
+    g.SetMode(c.mode);
+    for (int y = 0; y < g.height(); y += 2) g.Line(0, y, 0, y, 1);  // every other row lit
+    g.PSet(g.width() - 1, g.height() - 1, 1);
+    std::string error;
+    ASSERT_TRUE(WritePng(g, dir.File("s.png"), &error, c.shape)) << error;
+    EXPECT_EQ(PixelsPerUnit(testing::ReadFile(dir.File("s.png"))), std::pair(c.across, c.down))
+        << c.width << " x " << c.height;
+    const auto image = ReadPng(dir.File("s.png"), &error);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->width, c.width);
+    ASSERT_EQ(image->height, c.height);
+    const Rgb lit = PixelColour(c.mode, 1);
+    int lit_runs = 0;
+    for (int y = 0; y < c.height; ++y) {
+      lit_runs += image->at(0, y) == lit && (y == 0 || image->at(0, y - 1) != lit);
+    }
+    EXPECT_EQ(lit_runs, (g.height() + 1) / 2);
+    EXPECT_EQ(image->at(c.width - 1, c.height - 1), lit);
+  }
+}
+
+TEST(Png, ShapeSetting) {
+  EXPECT_EQ(SnapshotShapeFromSetting("4:3"), SnapshotShape::kFourByThree);
+  for (const char* other : {static_cast<const char*>(nullptr), "", "native", "16:9", "4:3x"}) {
+    EXPECT_EQ(SnapshotShapeFromSetting(other), SnapshotShape::kNative) << (other ? other : "unset");
+  }
 }
 
 TEST(Png, UnwritablePlaceIsReported) {
