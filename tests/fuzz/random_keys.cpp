@@ -1,8 +1,9 @@
 // A long run of random keys through both programs, headless, as a restless user would type
 // them: the calculator starts on the delivered "orb.dft", its "Graphs" item runs the graphs
 // program on the same screen and keyboard, every other session starts the graphs program on
-// its own, and a program that quits, or runs out of its share of keys, is started again on
-// the file as it was left. Keys come from a seeded generator, so a run is the same every time.
+// its own, two sessions in four run on a monochrome adapter, and a program that quits, or runs out
+// of its share of keys, is started again on the file as it was left. Keys come from a seeded
+// generator, so a run is the same every time.
 //
 // Exits with an error when a program ends with a run-time error, or leaves a parameter file
 // that no longer loads; the sanitizers of the build catch the rest.
@@ -106,7 +107,11 @@ int main(int argc, char** argv) {
   Interpreter shell(path, session);
   for (; typed < total; ++session) {
     platform::FixedClock clock(platform::DateTime{2026, 12, 30, 14, 5, 9, 0});
-    platform::Machine machine(clock, shell);
+    // Two sessions in four on a monochrome adapter, whose screens have colours of their own.
+    const bool mono = session % 4 >= 2;
+    namespace equipment = platform::equipment;
+    platform::Machine machine(
+        clock, shell, platform::Bios{mono ? equipment::kVideoMono80 : equipment::kVideoColor80});
     platform::HeadlessFrontEnd front(machine.keyboard);
     shell.Attach(machine);
     const long share = std::min(kKeysPerSession, total - typed);
