@@ -92,7 +92,7 @@ const ParamForm& LatitudeRangeForm() {
 }
 
 std::optional<float> LowerLimit(const ParamForm& form, int k) {
-  std::string_view spec = form.min_spec;
+  std::string_view spec = form.min_limits;
   for (int line = 1; line < k && !spec.empty(); ++line) spec.remove_prefix(spec.find('@') + 1);
   const std::string_view field = spec.substr(0, spec.find('@'));
   if (field.empty() || field.starts_with('X')) return std::nullopt;
@@ -118,8 +118,8 @@ void RunParamForm(ui::Ui& ui, const ParamForm& form, std::span<float> values,
     std::string style = FormValueText(values, form.closing);
     ui.Items[0] = platform::Cp437(form.title);
     for (int k = 1; k <= n; ++k) ui.Items[k] = platform::Cp437(form.lines[k - 1]);
-    chosen = ui::ListMenu(ui, form.col, form.row, n, ui.Items, style, form.max_spec, form.min_spec,
-                          form.item_keys);
+    chosen = ui::ListMenu(ui, form.col, form.row, n, ui.Items, style, form.max_limits,
+                          form.min_limits, form.item_keys);
     ui::SplitAt(style, ui.Items);
     for (size_t k = 1; k <= values.size(); ++k) values[k - 1] = runtime::Val(ui.Items[k]);
     if (after_pass) after_pass();

@@ -20,8 +20,8 @@ struct ParamForm {
   std::vector<const char*> lines;  // Items(1..n); the last one leaves the form
   int col, row;
   const char* closing;  // what follows the values in the value text: "^@>>>@" or ">>>@"
-  const char* max_spec;
-  const char* min_spec;
+  const char* max_limits;
+  const char* min_limits;
   const char* item_keys;
   // The spectral table is drawn (on a cleared screen) before every pass, for the fractions.
   bool shows_wave_table = false;

@@ -203,7 +203,8 @@ std::optional<FieldRefusal> CheckFieldLimits(const std::string& text, const std:
 }
 
 int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::string& Style,
-             const std::string& MaxSpec, const std::string& MinSpec, const std::string& ItemKeys) {
+             const std::string& MaxLimits, const std::string& MinLimits,
+             const std::string& ItemKeys) {
   ListLayout layout;
   layout.n = std::clamp(N, 1, static_cast<int>(Items.size()) - 1);
   layout.col = Col;
@@ -216,8 +217,8 @@ int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::strin
   FormFields form;
   if (layout.form) {
     form.values = Fields(Style);
-    form.max = Fields(MaxSpec);
-    form.min = Fields(MinSpec);
+    form.max = Fields(MaxLimits);
+    form.min = Fields(MinLimits);
     layout.value_w = MaxLen(layout.n, form.values);
   }
   layout.label_w = MaxLen(layout.n, Items);

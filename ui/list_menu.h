@@ -19,12 +19,13 @@ namespace orb::ui {
 // Any other Style makes a form: Style holds one "@"-closed value per item, shown beside its
 // line. A value "^" marks a separator that Up and Down step over; a value beginning with ">"
 // marks the exit line, the only way out, and the item returned. Enter on another line reads
-// a new value there, which MaxSpec and MinSpec (fields "X": no limit, "!...": allowed
+// a new value there, which MaxLimits and MinLimits (fields "X": no limit, "!...": allowed
 // answers, else a number) check before it is taken (CheckFieldLimits). On return Style is
 // unchanged when nothing was taken, else the right-trimmed values of all items, each closed
 // by "@".
 int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::string& Style,
-             const std::string& MaxSpec, const std::string& MinSpec, const std::string& ItemKeys);
+             const std::string& MaxLimits, const std::string& MinLimits,
+             const std::string& ItemKeys);
 
 // The help line at the foot of a box BoxW columns wide.
 std::string BoxHelpText(int BoxW);
