@@ -8,6 +8,7 @@
 #include "runtime/format_template.h"
 #include "runtime/line_input.h"
 #include "runtime/number_value.h"
+#include "runtime/trimming.h"
 
 namespace orb::calc {
 
@@ -16,18 +17,12 @@ using runtime::Using;
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The answer typed at (row, col), on a row blanked first, so that a question asked again does
 // not show the old answer under the new one.
 std::string Answer(ui::Ui& ui, int row, int col) {
   BlankCells(ui, row, col, 81 - col);
   ui.console().Locate(row, col);
-  return Trimmed(runtime::LineInput(ui.machine));
+  return runtime::Trimmed(runtime::LineInput(ui.machine));
 }
 
 // "?" path: Kt from the day's radiation at ground level, measured by the user.
@@ -58,7 +53,7 @@ float AskClearness(ui::Ui& ui, float H0) {
     ui.PrintAt(4, 10, "Please enter the Daily Clearness Index value. ");
     BlankCells(ui, 5, 10, 71);
     ui.PrintAt(5, 10, "If unknown, enter ? for next option : ");
-    const std::string answer = Trimmed(runtime::LineInput(ui.machine));
+    const std::string answer = runtime::Trimmed(runtime::LineInput(ui.machine));
     if (!answer.empty()) Kt = runtime::Val(answer);
     if (answer == "?") Kt = ClearnessFromGround(ui, H0);
   } while (!(Kt >= 0.0f && Kt <= 1.0f));
@@ -89,7 +84,7 @@ float AskReflectance(ui::Ui& ui) {
   do {
     BlankCells(ui, 10, 13, 68);
     ui.PrintAt(10, 13, "Reflectance : (0.7: snow covered, 0.2 default) :  ");
-    const std::string answer = Trimmed(runtime::LineInput(ui.machine));
+    const std::string answer = runtime::Trimmed(runtime::LineInput(ui.machine));
     if (!answer.empty()) Rho = runtime::Val(answer);
   } while (!(Rho >= 0.0f && Rho <= 1.0f));
   BlankCells(ui, 10, 1, 80);

@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "platform/program_path.h"
 #include "runtime/line_input.h"
+#include "runtime/trimming.h"
 #include "ui/notice.h"
 
 namespace orb::calc {
@@ -19,12 +20,6 @@ namespace fs = std::filesystem;
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
-}
-
-std::string Trimmed(const std::string& text) {
-  const size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return {};
-  return text.substr(start, text.find_last_not_of(' ') + 1 - start);
 }
 
 // The typed name (screen characters) as a path: "~/" is the home folder, as in the shell,
@@ -60,7 +55,7 @@ ListerSetup ListerSetup::FromEnvironment() {
 }
 
 std::string PagerCommand(const ListerSetup& setup) {
-  if (!Trimmed(setup.pager).empty()) return setup.pager;
+  if (!runtime::Trimmed(setup.pager).empty()) return setup.pager;
   for (const char* pager : {"less", "more"}) {
     if (platform::FindProgram(pager, "", setup.search_path)) return pager;
   }
@@ -80,7 +75,7 @@ void ListTextFile(Calculator& calc, const ListerSetup& setup) {
   ui.PrintAt(3, 3, "List any text file");
   ui.PrintAt(5, 3, "Name of the file, then <Enter> (<Enter> alone goes back to the menu):");
   ui.console().Locate(6, 3);
-  const std::string typed = Trimmed(runtime::LineInput(machine));
+  const std::string typed = runtime::Trimmed(runtime::LineInput(machine));
   if (typed.empty()) return;
 
   const std::string path = PathOfTypedName(typed);

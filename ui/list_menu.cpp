@@ -6,6 +6,7 @@
 #include "runtime/line_input.h"
 #include "runtime/number_text.h"
 #include "runtime/number_value.h"
+#include "runtime/trimming.h"
 #include "ui/menu_keys.h"
 #include "ui/notice.h"
 #include "ui/split_at.h"
@@ -43,11 +44,6 @@ ItemArray Fields(std::string text) {
   ItemArray fields;
   SplitAt(text, fields);
   return fields;
-}
-
-std::string RightTrimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
 }
 
 std::string ItemLine(const ListLayout& layout, const std::string& item, const std::string& value) {
@@ -138,7 +134,7 @@ void EditValue(Ui& ui, const ListLayout& layout, FormFields& form, int k) {
   ui.console().Locate(row, prompt_col);
   const std::string typed = runtime::LineInput(ui.machine, frame_col - (prompt_col + 2));
   // "@" closes a field of the value text; a typed one would shift every value after it.
-  std::string text = RightTrimmed(typed.substr(0, typed.find('@')));
+  std::string text = runtime::RightTrimmed(typed.substr(0, typed.find('@')));
 
   std::string& value = form.values[k];
   if (text.empty() || text == value) return;
@@ -154,7 +150,7 @@ void EditValue(Ui& ui, const ListLayout& layout, FormFields& form, int k) {
 
 std::string RebuiltValues(const ListLayout& layout, const FormFields& form) {
   std::string style;
-  for (int k = 1; k <= layout.n; ++k) style += RightTrimmed(form.values[k]) + "@";
+  for (int k = 1; k <= layout.n; ++k) style += runtime::RightTrimmed(form.values[k]) + "@";
   return style;
 }
 
