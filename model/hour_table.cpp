@@ -6,7 +6,7 @@
 #include "model/arc_cos.h"
 #include "model/conversions.h"
 #include "model/plane_trig.h"
-#include "model/whole_number.h"
+#include "runtime/rounding.h"
 
 namespace orb::model {
 
@@ -34,8 +34,8 @@ void ClockRows(SolarDay& d, int16_t first, int16_t last) {
     d.LocalTime[r] = hour * 100.0f + minute;
     const float Ts = fnsolar(minute / 60.0f + hour, d.DstHr, d.Offset);
     const float whole = std::floor(Ts);
-    d.SolH[r] = ToInt16(whole);
-    d.SolM[r] = ToInt16(std::floor((Ts - whole) * 60.0f));
+    d.SolH[r] = runtime::Cint(whole);
+    d.SolM[r] = runtime::Cint(std::floor((Ts - whole) * 60.0f));
     d.HA[r] = Ts * 15.0f - 180.0f;
     if (d.HA[r] < 0.0f) ++d.Nm;
   }

@@ -6,7 +6,7 @@
 #include "model/arc_cos.h"
 #include "model/calendar.h"
 #include "model/conversions.h"
-#include "model/whole_number.h"
+#include "runtime/rounding.h"
 
 namespace orb::model {
 
@@ -59,7 +59,7 @@ void SunDay(const WorkingCopies& w, SolarDay& d) {
 void HourRows(SolarDay& d) {
   // Sunset never falls before sunrise; only a NaN or a sum beyond float precision (absurd
   // longitudes) could leave 0..25, and those are pinned so that the rows fit the table.
-  d.HrCount = std::clamp<int16_t>(ToInt16(d.SetH - d.RiseH), 0, kLastHourRow - 1);
+  d.HrCount = std::clamp<int16_t>(runtime::Cint(d.SetH - d.RiseH), 0, kLastHourRow - 1);
   d.FirstRow = 0;
   d.LastRow = static_cast<int16_t>(d.HrCount + 1);
   if (d.RiseM == 0.0f) d.FirstRow = 1;
