@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "params/open_file.h"
+#include "platform/write_all.h"
 #include "runtime/program_end.h"
 
 namespace orb::params {
@@ -25,21 +26,6 @@ namespace {
     default:
       throw runtime::ProgramEnd("Path/File access error (" + path + ")");
   }
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -83,8 +69,8 @@ void RewriteInPlace(const std::string& target, const std::string& text, const st
   if (fallocate(file.fd(), 0, 0, size) != 0 && (errno == ENOSPC || errno == EDQUOT)) {
     EndWithWriteError(errno, shown);
   }
-  if (!WriteAll(file.fd(), text) || ftruncate(file.fd(), size) != 0 || fsync(file.fd()) != 0 ||
-      !file.Close()) {
+  if (!platform::WriteAll(file.fd(), text) || ftruncate(file.fd(), size) != 0 ||
+      fsync(file.fd()) != 0 || !file.Close()) {
     EndWithWriteError(errno, shown);
   }
 }
@@ -117,7 +103,8 @@ Outcome ReplaceByRename(const std::string& target, const struct stat* old, const
     }
     if (fchmod(file.fd(), mode) != 0) give_up(errno);
   }
-  if (!WriteAll(file.fd(), text) || fsync(file.fd()) != 0 || !file.Close()) give_up(errno);
+  if (!platform::WriteAll(file.fd(), text) || fsync(file.fd()) != 0 || !file.Close())
+    give_up(errno);
   if (rename(fresh.c_str(), target.c_str()) != 0) give_up(errno);
   FlushFolder(FolderOf(target));
   return Outcome::kReplaced;

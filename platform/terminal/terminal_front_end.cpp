@@ -29,6 +29,7 @@
 #include "platform/terminal/size_notice.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_type.h"
+#include "platform/write_all.h"
 
 extern char** environ;
 
@@ -94,17 +95,6 @@ void KeepFlowControlKeys(int fd) {
 // sequence.
 std::string CursorTo(int row, int col) {
   return "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
-}
-
-// Bytes sent past curses, all of them.
-void WriteAll(int fd, const std::string& bytes) {
-  size_t sent = 0;
-  while (sent < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + sent, bytes.size() - sent);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    sent += static_cast<size_t>(n);
-  }
 }
 
 // A terminal that does not tell its cells' size in pixels is taken to have cells of this size.
@@ -459,8 +449,7 @@ void TerminalFrontEnd::Session::Suspend() {
   suspended = true;
   // The child starts on a clear screen.
   if (!clear_sequence.empty()) {
-    [[maybe_unused]] const ssize_t written =
-        write(out_fd, clear_sequence.data(), clear_sequence.size());
+    WriteAll(out_fd, clear_sequence);
   }
 }
 
