@@ -84,7 +84,8 @@ void PaintWith(benchmark::State& state, const char* term) {
   DrawFullScreen(g);
   size_t bytes = 0;
   for (auto _ : state) {
-    bytes = painter->Paint(g, 0, 25, 25, 10, 20).size();
+    // The 4:3 picture over cells of 10 x 20 pixels: 67 x 25 of them.
+    bytes = painter->Paint(g, 0, 25, 67, 25, 10, 20).size();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }

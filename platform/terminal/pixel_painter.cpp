@@ -78,13 +78,13 @@ PixelPainter::PixelPainter(std::unique_ptr<Chafa> chafa, PixelProtocol protocol)
 PixelPainter::~PixelPainter() = default;
 
 std::string PixelPainter::Paint(const GraphicsScreen& screen, int first_row, int row_count,
-                                int cell_rows, int cell_width, int cell_height) {
+                                int cell_cols, int cell_rows, int cell_width, int cell_height) {
   const int width = screen.width();
   const int top = std::clamp(first_row * GraphicsScreen::kCellHeight, 0, screen.height());
   const int bottom =
       std::clamp((first_row + row_count) * GraphicsScreen::kCellHeight, top, screen.height());
   const int height = bottom - top;
-  if (height == 0 || cell_rows <= 0) return {};
+  if (height == 0 || cell_rows <= 0 || cell_cols <= 0) return {};
   std::vector<uint8_t>& rgb = chafa_->rgb;
   rgb.resize(static_cast<size_t>(width) * height * 3);
   Rgb palette[16];
@@ -97,12 +97,13 @@ std::string PixelPainter::Paint(const GraphicsScreen& screen, int first_row, int
     rgb[3 * i + 2] = colour.b;
   }
   if (protocol_ != PixelProtocol::kSixels) {
-    // These terminals scale the picture to the cells they are told: no pixel need be made up.
-    cell_width = screen.cell_width();
-    cell_height = std::max(1, height / cell_rows);
+    // These terminals scale the picture to the cells they are told: no pixel need be made up,
+    // and none is lost.
+    cell_width = (width + cell_cols - 1) / cell_cols;
+    cell_height = (height + cell_rows - 1) / cell_rows;
   }
   ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, GraphicsScreen::kCols, cell_rows);
+  chafa_canvas_config_set_geometry(config, cell_cols, cell_rows);
   chafa_canvas_config_set_cell_geometry(config, cell_width, cell_height);
   chafa_canvas_config_set_pixel_mode(config, ChafaModeOf(protocol_));
   chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);

@@ -26,11 +26,12 @@ class PixelPainter {
   PixelProtocol protocol() const { return protocol_; }
 
   // The bytes that draw the character rows first_row .. first_row + row_count - 1 (from 0) of
-  // the screen over 80 x cell_rows terminal cells of cell_width x cell_height pixels, from the
-  // cursor's position. Sixels are made at the terminal's size; kitty and iTerm2 get the pixels
-  // at the screen's own resolution and scale them to the cells themselves.
-  std::string Paint(const GraphicsScreen& screen, int first_row, int row_count, int cell_rows,
-                    int cell_width, int cell_height);
+  // the screen over cell_cols x cell_rows terminal cells of cell_width x cell_height pixels,
+  // from the cursor's position. Sixels are made at the terminal's size; kitty and iTerm2 get
+  // the pixels at (at least) the screen's own resolution and scale them to the cells
+  // themselves.
+  std::string Paint(const GraphicsScreen& screen, int first_row, int row_count, int cell_cols,
+                    int cell_rows, int cell_width, int cell_height);
   // What takes the picture away before text is drawn again (kitty keeps its images on a layer
   // of their own); empty for the protocols whose pictures text overwrites.
   std::string Erase() const;

@@ -25,6 +25,7 @@
 #include "platform/terminal/colour_table.h"
 #include "platform/terminal/graphics_setting.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/picture_frame.h"
 #include "platform/terminal/pixel_painter.h"
 #include "platform/terminal/size_notice.h"
 #include "platform/terminal/terminal_restore.h"
@@ -327,16 +328,17 @@ void TerminalFrontEnd::Session::DrawPixels(const GraphicsScreen& graphics, int r
     cell_width = size.ws_xpixel / size.ws_col;
     cell_height = size.ws_ypixel / size.ws_row;
   }
-  // The picture covers the 80 x 25 cells of the PC's screen, so that the cursor stands in
-  // its own cell; in a terminal of just 25 rows one row less, since the cursor moves on below
-  // a picture and a 26th row would scroll it away.
-  const int picture_rows = std::min(GraphicsScreen::kRows, rows - 1);
+  // The picture takes the 4:3 shape of the adapter's monitor within the 80 x 25 cells of the
+  // PC's screen; in a terminal of just 25 rows within one row less, since the cursor moves on
+  // below a picture and a 26th row would scroll it away.
+  const terminal::PictureFrame frame = terminal::FitPicture(
+      GraphicsScreen::kCols, std::min(GraphicsScreen::kRows, rows - 1), cell_width, cell_height);
   const std::vector<uint8_t>& pixels = graphics.pixels();
   // Where the picture shown is kept cell for cell, only the character rows that changed go
   // again: typing at a prompt sends one row, not the screen.
   int first_row = 0;
   int last_row = GraphicsScreen::kRows - 1;
-  if (!whole && picture_rows == GraphicsScreen::kRows && sent_mode == graphics.mode() &&
+  if (!whole && frame.rows == GraphicsScreen::kRows && sent_mode == graphics.mode() &&
       sent_pixels.size() == pixels.size()) {
     const size_t row_bytes = static_cast<size_t>(graphics.width()) * GraphicsScreen::kCellHeight;
     const auto row_changed = [&](int row) {
@@ -353,14 +355,18 @@ void TerminalFrontEnd::Session::DrawPixels(const GraphicsScreen& graphics, int r
   std::string out;
   if (first_row <= last_row) {
     const int row_count = last_row - first_row + 1;
-    const int cell_rows = picture_rows == GraphicsScreen::kRows ? row_count : picture_rows;
-    out += CursorTo(first_row, 0);
-    out += painter->Paint(graphics, first_row, row_count, cell_rows, cell_width, cell_height);
+    const int cell_rows = frame.rows == GraphicsScreen::kRows ? row_count : frame.rows;
+    out += CursorTo(frame.row + first_row, frame.col);
+    out += painter->Paint(graphics, first_row, row_count, frame.cols, cell_rows, cell_width,
+                          cell_height);
     sent_pixels = pixels;
     sent_mode = graphics.mode();
   }
-  const int cursor_row = std::min(graphics.row() - 1, picture_rows - 1);
-  out += CursorTo(cursor_row, std::min(graphics.col(), GraphicsScreen::kCols) - 1);
+  // The cursor in the cell over its place in the picture.
+  const int cursor_row = frame.row + (graphics.row() - 1) * frame.rows / GraphicsScreen::kRows;
+  const int cursor_col = frame.col + (std::min(graphics.col(), GraphicsScreen::kCols) - 1) *
+                                         frame.cols / GraphicsScreen::kCols;
+  out += CursorTo(cursor_row, cursor_col);
   ShowCursor(graphics.cursor_visible());
   WriteAll(out_fd, out);
 }

@@ -209,6 +209,36 @@ TEST(GraphicsInPixels, SixelsWhenAskedForPixelsInAnUnknownTerminal) {
   EXPECT_NE(out.find("\033\\", start), std::string::npos);
 }
 
+// The first number after `key` in text from `from`, or -1.
+long NumberAfter(const std::string& text, const std::string& key, size_t from = 0) {
+  const size_t at = text.find(key, from);
+  if (at == std::string::npos) return -1;
+  return std::strtol(text.c_str() + at + key.size(), nullptr, 10);
+}
+
+// On the pseudo terminal's cells of 10 x 20 pixels the picture is 4:3, centred in the PC
+// screen's 80 x 25 cells: 67 columns from the seventh, 670 x 500 pixels.
+TEST(GraphicsInPixels, ThePictureIsFourByThreeInTheScreensCells) {
+  const std::string sixels = PixelOutput("xterm-256color", "pixels");
+  const size_t start = sixels.find("\033P");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_EQ(sixels.rfind("\033[1;7H", start), start - 6);
+  // The raster attributes: aspect 1:1, then the width and height in pixels.
+  const size_t raster = sixels.find("\"1;1;", start);
+  ASSERT_NE(raster, std::string::npos);
+  const long width = NumberAfter(sixels, "\"1;1;", start);
+  const long height = NumberAfter(sixels, ";", raster + 5);
+  EXPECT_EQ(width, 670);
+  EXPECT_NEAR(height, 500, 5);  // whole bands of six sixel rows
+
+  const std::string iterm = PixelOutput("xterm-256color", "auto", "iTerm.app");
+  const size_t image = iterm.find("\033]1337;File=");
+  ASSERT_NE(image, std::string::npos);
+  EXPECT_EQ(iterm.rfind("\033[1;7H", image), image - 6);
+  EXPECT_EQ(NumberAfter(iterm, "width=", image), 67);
+  EXPECT_EQ(NumberAfter(iterm, "height=", image), 25);
+}
+
 TEST(GraphicsInPixels, AutoInAnUnknownTerminalStaysWithSymbols) {
   const std::string out = PixelOutput("xterm-256color", "auto");
   EXPECT_EQ(out.find("\033P"), std::string::npos);
