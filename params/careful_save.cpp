@@ -65,6 +65,9 @@ void FlushFolder(const std::string& folder) {
 void RewriteInPlace(const std::string& target, const std::string& text, const std::string& shown) {
   OpenFile file(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.fd() < 0) EndWithWriteError(errno, shown);
+  // The name was a regular file a moment ago; it must still be one, never a device.
+  struct stat status {};
+  if (fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode)) EndWithWriteError(EINVAL, shown);
   const auto size = static_cast<off_t>(text.size());
   if (fallocate(file.fd(), 0, 0, size) != 0 && (errno == ENOSPC || errno == EDQUOT)) {
     EndWithWriteError(errno, shown);

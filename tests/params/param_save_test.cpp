@@ -176,5 +176,40 @@ TEST(ParamSave, KeepsWhatTheOldFileWas) {
   }
 }
 
+// What stands in the file's place after the start is never written into nor replaced.
+TEST(ParamSave, RefusesANameThatIsNoFile) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& dir)> make;
+    std::string kind;
+    fs::file_type stays;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& dir) { fs::create_directory(dir / "orb.dft"); }, "a folder",
+       fs::file_type::directory},
+      {"a link to a named pipe",
+       [](const fs::path& dir) {
+         mkfifo((dir / "pipe").c_str(), 0644);
+         fs::create_symlink("pipe", dir / "orb.dft");
+       },
+       "a named pipe", fs::file_type::fifo},
+  };
+  ParamSet p;
+  ParamDefaults(p);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    orb::testing::TempDir temp;
+    c.make(temp.path());
+    const std::string path = temp.File("orb.dft");
+    const orb::testing::ChildOutcome save =
+        orb::testing::RunInChild([&] { return SaveMessage(path, p); });
+    EXPECT_TRUE(save.finished);
+    EXPECT_EQ(save.result, "Path/File access error (" + path + " is " + c.kind + ", not a file)");
+    EXPECT_EQ(fs::status(path).type(), c.stays);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()),
+              c.stays == fs::file_type::fifo ? 2 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace orb::params
