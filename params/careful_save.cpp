@@ -37,17 +37,17 @@ std::string FolderOf(const std::string& path) {
 // The file a name finally stands for, following symbolic links (to at most as many as the
 // system itself follows); a relative link is taken from its own folder. The last name may
 // not exist yet.
-std::string LinkTarget(const std::string& path, const std::string& shown) {
+std::string LinkTarget(const std::string& path) {
   std::string target = path;
   for (int links = 0;; ++links) {
     struct stat status {};
     if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
-    if (links == 40) EndWithWriteError(ELOOP, shown);
+    if (links == 40) EndWithWriteError(ELOOP, path);
     char buffer[PATH_MAX];
     const ssize_t n = readlink(target.c_str(), buffer, sizeof buffer);
-    if (n < 0 || n == static_cast<ssize_t>(sizeof buffer)) EndWithWriteError(errno, shown);
+    if (n <= 0 || n == static_cast<ssize_t>(sizeof buffer)) EndWithWriteError(errno, path);
     const std::string link(buffer, static_cast<size_t>(n));
-    target = link.front() == '/' ? link : FolderOf(target) + "/" + link;
+    target = link[0] == '/' ? link : FolderOf(target) + "/" + link;
   }
 }
 
@@ -106,8 +106,9 @@ Outcome ReplaceByRename(const std::string& target, const struct stat* old, const
     }
     if (fchmod(file.fd(), mode) != 0) give_up(errno);
   }
-  if (!platform::WriteAll(file.fd(), text) || fsync(file.fd()) != 0 || !file.Close())
+  if (!platform::WriteAll(file.fd(), text) || fsync(file.fd()) != 0 || !file.Close()) {
     give_up(errno);
+  }
   if (rename(fresh.c_str(), target.c_str()) != 0) give_up(errno);
   FlushFolder(FolderOf(target));
   return Outcome::kReplaced;
@@ -116,7 +117,7 @@ Outcome ReplaceByRename(const std::string& target, const struct stat* old, const
 }  // namespace
 
 void SaveTextCarefully(const std::string& path, const std::string& text) {
-  const std::string target = LinkTarget(path, path);
+  const std::string target = LinkTarget(path);
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) EndWithWriteError(errno, path);
@@ -140,7 +141,7 @@ void SaveTextCarefully(const std::string& path, const std::string& text) {
 }
 
 void RemoveUnfinishedSave(const std::string& path) {
-  const std::string fresh = LinkTarget(path, path) + ".new";
+  const std::string fresh = LinkTarget(path) + ".new";
   struct stat status {};
   if (lstat(fresh.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) unlink(fresh.c_str());
 }
