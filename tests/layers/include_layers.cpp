@@ -21,7 +21,7 @@ struct Layer {
 const std::vector<Layer> kLayers = {
     {"calc", {"params", "ui"}},
     {"graphs", {"params", "model"}},
-    {"viewer", {"runtime"}},  // its own window layer; none of model, ui, params, calc
+    {"viewer", {"platform"}},  // its own window layer over the machine alone
     {"params", {"ui", "model"}},
     {"ui", {"runtime"}},
     {"model", {"runtime"}},

@@ -35,6 +35,8 @@ TEST(ForbiddenIncludes, FollowTheLinesOfTheLayerDiagram) {
       {"graphs/graph_frame.cpp", "calc/calculator.h", false},
       {"params/param_file.h", "calc/calculator.h", false},
       {"viewer/topic_list.cpp", "model/calendar.h", false},
+      {"viewer/topic_list.cpp", "runtime/line_input.h", false},  // the machine alone
+      {"viewer/topic_list.cpp", "platform/text_screen.h", true},
       {"platform/bios.cpp", "runtime/rounding.h", false},
       {"platform/terminal/key_decoder.cpp", "platform/keys.h", true},
       {"platform/keyboard.cpp", "platform/terminal/key_decoder.h", false},
