@@ -30,7 +30,7 @@ leave_and_quit() {
   key 9
   wait_row 2 "^  QUIT this program"
   key Enter
-  wait_row 1 "EXIT=0"
+  wait_row 1 "EXIT=0 MODES=same"
 }
 
 start

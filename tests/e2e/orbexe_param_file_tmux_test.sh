@@ -10,15 +10,6 @@ delivered=$2
 socket="orb-e2e-param-$$"
 source "$(dirname "$0")/tmux_driver.sh"
 
-# Waits until the pane holds the fixed text $1 somewhere.
-wait_text() {
-  for _ in $(seq 300); do
-    if tmux -L "$socket" capture-pane -p -t orb | grep -qF -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "the pane never showed '$1'"
-}
-
 # A first field that would retitle the window and clear the screen if it reached the
 # terminal as it stands, and runs on far beyond any number.
 {
@@ -53,7 +44,7 @@ mount -t tmpfs -o size=64k tmpfs "$work/full" || exit 90
 cp "$work/orb.dft" "$work/full/orb.dft"
 dd if=/dev/zero of="$work/full/filler" bs=4096 2>/dev/null
 cd "$work/full"
-env TERM=screen ASAN_OPTIONS=\${ASAN_OPTIONS:-detect_leaks=0} "$orbexe"
+env TERM=$term ASAN_OPTIONS=\${ASAN_OPTIONS:-detect_leaks=0} "$orbexe"
 status=\$?
 cp "$work/full/orb.dft" "$work/after.dft"
 ls -a "$work/full" >"$work/listing"

@@ -27,7 +27,7 @@ wait_row 2 "^  Interested in source code?"
 key 9
 wait_row 2 "^  QUIT this program"
 key Enter
-wait_row 1 "EXIT=0"
+wait_row 1 "EXIT=0 MODES=same"
 
 cmp -s "$delivered" "$work/orb.dft" || fail "orb.dft differs from the delivered file"
 echo "PASS"

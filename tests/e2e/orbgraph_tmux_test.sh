@@ -52,7 +52,7 @@ expect_at 1 1 "  Edit  Run  Code  Help  Dos  Graphs"
 key 9
 wait_row 2 "^  QUIT this program"
 key Enter
-wait_row 1 "EXIT=0"
+wait_row 1 "EXIT=0 MODES=same"
 
 cmp -s "$delivered" "$work/orb.dft" || fail "orb.dft differs from the delivered file"
 echo "PASS"

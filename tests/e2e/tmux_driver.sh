@@ -4,7 +4,9 @@
 command -v tmux >/dev/null || { echo "tmux is missing"; exit 77; }
 export LC_ALL=C.UTF-8  # ${row:col:len} counts characters, not bytes
 
-work=$(mktemp -d)
+work=$(mktemp -d)    # the programs' folder, with their orb.dft
+state=$(mktemp -d)   # the driver's own files
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Ends the private server and takes its socket away, so that a new session started next
 # cannot reach a server that is still on its way out ("server exited unexpectedly").
 stop_server() {
@@ -13,7 +15,7 @@ stop_server() {
 }
 cleanup() {
   stop_server
-  rm -rf "$work"
+  rm -rf "$work" "$state"
 }
 trap cleanup EXIT
 cp "$delivered" "$work/orb.dft"
@@ -29,6 +31,14 @@ wait_row() {
   done
   fail "row $1 never matched '$2' (it reads '$(row "$1")')"
 }
+# Waits until the pane holds the fixed text $1 somewhere.
+wait_text() {
+  for _ in $(seq 300); do
+    if tmux -L "$socket" capture-pane -p -t orb | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  fail "the pane never showed '$1'"
+}
 # Row $1 from column $2 (from 1) must read $3.
 expect_at() {
   local text
@@ -39,10 +49,29 @@ expect_at() {
 key() { tmux -L "$socket" send-keys -t orb "$@"; sleep 0.2; }
 # Typed text, one key at a time; line input takes every key, repeated ones too.
 type_text() { tmux -L "$socket" send-keys -t orb -l -- "$1"; sleep 0.2; }
-# Starts "$@" in the pane (TERM=screen: 8 colours), keeping the pane after it ends so that
-# its exit status can be read as "EXIT=n".
+# The terminal type the programs run under: ORB_E2E_TERM, or screen (8 colours) when unset;
+# CTest runs every script under screen and under xterm-256color (16 colours).
+term=${ORB_E2E_TERM:-screen}
+# Starts "$@" in the pane, keeping the pane after it ends so that its exit status can be read
+# as "EXIT=n", and whether it left the terminal's modes as it found them as "MODES=same".
 start_pane() {
+  rm -f "$state/pid"
+  local settings="TERM=$term ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}"
   tmux -L "$socket" -f /dev/null new-session -d -s orb -x 80 -y 25 -c "$work" \
-    "env TERM=screen ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} $*; echo EXIT=\$?; sleep 30"
+    "env $settings sh '$e2e_dir/pane_program.sh' '$state/pid' $*"
   tmux -L "$socket" set-option -t orb remain-on-exit on >/dev/null
+}
+# The pid of the program started last in the pane.
+program_pid() {
+  for _ in $(seq 100); do
+    [ -s "$state/pid" ] && { cat "$state/pid"; return 0; }
+    sleep 0.1
+  done
+  fail "the program never started"
+}
+# Whether process $1 still runs (a zombie has ended: nobody may be left to reap it).
+running() {
+  local process_state
+  process_state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [ "${process_state#Z}" = "$process_state" ]
 }
