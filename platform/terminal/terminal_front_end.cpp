@@ -23,6 +23,7 @@
 #include "platform/png_snapshot.h"
 #include "platform/terminal/braille_renderer.h"
 #include "platform/terminal/colour_table.h"
+#include "platform/terminal/escape_delay.h"
 #include "platform/terminal/graphics_setting.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/picture_frame.h"
@@ -38,10 +39,6 @@ namespace orb::platform {
 namespace {
 
 using terminal::ColorDepth;
-
-// Long enough for the escape sequences of a terminal's keys to arrive whole, short enough
-// that Esc on its own answers at once.
-constexpr int kEscapeDelayMs = 25;
 
 // The text screen comes as CP437; curses needs the terminal's encoding to be UTF-8 for the
 // line and block characters. Only the character type is taken from the environment, so
@@ -191,7 +188,7 @@ std::string TerminalFrontEnd::Session::Start() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMs);
+  set_escdelay(terminal::EscapeDelayFromSetting(std::getenv("ESCDELAY")));
   KeepFlowControlKeys(in_fd);
   SetUpColors();
   BuildTables();
