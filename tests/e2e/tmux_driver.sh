@@ -57,6 +57,7 @@ term=${ORB_E2E_TERM:-screen}
 start_pane() {
   rm -f "$state/pid"
   local settings="TERM=$term ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}"
+  settings+=" ORB_E2E_IGNORE_HANGUP=${ORB_E2E_IGNORE_HANGUP:-}"
   tmux -L "$socket" -f /dev/null new-session -d -s orb -x 80 -y 25 -c "$work" \
     "env $settings sh '$e2e_dir/pane_program.sh' '$state/pid' $*"
   tmux -L "$socket" set-option -t orb remain-on-exit on >/dev/null
