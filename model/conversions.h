@@ -3,16 +3,27 @@
 // print), so that all programs of the package give the same digits.
 #pragma once
 
+#include <limits>
+
 namespace orb::model {
 
-// Degrees to radians, x * 3.14159 / 180. The product is formed first, then divided.
-constexpr float fnrad(float x) {
-  return x * 3.14159f / 180.0f;
+// Whether x * factor stays finite, for a factor above 1.
+constexpr bool ProductFits(float x, float factor) {
+  const float limit = std::numeric_limits<float>::max() / factor;
+  return x <= limit && x >= -limit;
 }
 
-// Radians to degrees, x * 180 / 3.14159.
+// Degrees to radians, x * 3.14159 / 180. The product is formed first, then divided, which
+// gives the digits the reports have always printed; only for angles so large that the product
+// would overflow (above 1.08E+38 degrees) is the division made first, so that such an angle
+// is still a finite one.
+constexpr float fnrad(float x) {
+  return ProductFits(x, 3.14159f) ? x * 3.14159f / 180.0f : x / 180.0f * 3.14159f;
+}
+
+// Radians to degrees, x * 180 / 3.14159, in the same way.
 constexpr float fndeg(float x) {
-  return x * 180.0f / 3.14159f;
+  return ProductFits(x, 180.0f) ? x * 180.0f / 3.14159f : x / 3.14159f * 180.0f;
 }
 
 // Solar hour from local clock hour t, daylight-saving hours d (0 or 1) and time offset o

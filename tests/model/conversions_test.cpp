@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace orb::model {
 namespace {
 
@@ -13,6 +15,20 @@ TEST(Conversions, DegreesAndRadiansUseTheModelsPi) {
   for (float deg : {-720.0f, -90.0f, 0.0f, 23.45f, 111.75f, 400.0f}) {
     EXPECT_NEAR(fndeg(fnrad(deg)), deg, 1e-4f) << deg;
   }
+}
+
+// An angle so large that its product with pi would overflow is still converted to a finite
+// one, close to the exact conversion; below that the product is formed first as always.
+TEST(Conversions, HugeAnglesStayFinite) {
+  for (const float deg : {1.08e38f, 1.1e38f, 3.4028235e38f, -3.4028235e38f}) {
+    EXPECT_TRUE(std::isfinite(fnrad(deg))) << deg;
+    EXPECT_NEAR(fnrad(deg) / (deg * (3.14159 / 180.0)), 1.0, 1e-6) << deg;
+  }
+  for (const float rad : {1.9e36f, 5e36f, -5.9e36f}) {  // up to 3.38E+38 degrees
+    EXPECT_TRUE(std::isfinite(fndeg(rad))) << rad;
+    EXPECT_NEAR(fndeg(rad) / (rad * (180.0 / 3.14159)), 1.0, 1e-6) << rad;
+  }
+  EXPECT_EQ(fnrad(1e38f), 1e38f * 3.14159f / 180.0f);
 }
 
 TEST(Conversions, SolarAndClockTimeAreInverse) {
