@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/arc_cos.h"
 #include "model/calendar.h"
@@ -17,6 +18,11 @@ namespace {
 void HourAndMinute(float t, float& hour, float& minute) {
   hour = std::floor(t);
   minute = std::floor((t - hour) * 60.0f);
+}
+
+float AtMostFloatRange(float v) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  return std::clamp(v, -kLargest, kLargest);
 }
 
 }  // namespace
@@ -38,8 +44,10 @@ void SunDay(const WorkingCopies& w, SolarDay& d) {
   const float B = fnrad((n * 360.0f - 29160.0f) / 364.0f);
   d.EofT = std::sin(2.0f * B) * 9.87f - std::cos(B) * 7.53f - std::sin(B) * 1.5f;
 
-  // Four minutes of time per degree between the time-zone meridian and the site.
-  d.Offset = (w.LstW - w.LlocW) * 4.0f + d.EofT;
+  // Four minutes of time per degree between the time-zone meridian and the site. A site and
+  // zone so far apart that the minutes pass the largest float are held there, as other wild
+  // values are pinned, so that the clock and solar times that follow stay numbers.
+  d.Offset = AtMostFloatRange((w.LstW - w.LlocW) * 4.0f + d.EofT);
 
   d.Noon = fnclock(d.DstHr, d.Offset, 12.0f);
   HourAndMinute(d.Noon, d.NoonH, d.NoonM);

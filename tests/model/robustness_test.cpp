@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "model/hour_table.h"
@@ -17,7 +18,15 @@ namespace {
 struct Outcome {
   bool rowsInTable = true;
   bool radiationFine = true;  // finite and never negative, for finite inputs
+  bool allNumbers = true;     // no day quantity or hour-table value is NaN
 };
+
+bool AnyNaN(std::initializer_list<float> values) {
+  for (const float v : values) {
+    if (std::isnan(v)) return true;
+  }
+  return false;
+}
 
 // Runs a whole day the way the reports do and checks what must hold whatever the input.
 Outcome RunDay(WorkingCopies w, int16_t xn, float tilt, float surfAz) {
@@ -28,6 +37,14 @@ Outcome RunDay(WorkingCopies w, int16_t xn, float tilt, float surfAz) {
   out.rowsInTable = d.HrCount >= 0 && d.HrCount <= kLastHourRow - 1 && d.FirstRow >= 0 &&
                     d.FirstRow <= 1 && d.LastRow <= kLastHourRow && d.LastRow >= d.FirstRow - 1;
   HourTable(w, d, tilt, surfAz);
+  out.allNumbers =
+      !AnyNaN({d.Gsc, d.Sd, d.EofT, d.Offset, d.Noon, d.NoonH, d.NoonM, d.SunsetHA, d.DayLen,
+               d.DayLenH, d.DayLenM, d.RiseH, d.RiseM, d.SetH, d.SetM, d.Zn, d.An});
+  for (int16_t r = d.FirstRow; r <= d.LastRow; ++r) {
+    if (AnyNaN({d.LocalTime[r], d.HA[r], d.Zenith[r], d.SunAz[r], d.IncTilt[r], d.IncVert[r]})) {
+      out.allNumbers = false;
+    }
+  }
   const float dayK = DayK(d.Gsc), hourK = HourK(d.Gsc);
   for (Plane plane : {Plane::Horizontal, Plane::Vertical, Plane::Tilted}) {
     w.TiltW = plane == Plane::Horizontal ? 0.0f : plane == Plane::Vertical ? 90.0f : tilt;
@@ -93,6 +110,26 @@ TEST(Robustness, OddButAcceptedInputs) {
     const Outcome out = RunDay(w, c.xn, c.tilt, 0.0f);
     EXPECT_TRUE(out.rowsInTable) << c.lat << " " << c.lloc << " " << c.xn;
     EXPECT_TRUE(out.radiationFine) << c.lat << " " << c.lloc << " " << c.xn;
+  }
+}
+
+// The largest finite values a number field takes, in each of the site's angles and in the
+// surface's: the day is absurd, but every quantity of it is still a number and the radiation
+// is as fine as ever.
+TEST(Robustness, ExtremeFiniteInputsGiveNumbers) {
+  for (const float v : {3.4028235e38f, -3.4028235e38f, 1.1e38f, -1.1e38f, 1e30f}) {
+    for (int field = 0; field < 5; ++field) {
+      WorkingCopies w = test::DefaultSite();
+      float tilt = 45.0f, surfAz = 0.0f;
+      if (field == 0) w.LatW = v;
+      if (field == 1) w.LlocW = v;
+      if (field == 2) w.LstW = v;
+      if (field == 3) tilt = v;
+      if (field == 4) surfAz = v;
+      const Outcome out = RunDay(w, 172, tilt, surfAz);
+      EXPECT_TRUE(out.allNumbers) << v << " in field " << field;
+      EXPECT_TRUE(out.radiationFine) << v << " in field " << field;
+    }
   }
 }
 
