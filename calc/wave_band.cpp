@@ -83,6 +83,9 @@ void ShowWaveBox(ui::Ui& ui, params::ParamSet& params, model::Plane plane, float
   };
   // The fractions are typed by hand; a band given upside down gives negative values.
   const float band = params.FracHigh() - params.FracLow();
+  // No energy has none in any band, also where fractions typed far apart overflow their
+  // difference, which times no energy would be no number at all.
+  const auto in_band = [band](float energy) { return energy == 0.0f ? 0.0f : band * energy; };
 
   line(1, "╔══════════════════════════════╗");
   line(2, "║ E.T. solar insolation on the ║");
@@ -95,15 +98,15 @@ void ShowWaveBox(ui::Ui& ui, params::ParamSet& params, model::Plane plane, float
   value(6, "║1. Total     Total▀    ###.## ║", SumAll);
   value(7, "║2. Total     Total▒    ###.## ║", Hday);
   value(8, "║3. Total     Assig.«   ###.## ║", SumFrame);
-  value(9, "║4. Assig.»   Total     ###.## ║", band * SumAll);
-  value(10, "║5. Assig.    Assig.    ###.## ║", band * SumFrame);
+  value(9, "║4. Assig.»   Total     ###.## ║", in_band(SumAll));
+  value(10, "║5. Assig.    Assig.    ###.## ║", in_band(SumFrame));
   value(11, "║6. 300-1100  Total     ###.## ║", SumAll * model::kFrac300To1100);
   value(12, "║7. 400- 700  Total     ###.## ║", SumAll * model::kFrac400To700);
   value(13, "║8. 400- 700  Total   (####.##)║", SumAll * model::ParPerMJ);
   line(14, "╟══════════════════════════════╢");
   if (SumAll != 0.0f) {
     value(15, "║9. Ratio  :  3/1 =  ###.## %  ║", 100.0f * SumFrame / SumAll);
-    value(16, "║A. Ratio  :  5/1 =  ###.## %  ║", band * SumFrame * 100.0f / SumAll);
+    value(16, "║A. Ratio  :  5/1 =  ###.## %  ║", in_band(SumFrame) * 100.0f / SumAll);
   } else {
     line(15, "║                              ║");
     line(16, "║                              ║");
