@@ -8,14 +8,14 @@ namespace orb::platform {
 namespace equipment {
 // Bits 4-5 of the equipment word at 0040:0010: the video mode the machine started in.
 inline constexpr uint8_t kVideoMask = 0x30;
-inline constexpr uint8_t kVideoOwnBios = 0x00;  // EGA/VGA with a BIOS of its own
-inline constexpr uint8_t kVideoColor40 = 0x10;  // colour adapter, 40 x 25
-inline constexpr uint8_t kVideoColor80 = 0x20;  // colour adapter, 80 x 25
-inline constexpr uint8_t kVideoMono80 = 0x30;   // monochrome adapter, 80 x 25
+inline constexpr uint8_t kVideoOwnBios = 0x00;   // EGA/VGA with a BIOS of its own
+inline constexpr uint8_t kVideoColour40 = 0x10;  // colour adapter, 40 x 25
+inline constexpr uint8_t kVideoColour80 = 0x20;  // colour adapter, 80 x 25
+inline constexpr uint8_t kVideoMono80 = 0x30;    // monochrome adapter, 80 x 25
 }  // namespace equipment
 
 struct Bios {
-  uint8_t equipment_byte = equipment::kVideoColor80;
+  uint8_t equipment_byte = equipment::kVideoColour80;
 
   // ORB_ADAPTER=mono reports the monochrome adapter; anything else, or nothing, colour.
   static Bios FromEnvironment();

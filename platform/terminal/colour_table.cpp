@@ -6,14 +6,14 @@ namespace orb::platform::terminal {
 namespace {
 
 // The PC counts its colours blue = 1, red = 4; terminals count red = 1, blue = 4.
-constexpr std::array<short, 8> kTerminalColorOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr std::array<short, 8> kTerminalColourOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // One way of showing the 16 foregrounds and 8 backgrounds.
 struct Scheme {
-  std::array<short, 16> fg_color;  // terminal colour of each PC foreground
-  std::array<bool, 16> fg_bold;    // drawn in bold to look bright
-  int pair_stride;                 // colour pairs per background; 0 when there are no colours
-  bool reverse_on_background;      // a background other than black shows as reverse video
+  std::array<short, 16> fg_colour;  // terminal colour of each PC foreground
+  std::array<bool, 16> fg_bold;     // drawn in bold to look bright
+  int pair_stride;                  // colour pairs per background; 0 when there are no colours
+  bool reverse_on_background;       // a background other than black shows as reverse video
 };
 
 constexpr std::array<bool, 16> kNoBold = {};
@@ -30,32 +30,32 @@ constexpr Scheme kSchemes[] = {
     {{}, kBoldBright, 0, true},
 };
 
-const Scheme& SchemeOf(ColorDepth depth) {
+const Scheme& SchemeOf(ColourDepth depth) {
   return kSchemes[static_cast<int>(depth)];
 }
 
 }  // namespace
 
-ColorDepth ChooseColorDepth(bool has_colors, int colors, int pairs) {
-  if (!has_colors) return ColorDepth::kMonochrome;
-  if (colors >= 16 && pairs >= PairCount(ColorDepth::kSixteen)) return ColorDepth::kSixteen;
-  if (colors >= 8 && pairs >= PairCount(ColorDepth::kEight)) return ColorDepth::kEight;
-  return ColorDepth::kMonochrome;
+ColourDepth ChooseColourDepth(bool has_colours, int colours, int pairs) {
+  if (!has_colours) return ColourDepth::kMonochrome;
+  if (colours >= 16 && pairs >= PairCount(ColourDepth::kSixteen)) return ColourDepth::kSixteen;
+  if (colours >= 8 && pairs >= PairCount(ColourDepth::kEight)) return ColourDepth::kEight;
+  return ColourDepth::kMonochrome;
 }
 
-int PairCount(ColorDepth depth) {
+int PairCount(ColourDepth depth) {
   const int stride = SchemeOf(depth).pair_stride;
   return stride == 0 ? 1 : stride * 8;
 }
 
-PairColors ColorsOfPair(ColorDepth depth, int pair) {
+PairColours ColoursOfPair(ColourDepth depth, int pair) {
   const Scheme& scheme = SchemeOf(depth);
   if (scheme.pair_stride == 0 || pair < 0 || pair >= PairCount(depth)) return {};
-  return {scheme.fg_color[pair % scheme.pair_stride],
-          kTerminalColorOfPc[pair / scheme.pair_stride]};
+  return {scheme.fg_colour[pair % scheme.pair_stride],
+          kTerminalColourOfPc[pair / scheme.pair_stride]};
 }
 
-CellStyle StyleOf(uint8_t attribute, ColorDepth depth) {
+CellStyle StyleOf(uint8_t attribute, ColourDepth depth) {
   const Scheme& scheme = SchemeOf(depth);
   const int fg = attribute & 0x0F;
   const int bg = (attribute >> 4) & 0x07;

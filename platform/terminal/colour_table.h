@@ -8,26 +8,26 @@
 namespace orb::platform::terminal {
 
 // What the terminal can show, richest first.
-enum class ColorDepth {
+enum class ColourDepth {
   kSixteen,     // the 16 PC colours as terminal colours 0-15
   kEight,       // 8 colours: the bright foregrounds 8-15 as their base colour in bold
   kMonochrome,  // no colours: bright text bold, a lit background in reverse video
 };
 
-// The richest depth a terminal with `colors` colours and `pairs` colour pairs can hold.
-ColorDepth ChooseColorDepth(bool has_colors, int colors, int pairs);
+// The richest depth a terminal with `colours` colours and `pairs` colour pairs can hold.
+ColourDepth ChooseColourDepth(bool has_colours, int colours, int pairs);
 
 // The colour pairs a depth uses are 0 .. PairCount - 1; pair 0 is black on black.
-int PairCount(ColorDepth depth);
+int PairCount(ColourDepth depth);
 
 // Terminal colour numbers (0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan,
 // 7 white, 8-15 their bright versions).
-struct PairColors {
+struct PairColours {
   short fg = 0;
   short bg = 0;
-  bool operator==(const PairColors&) const = default;
+  bool operator==(const PairColours&) const = default;
 };
-PairColors ColorsOfPair(ColorDepth depth, int pair);
+PairColours ColoursOfPair(ColourDepth depth, int pair);
 
 // How one cell is drawn.
 struct CellStyle {
@@ -37,6 +37,6 @@ struct CellStyle {
   bool reverse = false;
   bool operator==(const CellStyle&) const = default;
 };
-CellStyle StyleOf(uint8_t attribute, ColorDepth depth);
+CellStyle StyleOf(uint8_t attribute, ColourDepth depth);
 
 }  // namespace orb::platform::terminal

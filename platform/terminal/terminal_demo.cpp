@@ -45,7 +45,7 @@ void DrawBox(TextScreen& screen, int top, int left, int width, int height, int f
   PrintAt(screen, top + height - 1, left, fg, bg, parts[4] + inner + parts[5]);
 }
 
-void DrawDemo(TextScreen& screen, int color_count) {
+void DrawDemo(TextScreen& screen, int colour_count) {
   screen.SetTextMode();
   PrintAt(screen, 1, 1, 0, 7, std::string(80, ' '));
   PrintAt(screen, 1, 3, 0, 7, "ORB terminal demo");
@@ -66,7 +66,7 @@ void DrawDemo(TextScreen& screen, int color_count) {
   PrintAt(screen, 22, 3, 7, 0,
           "q quits, c runs a child program, v shows the cursor, x exits, e throws");
   PrintAt(screen, 24, 3, 7, 0,
-          "pid " + std::to_string(getpid()) + ", " + std::to_string(color_count) + " colours");
+          "pid " + std::to_string(getpid()) + ", " + std::to_string(colour_count) + " colours");
 }
 
 void ShowKey(TextScreen& screen, const std::string& key) {
@@ -113,7 +113,7 @@ int main() {
   orb::platform::SystemCommandInterpreter shell(own_dir);
   shell.Attach(front_end.get());
 
-  DrawDemo(screen, front_end->color_count());
+  DrawDemo(screen, front_end->colour_count());
   ShowKey(screen, "");
   for (;;) {
     const std::string key = keyboard.ReadKey();

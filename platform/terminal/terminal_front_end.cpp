@@ -38,7 +38,7 @@ extern char** environ;
 namespace orb::platform {
 namespace {
 
-using terminal::ColorDepth;
+using terminal::ColourDepth;
 
 // The text screen comes as CP437; curses needs the terminal's encoding to be UTF-8 for the
 // line and block characters. Only the character type is taken from the environment, so
@@ -111,7 +111,7 @@ struct TerminalFrontEnd::Session {
 
   // Sets up the terminal; returns a message for the user when it cannot.
   std::string Start();
-  void SetUpColors();
+  void SetUpColours();
   void BuildTables();
 
   void Show();
@@ -140,10 +140,10 @@ struct TerminalFrontEnd::Session {
   bool armed = false;
   const int in_fd = STDIN_FILENO;
   const int out_fd = STDOUT_FILENO;
-  ColorDepth depth = ColorDepth::kMonochrome;
+  ColourDepth depth = ColourDepth::kMonochrome;
   std::array<wchar_t, 256> glyph{};      // by CP437 byte
   std::array<attr_t, 256> video_attr{};  // by attribute byte
-  std::array<short, 256> color_pair{};   // by attribute byte
+  std::array<short, 256> colour_pair{};  // by attribute byte
   std::string clear_sequence;
   uint64_t shown_revision = 0;
   Shown shown = Shown::kNothing;
@@ -190,7 +190,7 @@ std::string TerminalFrontEnd::Session::Start() {
   nodelay(stdscr, TRUE);
   set_escdelay(terminal::EscapeDelayFromSetting(std::getenv("ESCDELAY")));
   KeepFlowControlKeys(in_fd);
-  SetUpColors();
+  SetUpColours();
   BuildTables();
   clear_sequence = TerminfoString("clear");
   terminal::SetResetSequence(ResetSequence());
@@ -210,16 +210,16 @@ TerminalFrontEnd::Session::~Session() {
   if (armed) terminal::DisarmRestore();
 }
 
-void TerminalFrontEnd::Session::SetUpColors() {
-  const bool colors = has_colors() && start_color() == OK;
-  depth = terminal::ChooseColorDepth(colors, colors ? COLORS : 0, colors ? COLOR_PAIRS : 0);
-  if (depth == ColorDepth::kMonochrome) return;
+void TerminalFrontEnd::Session::SetUpColours() {
+  const bool colours = has_colors() && start_color() == OK;
+  depth = terminal::ChooseColourDepth(colours, colours ? COLORS : 0, colours ? COLOR_PAIRS : 0);
+  if (depth == ColourDepth::kMonochrome) return;
   // Pair 0 is black on black like every other pair, not the terminal's own default colours,
   // so that cells of attribute 0 are black whatever the terminal's background.
   assume_default_colors(COLOR_BLACK, COLOR_BLACK);
   for (int pair = 1; pair < terminal::PairCount(depth); ++pair) {
-    const terminal::PairColors colors_of_pair = terminal::ColorsOfPair(depth, pair);
-    init_pair(static_cast<short>(pair), colors_of_pair.fg, colors_of_pair.bg);
+    const terminal::PairColours colours_of_pair = terminal::ColoursOfPair(depth, pair);
+    init_pair(static_cast<short>(pair), colours_of_pair.fg, colours_of_pair.bg);
   }
 }
 
@@ -231,7 +231,7 @@ void TerminalFrontEnd::Session::BuildTables() {
     const terminal::CellStyle style = terminal::StyleOf(static_cast<uint8_t>(byte), depth);
     video_attr[byte] = (style.bold ? A_BOLD : A_NORMAL) | (style.blink ? A_BLINK : A_NORMAL) |
                        (style.reverse ? A_REVERSE : A_NORMAL);
-    color_pair[byte] = static_cast<short>(style.pair);
+    colour_pair[byte] = static_cast<short>(style.pair);
   }
 }
 
@@ -286,7 +286,7 @@ void TerminalFrontEnd::Session::DrawScreen() {
     for (int col = 1; col <= kTextCols; ++col) {
       const Cell& cell = screen.at(row, col);
       const wchar_t text[2] = {glyph[cell.ch], L'\0'};
-      setcchar(&line[col - 1], text, video_attr[cell.attr], color_pair[cell.attr], nullptr);
+      setcchar(&line[col - 1], text, video_attr[cell.attr], colour_pair[cell.attr], nullptr);
     }
     // Whole rows, which never wrap or scroll, not even into the bottom right corner.
     mvwadd_wchnstr(stdscr, row - 1, 0, line.data(), kTextCols);
@@ -307,7 +307,7 @@ void TerminalFrontEnd::Session::DrawSymbols(const GraphicsScreen& graphics) {
       auto u = static_cast<wchar_t>(cell.ch);
       if (u != L' ' && wcwidth(u) != 1) u = L'?';
       const wchar_t text[2] = {u, L'\0'};
-      setcchar(&line[col], text, video_attr[attr], color_pair[attr], nullptr);
+      setcchar(&line[col], text, video_attr[attr], colour_pair[attr], nullptr);
     }
     mvwadd_wchnstr(stdscr, row, 0, line.data(), GraphicsScreen::kCols);
   }
@@ -375,7 +375,7 @@ void TerminalFrontEnd::Session::TakeSnapshot() {
 
 void TerminalFrontEnd::Session::DrawSizeNotice(int cols, int rows) {
   constexpr uint8_t kNoticeAttribute = 0x07;
-  wattr_set(stdscr, video_attr[kNoticeAttribute], color_pair[kNoticeAttribute], nullptr);
+  wattr_set(stdscr, video_attr[kNoticeAttribute], colour_pair[kNoticeAttribute], nullptr);
   for (const terminal::NoticeLine& line : terminal::SizeNotice(cols, rows)) {
     mvwaddnstr(stdscr, line.row, line.col, line.text.c_str(), static_cast<int>(line.text.size()));
   }
@@ -547,13 +547,13 @@ std::string TerminalFrontEnd::graphics_display() const {
   return "sixels";
 }
 
-int TerminalFrontEnd::color_count() const {
+int TerminalFrontEnd::colour_count() const {
   switch (session_->depth) {
-    case ColorDepth::kSixteen:
+    case ColourDepth::kSixteen:
       return 16;
-    case ColorDepth::kEight:
+    case ColourDepth::kEight:
       return 8;
-    case ColorDepth::kMonochrome:
+    case ColourDepth::kMonochrome:
       break;
   }
   return 2;

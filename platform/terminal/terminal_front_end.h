@@ -40,7 +40,7 @@ class TerminalFrontEnd : public FrontEnd {
   void Resume() override;
 
   // How many colours the screen is shown in: 16, 8, or 2 on a terminal without colours.
-  int color_count() const;
+  int colour_count() const;
   // How the graphics screen is shown: "kitty", "iterm2", "sixels" or "symbols".
   std::string graphics_display() const;
 

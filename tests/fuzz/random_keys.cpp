@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     const bool mono = session % 4 >= 2;
     namespace equipment = platform::equipment;
     platform::Machine machine(
-        clock, shell, platform::Bios{mono ? equipment::kVideoMono80 : equipment::kVideoColor80});
+        clock, shell, platform::Bios{mono ? equipment::kVideoMono80 : equipment::kVideoColour80});
     platform::HeadlessFrontEnd front(machine.keyboard);
     shell.Attach(machine);
     const long share = std::min(kKeysPerSession, total - typed);

@@ -13,8 +13,8 @@ TEST(Bios, TheAdapterSettingChoosesTheVideoBits) {
     uint8_t video;
   };
   for (const Case c :
-       {Case{"mono", equipment::kVideoMono80}, Case{"colour", equipment::kVideoColor80},
-        Case{"", equipment::kVideoColor80}, Case{nullptr, equipment::kVideoColor80}}) {
+       {Case{"mono", equipment::kVideoMono80}, Case{"colour", equipment::kVideoColour80},
+        Case{"", equipment::kVideoColour80}, Case{nullptr, equipment::kVideoColour80}}) {
     if (c.setting == nullptr) {
       unsetenv("ORB_ADAPTER");
     } else {

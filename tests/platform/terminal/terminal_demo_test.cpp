@@ -160,8 +160,8 @@ std::vector<std::vector<CellLook>> LookOfScreen(const std::string& escaped) {
   return rows;
 }
 
-int TerminalColor(int pc_color) {
-  return ((pc_color & 1) << 2) | (pc_color & 2) | ((pc_color & 4) >> 2);
+int TerminalColour(int pc_colour) {
+  return ((pc_colour & 1) << 2) | (pc_colour & 2) | ((pc_colour & 4) >> 2);
 }
 
 class TerminalDemo : public testing::TestWithParam<const char*> {
@@ -201,7 +201,7 @@ TEST_P(TerminalDemo, ShowsThePcColoursOnTheTerminalsColours) {
     for (int fg = 0; fg < 16; ++fg) {
       SCOPED_TRACE(testing::Message() << "foreground " << fg << " background " << bg);
       const CellLook& look = cells[3 + fg * 4];
-      const int base = TerminalColor(fg & 7);
+      const int base = TerminalColour(fg & 7);
       if (sixteen) {
         EXPECT_EQ(look.fg, fg >= 8 ? 90 + base : 30 + base);
         EXPECT_FALSE(look.bold);
@@ -209,7 +209,7 @@ TEST_P(TerminalDemo, ShowsThePcColoursOnTheTerminalsColours) {
         EXPECT_EQ(look.fg, 30 + base);
         EXPECT_EQ(look.bold, fg >= 8);
       }
-      EXPECT_EQ(look.bg, 40 + TerminalColor(bg));
+      EXPECT_EQ(look.bg, 40 + TerminalColour(bg));
       EXPECT_FALSE(look.blink);
     }
   }
