@@ -19,12 +19,12 @@ void SplitAt(std::string& Text, std::span<std::string> Arr) {
   }
 }
 
-int16_t MaxLen(int N, std::span<const std::string> Arr) {
+int MaxLen(int N, std::span<const std::string> Arr) {
   size_t longest = 0;
   for (int i = 1; i <= N && i < static_cast<int>(Arr.size()); ++i) {
     longest = std::max(longest, Arr[i].size());
   }
-  return static_cast<int16_t>(longest);
+  return static_cast<int>(longest);
 }
 
 }  // namespace orb::ui

@@ -1,7 +1,6 @@
 // Field texts: fields each closed by "@" ("1@365@365@^@>>>@"), split into string arrays.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 
@@ -13,6 +12,6 @@ namespace orb::ui {
 void SplitAt(std::string& Text, std::span<std::string> Arr);
 
 // Length of the longest of Arr(1..N).
-int16_t MaxLen(int N, std::span<const std::string> Arr);
+int MaxLen(int N, std::span<const std::string> Arr);
 
 }  // namespace orb::ui
