@@ -7,11 +7,15 @@
 namespace orb::model {
 
 void PlaneTrig(const WorkingCopies& w, SolarDay& d) {
-  PlaneProducts& p = d.Trig;
-  p.phi = fnrad(w.LatW);
-  p.delta = fnrad(d.Sd);
-  p.beta = fnrad(w.TiltW);
-  p.gamma = fnrad(w.AzW);
+  d.Trig = PlaneProductsOf(w.LatW, d.Sd, w.TiltW, w.AzW);
+}
+
+PlaneProducts PlaneProductsOf(float LatW, float Sd, float TiltW, float AzW) {
+  PlaneProducts p;
+  p.phi = fnrad(LatW);
+  p.delta = fnrad(Sd);
+  p.beta = fnrad(TiltW);
+  p.gamma = fnrad(AzW);
   p.CC = std::cos(p.phi) * std::cos(p.delta);
   p.SS = std::sin(p.phi) * std::sin(p.delta);
   p.CS = std::cos(p.delta) * std::sin(p.phi);
@@ -22,6 +26,7 @@ void PlaneTrig(const WorkingCopies& w, SolarDay& d) {
   p.TiltB = std::cos(1.5707965f - p.beta + p.phi) * std::sin(p.delta);
   p.TiltC = std::cos(p.phi - p.beta) * std::cos(p.delta);
   p.TiltD = std::sin(p.phi - p.beta) * std::sin(p.delta);
+  return p;
 }
 
 }  // namespace orb::model

@@ -14,4 +14,8 @@ namespace orb::model {
 // plane.
 void PlaneTrig(const WorkingCopies& w, SolarDay& d);
 
+// The same products from latitude LatW, declination Sd, tilt TiltW and azimuth AzW, all in
+// degrees, for a computation that needs no day of its own.
+PlaneProducts PlaneProductsOf(float LatW, float Sd, float TiltW, float AzW);
+
 }  // namespace orb::model

@@ -4,6 +4,8 @@
 
 #include "model/arc_cos.h"
 #include "model/conversions.h"
+#include "model/plane_trig.h"
+#include "model/sun_day.h"
 
 namespace orb::model {
 
@@ -15,9 +17,11 @@ float HourK(float Gsc) {
   return Gsc * 43200.0f / 3.14159f;
 }
 
-float Hday(const SolarDay& d, Plane plane, float DayK) {
-  const PlaneProducts& p = d.Trig;
-  const float omegaS = d.SunsetHAr;
+namespace {
+
+// Hday's integral for the products p and the sunset hour angle omegaS (radian), with the
+// plane's own sunset; not held at 0.
+float DayIntegral(const PlaneProducts& p, Plane plane, float omegaS, float DayK) {
   float h = 0.0f;
   switch (plane) {
     case Plane::Horizontal:
@@ -35,7 +39,33 @@ float Hday(const SolarDay& d, Plane plane, float DayK) {
   if (omegaSPlane < omegaS) {
     h = (std::sin(omegaSPlane) * p.TiltC + omegaSPlane * p.TiltD) * DayK;
   }
+  return h;
+}
+
+float SlopeOf(Plane plane, float Tilt) {
+  switch (plane) {
+    case Plane::Horizontal:
+      return 0.0f;
+    case Plane::Vertical:
+      return 90.0f;
+    case Plane::Tilted:
+      break;
+  }
+  return Tilt;
+}
+
+}  // namespace
+
+float Hday(const SolarDay& d, Plane plane, float DayK) {
+  const float h = DayIntegral(d.Trig, plane, d.SunsetHAr, DayK);
   return h < 0.0f ? 0.0f : h;
+}
+
+float DailyTotal(int16_t n, float LatW, Plane plane, float Tilt) {
+  const float Sd = Declination(n);
+  const float omegaS = ArcCos(-std::tan(fnrad(LatW)) * std::tan(fnrad(Sd)));
+  const PlaneProducts p = PlaneProductsOf(LatW, Sd, SlopeOf(plane, Tilt), 0.0f);
+  return DayIntegral(p, plane, omegaS, DayK(NormalIrradiance(n)));
 }
 
 float Ehour(SolarDay& d, Plane plane, int16_t r, float HourK) {

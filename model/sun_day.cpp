@@ -27,6 +27,17 @@ float AtMostFloatRange(float v) {
 
 }  // namespace
 
+float NormalIrradiance(int16_t xn) {
+  const float n = static_cast<float>(xn);
+  // Solar constant 1353 W/m2 with the eccentricity correction 0.033 * 1353 = 44.649.
+  return std::cos(fnrad(n * 360.0f / 365.0f)) * 44.649f + 1353.0f;
+}
+
+float Declination(int16_t xn) {
+  const float n = static_cast<float>(xn);
+  return std::sin(fnrad((284.0f + n) * 360.0f / 365.0f)) * 23.45f;
+}
+
 void SunDay(const WorkingCopies& w, SolarDay& d) {
   const float n = static_cast<float>(d.xn);
 
@@ -34,11 +45,8 @@ void SunDay(const WorkingCopies& w, SolarDay& d) {
   d.DstHr = dst.DstHr;
   d.DstTag = dst.DstTag;
 
-  // Solar constant 1353 W/m2 with the eccentricity correction 0.033 * 1353 = 44.649.
-  d.Gsc = std::cos(fnrad(n * 360.0f / 365.0f)) * 44.649f + 1353.0f;
-
-  // Cooper's declination.
-  d.Sd = std::sin(fnrad((284.0f + n) * 360.0f / 365.0f)) * 23.45f;
+  d.Gsc = NormalIrradiance(d.xn);
+  d.Sd = Declination(d.xn);
 
   // Equation of time, B = 360 (n - 81) / 364 degrees.
   const float B = fnrad((n * 360.0f - 29160.0f) / 364.0f);

@@ -30,6 +30,14 @@ namespace orb::model {
 // degrees.
 void SunDay(const WorkingCopies& w, SolarDay& d);
 
+// SunDay's Gsc for day number n alone, W/m2: 1353 + 44.649 cos(360 n / 365) (DB eq. 1.4.1a),
+// for the graphs that run over the whole year.
+float NormalIrradiance(int16_t n);
+
+// SunDay's Sd for day number n alone, degree: 23.45 sin(360 (284 + n) / 365) (Cooper 1969; DB
+// eq. 1.6.1a).
+float Declination(int16_t n);
+
 // The hour-table rows from RiseH, RiseM, SetH and SetM: HrCount = SetH - RiseH, rows 0 (sunrise)
 // to HrCount + 1 (sunset). A sunrise with 0 minutes starts the table at row 1, the next whole
 // hour; a sunset with 0 minutes ends it at row HrCount, that hour. HrCount is kept within 0..25

@@ -224,3 +224,62 @@ TEST(Par, FactorsOfTheReports) {
 
 }  // namespace
 }  // namespace orb::model
+
+namespace orb::model {
+namespace {
+
+using test::DayOf;
+using test::SiteAt;
+
+// The year graphs' day from its number and latitude alone gives the reports' Hday wherever that
+// is not held at 0: the same Gsc, declination, sunset and products.
+TEST(DailyTotal, IsTheReportsDayIntegral) {
+  for (const float lat : {-66.0f, -40.5f, 0.0f, 23.0f, 40.5f, 66.0f, 75.0f, 90.0f}) {
+    for (const int16_t xn : {1, 35, 80, 172, 200, 266, 330, 365}) {
+      for (const Plane plane : {Plane::Horizontal, Plane::Vertical, Plane::Tilted}) {
+        WorkingCopies w = SiteAt(lat);
+        SolarDay d = DayOf(w, xn);
+        w.TiltW = plane == Plane::Horizontal ? 0.0f : plane == Plane::Vertical ? 90.0f : 30.0f;
+        PlaneTrig(w, d);
+        const float report = Hday(d, plane, DayK(d.Gsc));
+        const float total = DailyTotal(xn, lat, plane, 30.0f);
+        if (report > 0.0f) {
+          EXPECT_EQ(total, report) << lat << " day " << xn << " plane " << int(plane);
+        } else {
+          EXPECT_LE(total, 1e-5f) << lat << " day " << xn << " plane " << int(plane);
+        }
+      }
+    }
+  }
+}
+
+struct TotalCase {
+  int16_t xn;
+  float lat;
+  Plane plane;
+  float low, high;  // MJ/m2
+  const char* why;
+};
+
+TEST(DailyTotal, KnownDays) {
+  const TotalCase cases[] = {
+      {172, 40.5f, Plane::Horizontal, 41.4f, 41.6f, "41.475 by docs/reference_values.py"},
+      {355, 80.0f, Plane::Horizontal, 0.0f, 0.0f, "polar night"},
+      {172, -75.0f, Plane::Horizontal, 0.0f, 0.0f, "polar night in the south"},
+      // 38.45 x (0.862 cos(-49.5) cos 23.45 + 1.038 sin(-49.5) sin 23.45), to the wall's sunset.
+      {172, 40.5f, Plane::Vertical, 6.9f, 7.5f, "June sun mostly behind a south wall"},
+      // 38.45 x (sin 68.25 cos 23.45 sin 40.5 + 1.191 cos 40.5 sin 23.45), sunrise to sunset.
+      {355, 40.5f, Plane::Vertical, 34.8f, 35.4f, "December sun low in front of it"},
+      // The rule finds no own sunset for a south wall where cos(phi - beta) < 0: the integral
+      // of the part of the day the sun is behind it, a negative number.
+      {355, -40.5f, Plane::Vertical, -9.0f, -5.0f, "southern summer, wall facing south"},
+  };
+  for (const TotalCase& c : cases) {
+    const float total = DailyTotal(c.xn, c.lat, c.plane, 45.0f);
+    EXPECT_GE(total, c.low) << c.why;
+    EXPECT_LE(total, c.high) << c.why;
+  }
+}
+
+}  // namespace
+}  // namespace orb::model
