@@ -9,7 +9,7 @@
 
 namespace orb::graphs {
 
-void InterpolatePrompt(ui::Ui& ui, const std::function<void(int16_t n)>& show) {
+void InterpolatePrompt(ui::Ui& ui, const std::function<void(const InterpolatedDate&)>& show) {
   for (;;) {
     ui.PrintAt(22, 8, std::string(69, ' '));
     ui.PrintAt(22, 8, kInterpolationPrompt);
@@ -20,9 +20,13 @@ void InterpolatePrompt(ui::Ui& ui, const std::function<void(int16_t n)>& show) {
     const int16_t day = runtime::Cint(runtime::Val(text.substr(slash + 1)));
     const int16_t n = params::DayNumberWithNotice(ui, month, day);
     if (n <= 0) continue;
-    show(n);
+    show({month, day, n});
   }
   ui.machine.SetTextMode();
+}
+
+void InterpolatePrompt(ui::Ui& ui, const std::function<void(int16_t n)>& show) {
+  InterpolatePrompt(ui, [&](const InterpolatedDate& date) { show(date.n); });
 }
 
 }  // namespace orb::graphs

@@ -77,13 +77,14 @@ TEST_F(GraphsMenuTest, TheCalculatorsBarWithGraphsMarkedAndTheListBelowIt) {
   EXPECT_EQ(t.Attr(24, 71), platform::MakeAttribute(15, 12));
 }
 
-TEST_F(GraphsMenuTest, GraphAThenABuiltLaterItemThenBack) {
+TEST_F(GraphsMenuTest, GraphAThenGraphCThenBack) {
   t.keys.Type({"a", keys::kEnter});
   t.keys.Type("x");  // ends graph a
   t.keys.Type({"c", keys::kEnter});
+  t.keys.TypeText("");  // ends graph c's prompt
   t.keys.Type({"Q", keys::kEnter});
   RunGraphs(g);
-  EXPECT_EQ(t.machine.snapshot_label, "graph_a");
+  EXPECT_EQ(t.machine.snapshot_label, "graph_c");
   EXPECT_EQ(g.GraphNo, 3);
   EXPECT_EQ(t.machine.screen_mode(), 0);
   EXPECT_EQ(t.keys.keys_left(), 0u);
@@ -115,8 +116,10 @@ TEST_F(GraphsMenuTest, SunPathsStartFromTheSiteLatitude) {
   params::ParamLoad(g.param_path, g.params, g.working);
   ui::ScreenSetup(t.machine, g.ui.display);
   g.working.LatW = 0;
-  DispatchGraph(g, 3);  // not in this build: changes nothing
+  t.keys.TypeText("");  // ends graph c at once
+  DispatchGraph(g, 3);  // the declination needs no latitude
   EXPECT_EQ(g.working.LatW, 0);
+  EXPECT_EQ(g.GraphNo, 3);
   EXPECT_EQ(t.machine.screen_mode(), 0);
   EXPECT_THROW(DispatchGraph(g, 2), platform::ScriptEnded);  // graph b waits
   EXPECT_EQ(t.machine.screen_mode(), platform::graphics_mode::kEga640);

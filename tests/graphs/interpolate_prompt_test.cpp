@@ -44,6 +44,26 @@ TEST_F(InterpolatePromptTest, AcceptsDatesUntilATextWithoutASlash) {
   EXPECT_EQ(f.t.keys.keys_left(), 0u);
 }
 
+// The result lines print the date as typed, which for 29 February is not the date of its day
+// number.
+TEST_F(InterpolatePromptTest, HandsOnTheDateAsTypedWithItsDayNumber) {
+  struct TypedCase {
+    const char* typed;
+    int month, day, n;
+  };
+  const TypedCase cases[] = {{"2/29", 2, 29, 60}, {"6.4/21.6", 6, 22, 173}, {"12/0", 12, 0, 334}};
+  for (const auto& c : cases) f.t.keys.TypeText(c.typed);
+  f.t.keys.TypeText("");
+  std::vector<InterpolatedDate> shown;
+  InterpolatePrompt(f.g.ui, [&](const InterpolatedDate& d) { shown.push_back(d); });
+  ASSERT_EQ(shown.size(), std::size(cases));
+  for (size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_EQ(shown[k].month, cases[k].month) << cases[k].typed;
+    EXPECT_EQ(shown[k].day, cases[k].day) << cases[k].typed;
+    EXPECT_EQ(shown[k].n, cases[k].n) << cases[k].typed;
+  }
+}
+
 TEST_F(InterpolatePromptTest, PromptsOnRowTwentyTwo) {
   f.t.keys.TypeText("7/", false);
   EXPECT_THROW(Run(), platform::ScriptEnded);
