@@ -33,10 +33,12 @@ const std::vector<Layer> kLayers = {
     {"platform/web", {"platform"}},
     // Build-time programs build alone: the font converter compiles the code page table in.
     {"tools", {"platform/cp437.h"}},
+    // The contour-table generator traces the solar model's daily totals, so it builds on it.
+    {"tools/contours", {"model"}},
     // Tests and benchmarks may use every layer.
     {"tests",
      {"calc", "graphs", "viewer", "platform/headless", "platform/terminal", "platform/web",
-      "bench"}},
+      "tools/contours", "bench"}},
     {"bench",
      {"calc", "graphs", "viewer", "platform/headless", "platform/terminal", "platform/web"}},
 };

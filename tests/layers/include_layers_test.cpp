@@ -47,6 +47,9 @@ TEST(ForbiddenIncludes, FollowTheLinesOfTheLayerDiagram) {
       {"runtime/line_input.cpp", "tests/support/test_machine.h", false},
       {"tools/psf_to_cp437.cpp", "platform/cp437.h", true},
       {"tools/psf_to_cp437.cpp", "platform/machine.h", false},
+      {"tools/psf_to_cp437.cpp", "model/radiation.h", false},
+      {"tools/contours/contour_trace.cpp", "model/radiation.h", true},
+      {"tools/contours/contour_trace.cpp", "graphs/graphs.h", false},
       {"calc/main_menu.cpp", "tools/font.h", false},
       {"extras/demo.cpp", "model/calendar.h", false},           // a folder the table does not know
       {"build-test/generated.cpp", "calc/calculator.h", true},  // build trees are not read
