@@ -7,7 +7,7 @@
 #include "graphs/interpolate_prompt.h"
 #include "graphs/month_axis.h"
 #include "graphs/value_ticks.h"
-#include "graphs/year_day.h"
+#include "model/sun_day.h"
 #include "platform/cp437.h"
 #include "runtime/format_template.h"
 #include "runtime/rounding.h"
@@ -19,10 +19,6 @@ namespace {
 constexpr float kBottom = -24.0f;  // the box spans -24..24 degrees over days 1-365
 constexpr float kTop = 24.0f;
 constexpr float kStep = 12.0f;  // between labelled values
-
-float Sd(const Graphs& g, int16_t n) {
-  return YearDay(g.working, n).Sd;
-}
 
 void DrawFrame(Graphs& g, platform::GraphicsScreen& s) {
   const int colour = s.foreground();
@@ -38,12 +34,12 @@ void DrawFrame(Graphs& g, platform::GraphicsScreen& s) {
   s.Line(1.0f, 0.0f, 365.0f, 0.0f, colour);
 }
 
-void DrawCurve(const Graphs& g, platform::GraphicsScreen& s) {
+void DrawCurve(platform::GraphicsScreen& s) {
   const int colour = s.foreground();
-  float last = Sd(g, 1);
+  float last = model::Declination(1);
   s.PSet(1.0f, last, colour);
   for (int16_t n = 2; n <= 365; ++n) {
-    const float v = Sd(g, n);
+    const float v = model::Declination(n);
     s.Line(static_cast<float>(n - 1), last, static_cast<float>(n), v, colour);
     last = v;
   }
@@ -56,12 +52,12 @@ void DeclinationGraph(Graphs& g) {
   auto& s = g.graphics();
   s.Window(-20.0f, -49.0f, 380.0f, 36.0f);
   DrawFrame(g, s);
-  DrawCurve(g, s);
+  DrawCurve(s);
 
   static const std::string kResult =
       platform::Cp437("Date: ##/## , J.day: ### , Solar Declination = ###.#### °");
   InterpolatePrompt(g.ui, [&](const InterpolatedDate& date) {
-    const float v = Sd(g, date.n);
+    const float v = model::Declination(date.n);
     g.ui.PrintAt(23, 8, std::string(69, ' '));
     g.ui.PrintAt(23, 8, runtime::Using(kResult, {date.month, date.day, date.n, v}));
     const float x = static_cast<float>(date.n);

@@ -38,9 +38,14 @@ float Declination(int16_t xn) {
   return std::sin(fnrad((284.0f + n) * 360.0f / 365.0f)) * 23.45f;
 }
 
-void SunDay(const WorkingCopies& w, SolarDay& d) {
-  const float n = static_cast<float>(d.xn);
+float EquationOfTime(int16_t xn) {
+  const float n = static_cast<float>(xn);
+  // B = 360 (n - 81) / 364 degrees.
+  const float B = fnrad((n * 360.0f - 29160.0f) / 364.0f);
+  return std::sin(2.0f * B) * 9.87f - std::cos(B) * 7.53f - std::sin(B) * 1.5f;
+}
 
+void SunDay(const WorkingCopies& w, SolarDay& d) {
   const DstForDay dst = DaylightSaving(w, d.xn);
   d.DstHr = dst.DstHr;
   d.DstTag = dst.DstTag;
@@ -48,9 +53,7 @@ void SunDay(const WorkingCopies& w, SolarDay& d) {
   d.Gsc = NormalIrradiance(d.xn);
   d.Sd = Declination(d.xn);
 
-  // Equation of time, B = 360 (n - 81) / 364 degrees.
-  const float B = fnrad((n * 360.0f - 29160.0f) / 364.0f);
-  d.EofT = std::sin(2.0f * B) * 9.87f - std::cos(B) * 7.53f - std::sin(B) * 1.5f;
+  d.EofT = EquationOfTime(d.xn);
 
   // Four minutes of time per degree between the time-zone meridian and the site. A site and
   // zone so far apart that the minutes pass the largest float are held there, as other wild

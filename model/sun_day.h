@@ -38,6 +38,10 @@ float NormalIrradiance(int16_t n);
 // eq. 1.6.1a).
 float Declination(int16_t n);
 
+// SunDay's EofT for day number n alone, minute: 9.87 sin 2B - 7.53 cos B - 1.5 sin B with
+// B = 360 (n - 81) / 364 (Kalogirou 2009, eq. 2.1 and 2.2).
+float EquationOfTime(int16_t n);
+
 // The hour-table rows from RiseH, RiseM, SetH and SetM: HrCount = SetH - RiseH, rows 0 (sunrise)
 // to HrCount + 1 (sunset). A sunrise with 0 minutes starts the table at row 1, the next whole
 // hour; a sunset with 0 minutes ends it at row HrCount, that hour. HrCount is kept within 0..25
