@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphs/declination_graph.h"
+#include "graphs/equation_of_time_graph.h"
 #include "graphs/sun_path_north.h"
 #include "graphs/sun_path_overhead.h"
 #include "params/param_file.h"
@@ -19,7 +20,7 @@ const std::array<GraphItem, 12>& GraphItems() {
       {" a. Sun Path Diagram: Overhead & East sideview ", SunPathOverhead, true},
       {" b. Sun Path Diagram: North sideview", SunPathNorth, true},
       {" c. Solar Declination", DeclinationGraph, false},
-      {" d. Equation of Time / THE ANALEMMA", nullptr, false},
+      {" d. Equation of Time / THE ANALEMMA", EquationOfTimeGraph, false},
       {" e. ET radiant on a NORMAL plane, W/m²", nullptr, false},
       {" f. ET radiant on a Tilted plane, MJ/m²-day ", nullptr, true},
       {" g. ET rad.: HORIZ. plane, different latitude ", nullptr, true},
