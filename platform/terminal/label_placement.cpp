@@ -38,6 +38,10 @@ struct Label {
   // Pixels along its line from its first glyph to past its last: x across, y down.
   int from = 0;
   int to = 0;
+  // A label down whose glyphs would share rows (8-pixel glyphs in 14-pixel rows, no blanks
+  // between them) takes a row a character from first_row, or half its letters would be lost.
+  bool spread = false;
+  int first_row = 0;
 };
 
 int FloorDiv(int a, int b) {
@@ -56,6 +60,29 @@ bool Continues(Direction direction, const DrawnCharacter& start, const DrawnChar
     return OnePitch(previous.x, next.x) && std::abs(next.y - start.y) <= kMarkShift;
   }
   return next.x == start.x && OnePitch(previous.y, next.y);
+}
+
+int RowOf(const DrawnCharacter& d) {
+  return FloorDiv(d.y + kGlyphHalf, kCellHeight);
+}
+
+// Marks a label down as spread when two of its characters that show would share a row, and
+// centres its rows under its glyphs, on the screen where they fit.
+void SpreadIfCrowded(const std::vector<DrawnCharacter>& characters, Label& label) {
+  int last_row = -1;
+  bool crowded = false;
+  for (size_t k = label.first; k < label.first + label.count; ++k) {
+    if (IsBlankCharacter(characters[k].ch)) continue;
+    const int row = RowOf(characters[k]);
+    crowded = crowded || row == last_row;
+    last_row = row;
+  }
+  if (!crowded) return;
+  const int n = static_cast<int>(label.count);
+  int row = FloorDiv(label.from + label.to - n * kCellHeight + kCellHeight, 2 * kCellHeight);
+  row = std::max(0, std::min(row, kRows - n));
+  label.spread = true;
+  label.first_row = row;
 }
 
 // The labels in the order they were drawn, blanks at their ends left off.
@@ -91,8 +118,14 @@ std::vector<Label> FindLabels(const std::vector<DrawnCharacter>& characters) {
       const bool down = direction == Direction::kDown;
       const DrawnCharacter& a = characters[first];
       const DrawnCharacter& b = characters[last - 1];
-      labels.push_back(Label{first, last - first, direction, down ? start.x : start.y,
-                             down ? a.y : a.x, (down ? b.y : b.x) + kGlyph});
+      Label label{first,
+                  last - first,
+                  direction,
+                  down ? start.x : start.y,
+                  down ? a.y : a.x,
+                  (down ? b.y : b.x) + kGlyph};
+      if (down) SpreadIfCrowded(characters, label);
+      labels.push_back(label);
     }
     i = end;
   }
@@ -175,13 +208,14 @@ class Placer {
   // Where the k-th character of the label goes when it is moved; -1 off the screen.
   int CellOf(const Label& label, size_t k, Move move) const {
     const DrawnCharacter& d = characters_[label.first + k];
-    int row = FloorDiv(d.y + kGlyphHalf, kCellHeight);
+    int row = RowOf(d);
     int col = FloorDiv(d.x + kGlyphHalf, cell_width_);
     if (label.direction == Direction::kAcross) {
       row = BaseLine(label) + move.lines;
       col = FirstColumn(label) + static_cast<int>(k) + move.along;
     } else if (label.direction == Direction::kDown) {
       col = BaseLine(label) + move.lines;
+      if (label.spread) row = label.first_row + static_cast<int>(k);
     }
     if (row < 0 || row >= kRows || col < 0 || col >= kCols) return -1;
     return row * kCols + col;

@@ -8,12 +8,13 @@
 //
 // A label across goes to the cell row under its centre, one character per cell, centred under
 // its pixels; a label down goes to the cell column under it, each character in the row under
-// its own centre. Labels drawn closer than a cell would read as one word ("160140"), so a label
-// wants its cells free of text and of earlier labels that are not on its own line, and the
-// cells left and right of its characters free of other labels' characters. Where that fails
-// it goes one row (column) on, or else one back, or a label across one cell left or right on
-// its row; failing all, to the first of those lines whose cells alone are free; else it stays
-// and the newest character wins each cell. A lone character stays in the cell under its
+// its own centre, or, where glyphs without blanks between them would share rows, one row a
+// character, the rows centred under the glyphs. Labels drawn closer than a cell would read as one
+// word ("160140"), so a label wants its cells free of text and of earlier labels that are not on
+// its own line, and the cells left and right of its characters free of other labels' characters.
+// Where that fails it goes one row (column) on, or else one back, or a label across one cell left
+// or right on its row; failing all, to the first of those lines whose cells alone are free; else it
+// stays and the newest character wins each cell. A lone character stays in the cell under its
 // centre. Blanks inside a label hold their cells for it but show nothing.
 //
 // Pure computation over the screen, tested headless.

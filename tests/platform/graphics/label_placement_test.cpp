@@ -166,6 +166,18 @@ const Case kCases[] = {
      {{100, 10, "A L T", true}, {104, 12, "N S", true}},
      {},
      {{2, Pad(13, "AN")}, {3, Pad(13, "LS")}, {4, Pad(13, "T")}}},
+    {"ALabelDownWithoutBlanksTakesARowACharacter",
+     // Glyphs 8 pixels apart share the 14-pixel rows two by two; each gets a row of its own,
+     // the rows centred under the glyphs and kept on the screen.
+     {{100, 10, "DECL", true}, {200, 300, "SUN", true}},
+     {},
+     {{1, Pad(13, "D")},
+      {2, Pad(13, "E")},
+      {3, Pad(13, "C")},
+      {4, Pad(13, "L")},
+      {22, Pad(25, "S")},
+      {23, Pad(25, "U")},
+      {24, Pad(25, "N")}}},
     {"MonochromeLabelsTakeOneCellACharacter",
      // 8-pixel glyphs in 9-pixel cells: 12 of them span 11 cells, centred under the pixels.
      {{100, 66, "X > 90 means"}},
