@@ -9,34 +9,23 @@
 #include "calc/calculator.h"
 #include "params/param_file.h"
 #include "runtime/program_end.h"
-#include "tests/fuzz/program_input.h"
-#include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/program_run.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/test_machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orb;
-  static const fuzzing::ScratchFolder folder;
-  const fuzzing::ProgramInput input =
-      fuzzing::SplitProgramInput({reinterpret_cast<const char*>(data), size});
-  const std::string path = folder.File(params::kParamFileName);
-  const std::string original(input.param_file);
-  testing::WriteFile(path, original);
+  const fuzzing::FuzzedRun run = fuzzing::RunFuzzedProgram(
+      data, size, [](platform::Machine& machine, const std::string& path) {
+        calc::Calculator calc(machine);
+        calc.param_path = path;
+        calc::RunCalculator(calc);
+      });
 
-  testing::TestMachine t;
-  for (const std::string& key : input.keys) t.keys.Type(key);
-  calc::Calculator calc(t.machine);
-  calc.param_path = path;
-  try {
-    runtime::RunToEnd([&] { calc::RunCalculator(calc); });
-  } catch (const platform::ScriptEnded&) {
-  }
-
-  if (testing::ReadFile(path) != original) {
+  if (testing::ReadFile(run.param_path) != run.param_file) {
     params::ParamSet p;
     model::WorkingCopies w;
     try {
-      params::ParamLoad(path, p, w);
+      params::ParamLoad(run.param_path, p, w);
     } catch (const runtime::ProgramEnd&) {
       std::abort();  // the calculator saved a file it cannot read back
     }

@@ -6,27 +6,14 @@
 #include <string>
 
 #include "graphs/graphs.h"
-#include "runtime/program_end.h"
-#include "tests/fuzz/program_input.h"
-#include "tests/fuzz/scratch_folder.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/test_machine.h"
+#include "tests/fuzz/program_run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace orb;
-  static const fuzzing::ScratchFolder folder;
-  const fuzzing::ProgramInput input =
-      fuzzing::SplitProgramInput({reinterpret_cast<const char*>(data), size});
-  const std::string path = folder.File(params::kParamFileName);
-  testing::WriteFile(path, std::string(input.param_file));
-
-  testing::TestMachine t;
-  for (const std::string& key : input.keys) t.keys.Type(key);
-  graphs::Graphs g(t.machine);
-  g.param_path = path;
-  try {
-    runtime::RunToEnd([&] { graphs::RunGraphs(g); });
-  } catch (const platform::ScriptEnded&) {
-  }
+  fuzzing::RunFuzzedProgram(data, size, [](platform::Machine& machine, const std::string& path) {
+    graphs::Graphs g(machine);
+    g.param_path = path;
+    graphs::RunGraphs(g);
+  });
   return 0;
 }
