@@ -43,9 +43,8 @@ TEST(SunDay, DefaultSiteOnTheJuneSolstice) {
 // With these constants the equation of time is within 0.1 minute of zero on four days of the
 // year only, the ones the analemma graph lists (4/16, 6/14, 8/30, 12/23), and it swings from
 // about -14 minutes in February to about +16 in early November. docs/reference_values.py gives
-// the zeros as here, the least value -14.60 on day 44 and the most +16.45 on day 303. The -14.3
-// below is nearer the almanac's equation of time (about -14.2 minutes on 11 February) than the
-// fit's -14.60, which lies at the edge of its tolerance.
+// the zeros as here, the least value -14.60 on day 44 and the most +16.45 on day 303 (the
+// almanac's equation of time is about -14.2 minutes on 11 February: the fit is not the almanac).
 TEST(SunDay, EquationOfTimeOverTheYear) {
   std::vector<int16_t> zeroDays;
   float least = 0.0f, most = 0.0f;
@@ -63,10 +62,10 @@ TEST(SunDay, EquationOfTimeOverTheYear) {
     }
   }
   EXPECT_EQ(zeroDays, (std::vector<int16_t>{106, 165, 242, 357}));
-  EXPECT_NEAR(least, -14.3f, 0.3f);
-  EXPECT_NEAR(leastDay, 44, 5);
-  EXPECT_NEAR(most, 16.4f, 0.3f);
-  EXPECT_NEAR(mostDay, 304, 5);
+  EXPECT_NEAR(least, -14.60f, 0.005f);
+  EXPECT_EQ(leastDay, 44);
+  EXPECT_NEAR(most, 16.45f, 0.005f);
+  EXPECT_EQ(mostDay, 303);
 }
 
 TEST(SunDay, EccentricityOfTheEarthsOrbit) {
