@@ -4,6 +4,7 @@
 
 #include "graphs/declination_graph.h"
 #include "graphs/equation_of_time_graph.h"
+#include "graphs/global_view.h"
 #include "graphs/sun_path_north.h"
 #include "graphs/sun_path_overhead.h"
 #include "params/param_file.h"
@@ -26,7 +27,7 @@ const std::array<GraphItem, 12>& GraphItems() {
       {" g. ET rad.: HORIZ. plane, different latitude ", nullptr, true},
       {" h. ET rad.: VERTI. plane, different latitude ", nullptr, true},
       {" i. ET rad.: TILTED plane, different latitude ", nullptr, true},
-      {" j. ET rad.: HORIZ. plane, GLOBAL view", nullptr, false},
+      {" j. ET rad.: HORIZ. plane, GLOBAL view", GlobalViewGraph, false},
       {" Q. Back TO main menu ", nullptr, false},
   }};
   return kItems;
