@@ -1,7 +1,7 @@
 // The graphics screen's cost: drawing a full screen of the graphs' kind, turning it into
 // braille cells for a plain terminal, into sixels or kitty's image for a pixel terminal, and
-// into a PNG snapshot; and the bytes a terminal gets for the picture and for one key typed at
-// a prompt on it.
+// into a PNG snapshot; each graph of the graphs program drawn and turned into braille cells;
+// and the bytes a terminal gets for the picture and for one key typed at a prompt on it.
 //
 //   orb_bench_graphics_render [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -17,11 +17,18 @@
 #include <memory>
 #include <string>
 
+#include "graphs/analemma.h"
+#include "graphs/declination_graph.h"
+#include "graphs/equation_of_time_graph.h"
+#include "graphs/graphs.h"
+#include "params/param_set.h"
 #include "platform/cp437.h"
 #include "platform/graphics_screen.h"
+#include "platform/headless/headless_front_end.h"
 #include "platform/png_snapshot.h"
 #include "platform/terminal/braille_renderer.h"
 #include "platform/terminal/pixel_painter.h"
+#include "ui/display_values.h"
 
 namespace {
 
@@ -112,6 +119,40 @@ void BM_PngSnapshot(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_PngSnapshot)->Unit(benchmark::kMicrosecond);
+
+struct NoShell : orb::platform::CommandRunner {
+  void Run(std::string_view) override {}
+};
+
+// One graph of the graphs program, from its start to its first key wait, on a headless machine
+// with the delivered parameters, and the braille cells of what it drew: the part of "drawn and
+// on screen" that is the program's own (orb_bench_orbgraph_latency times it whole, terminal
+// included).
+void BM_GraphInSymbols(benchmark::State& state, void (*graph)(orb::graphs::Graphs&)) {
+  orb::platform::FixedClock clock(orb::platform::DateTime{2026, 12, 30, 14, 5, 9, 0});
+  NoShell shell;
+  orb::platform::Machine machine(clock, shell);
+  orb::platform::HeadlessFrontEnd keys(machine.keyboard);
+  orb::graphs::Graphs g(machine);
+  orb::ui::ScreenSetup(machine, g.ui.display);
+  orb::params::ParamDefaults(g.params);
+  orb::params::MakeWorkingCopies(g.params, g.working);
+  orb::platform::terminal::SymbolPicture picture{};
+  for (auto _ : state) {
+    try {
+      graph(g);
+    } catch (const orb::platform::ScriptEnded&) {  // the graph waits for its first key
+    }
+    orb::platform::terminal::RenderSymbols(machine.graphics, picture);
+    benchmark::DoNotOptimize(picture.data());
+  }
+}
+BENCHMARK_CAPTURE(BM_GraphInSymbols, c_declination, orb::graphs::DeclinationGraph)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphInSymbols, d_equation_of_time, orb::graphs::EquationOfTimeGraph)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphInSymbols, d_analemma, orb::graphs::Analemma)
+    ->Unit(benchmark::kMillisecond);
 
 // Reads what the demo writes until the terminal is quiet for 300 ms.
 long ReadUntilQuiet(int fd) {

@@ -3,16 +3,20 @@
 //   - from process start to the graphs menu on screen,
 //   - from process start to graph a on screen, "a" and Enter typed as soon as the menu shows,
 //   - from the key that ends graph a to the graphs menu back on screen,
-//   - from Enter on item a to graph a on screen.
+//   - from Enter on item a to graph a on screen,
+//   - from Enter on each graph of kGraphs to that graph on screen (target < 30 ms each).
 // A screen counts as shown when its last text has arrived: "[Ver. 3.0]" for the menu,
-// "Continue" (of "Press Any key to Continue") for graph a.
+// "Continue" (of "Press Any key to Continue") for graph a, the date prompt for the year graphs,
+// the list of zero days for the analemma.
 //
 // Usage: orb_bench_orbgraph_latency <path to orbgraph> <path to orb.dft> [runs]
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,26 @@ bool Quit(Child& c) {
 
 constexpr const char* kMenuShown = "[Ver. 3.0]";
 constexpr const char* kGraphShown = "Continue";
+constexpr const char* kPromptShown = "EXIT";
+
+// A graph drawn from the menu: the key that marks its item and the text of that item; the text
+// that shows it is drawn; the keys that leave it, with the screen that comes next and its last
+// text when it is one more graph screen to time.
+struct TimedGraph {
+  const char* name;
+  const char* key;
+  const char* item;
+  const char* shown;
+  const char* leave;
+  const char* next_name;  // null: the keys go back to the menu
+  const char* next_shown;
+  const char* next_leave;
+};
+
+constexpr TimedGraph kGraphs[] = {
+    {"graph c", "c", "Solar Declination", kPromptShown, "x\r", nullptr, nullptr, nullptr},
+    {"graph d", "d", "Equation of Time /", kPromptShown, "x\r", "analemma", "12/23", "x"},
+};
 
 }  // namespace
 
@@ -58,6 +82,7 @@ int main(int argc, char** argv) {
                              std::filesystem::copy_options::overwrite_existing);
 
   std::vector<double> start_menu, start_graph, key_menu, enter_graph;
+  std::map<std::string, std::vector<double>> shown;  // per graph screen
   auto fail = [&](const char* what) {
     std::fprintf(stderr, "%s\n", what);
     std::filesystem::remove_all(dir);
@@ -94,6 +119,26 @@ int main(int argc, char** argv) {
       c.Drain();
     }
     if (!c.Send("x") || !c.WaitFor(kMenuShown)) return fail("no way back");
+    c.Drain();
+
+    for (const TimedGraph& graph : kGraphs) {
+      if (!c.Send(graph.key) || !c.WaitFor(graph.item)) return fail("no mark");
+      c.Drain();
+      auto k0 = Clock::now();
+      if (!c.Send("\r") || !c.WaitFor(graph.shown)) return fail("a graph never appeared");
+      shown[graph.name].push_back(Ms(Clock::now() - k0));
+      c.Drain();
+      k0 = Clock::now();
+      if (!c.Send(graph.leave)) return fail("cannot type");
+      if (graph.next_name != nullptr) {
+        if (!c.WaitFor(graph.next_shown)) return fail("a second screen never appeared");
+        shown[graph.next_name].push_back(Ms(Clock::now() - k0));
+        c.Drain();
+        if (!c.Send(graph.next_leave)) return fail("cannot type");
+      }
+      if (!c.WaitFor(kMenuShown)) return fail("no way back from a graph");
+      c.Drain();
+    }
     if (!Quit(c)) return fail("Q was not answered");
   }
   std::filesystem::remove_all(dir);
@@ -106,5 +151,10 @@ int main(int argc, char** argv) {
               Median(key_menu), key_menu.size());
   std::printf("Enter to graph a on screen:     median %.2f ms (target < 50 ms), %zu keys\n",
               Median(enter_graph), enter_graph.size());
+  for (const auto& [name, times] : shown) {
+    std::printf("Enter to %-8s on screen:    median %.2f ms, max %.2f ms (target < 30 ms), %zu\n",
+                name.c_str(), Median(times), *std::max_element(times.begin(), times.end()),
+                times.size());
+  }
   return 0;
 }
