@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,9 @@ namespace orb::platform {
 namespace {
 
 using terminal::ColourDepth;
+
+// The shortest time between two pictures shown while the program polls the keyboard.
+constexpr std::chrono::milliseconds kFrame{20};
 
 // The text screen comes as CP437; curses needs the terminal's encoding to be UTF-8 for the
 // line and block characters. Only the character type is taken from the environment, so
@@ -115,6 +119,8 @@ struct TerminalFrontEnd::Session {
   void BuildTables();
 
   void Show();
+  // Whether a frame has passed since the screen was last shown.
+  bool FrameDue() const;
   void DrawScreen();
   void DrawSymbols(const GraphicsScreen& graphics);
   // The picture, or only its character rows that changed since it was last sent.
@@ -146,6 +152,7 @@ struct TerminalFrontEnd::Session {
   std::array<short, 256> colour_pair{};  // by attribute byte
   std::string clear_sequence;
   uint64_t shown_revision = 0;
+  std::chrono::steady_clock::time_point shown_at{};
   Shown shown = Shown::kNothing;
   bool repaint = true;
   int cursor_shown = -1;
@@ -255,6 +262,7 @@ void TerminalFrontEnd::Session::Show() {
   }
   const uint64_t revision = graphics ? machine->graphics.revision() : screen.revision();
   if (!repaint && (!fits || revision == shown_revision)) return;
+  shown_at = std::chrono::steady_clock::now();
   // Erasing only clears curses' picture of the screen; the refresh still sends only the cells
   // that differ from what the terminal shows.
   if (repaint) werase(stdscr);
@@ -520,8 +528,15 @@ TerminalFrontEnd::~TerminalFrontEnd() {
   if (!snapshot_error.empty()) std::fprintf(stderr, "ORB snapshots: %s\n", snapshot_error.c_str());
 }
 
+bool TerminalFrontEnd::Session::FrameDue() const {
+  return std::chrono::steady_clock::now() - shown_at >= kFrame;
+}
+
 void TerminalFrontEnd::Sync(bool wait) {
-  session_->Show();
+  // A poll while the program draws shows the screen at most once a frame: the year graphs look
+  // for a key before every day of their curves, and a picture sent each time would take seconds
+  // to finish. A wait always shows what is there.
+  if (wait || session_->FrameDue()) session_->Show();
   if (wait) session_->TakeSnapshot();
   session_->ReadKeys(wait);
 }
