@@ -5,6 +5,7 @@
 #include "graphs/declination_graph.h"
 #include "graphs/equation_of_time_graph.h"
 #include "graphs/global_view.h"
+#include "graphs/normal_radiation.h"
 #include "graphs/sun_path_north.h"
 #include "graphs/sun_path_overhead.h"
 #include "params/param_file.h"
@@ -22,7 +23,7 @@ const std::array<GraphItem, 12>& GraphItems() {
       {" b. Sun Path Diagram: North sideview", SunPathNorth, true},
       {" c. Solar Declination", DeclinationGraph, false},
       {" d. Equation of Time / THE ANALEMMA", EquationOfTimeGraph, false},
-      {" e. ET radiant on a NORMAL plane, W/m²", nullptr, false},
+      {" e. ET radiant on a NORMAL plane, W/m²", NormalRadiationGraph, false},
       {" f. ET radiant on a Tilted plane, MJ/m²-day ", nullptr, true},
       {" g. ET rad.: HORIZ. plane, different latitude ", nullptr, true},
       {" h. ET rad.: VERTI. plane, different latitude ", nullptr, true},
