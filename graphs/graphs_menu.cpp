@@ -8,6 +8,7 @@
 #include "graphs/normal_radiation.h"
 #include "graphs/sun_path_north.h"
 #include "graphs/sun_path_overhead.h"
+#include "graphs/year_radiation.h"
 #include "params/param_file.h"
 #include "platform/cp437.h"
 #include "ui/display_values.h"
@@ -24,7 +25,7 @@ const std::array<GraphItem, 12>& GraphItems() {
       {" c. Solar Declination", DeclinationGraph, false},
       {" d. Equation of Time / THE ANALEMMA", EquationOfTimeGraph, false},
       {" e. ET radiant on a NORMAL plane, W/m²", NormalRadiationGraph, false},
-      {" f. ET radiant on a Tilted plane, MJ/m²-day ", nullptr, true},
+      {" f. ET radiant on a Tilted plane, MJ/m²-day ", YearRadiationGraph, true},
       {" g. ET rad.: HORIZ. plane, different latitude ", nullptr, true},
       {" h. ET rad.: VERTI. plane, different latitude ", nullptr, true},
       {" i. ET rad.: TILTED plane, different latitude ", nullptr, true},
