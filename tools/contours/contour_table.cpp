@@ -1,5 +1,7 @@
 #include "tools/contours/contour_table.h"
 
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,8 +41,10 @@ namespace {
 constexpr int kLine1Index = 0;
 constexpr int kLine43Index = 42;
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+// Appends the pieces to out. (Appending, not a chain of +: GCC 12 warns falsely of
+// overlapping copies in long chains of std::string sums.)
+void Put(std::string& out, std::initializer_list<std::string_view> pieces) {
+  for (const std::string_view piece : pieces) out.append(piece);
 }
 
 std::string Packed(const std::vector<GridPoint>& points, bool days) {
@@ -86,25 +90,27 @@ std::string ContourTableText() {
     }
     for (const auto& [end, point] : {std::pair{"first", row.first}, std::pair{"last", row.last}}) {
       if (k != kLine1Index && k != kLine43Index && !OnLevel(grid, point, row.level)) {
-        off_level += "#  " + Number(k + 1) + ": " + end + " point (" + std::to_string(point.day) +
-                     ", " + std::to_string(point.lat) + ")\n";
+        Put(off_level, {"#  ", Number(k + 1), ": ", end, " point (", std::to_string(point.day),
+                        ", ", std::to_string(point.lat), ")\n"});
       }
     }
     const int count = static_cast<int>(x.size() / 3);
     total += count;
     if (count != row.table_count) {
-      differences +=
-          "#  " + Number(k + 1) + ": " + Number(row.table_count) + ", " + Number(count) + "\n";
+      Put(differences,
+          {"#  ", Number(k + 1), ": ", Number(row.table_count), ", ", Number(count), "\n"});
     }
-    body += Number(k + 1) + " X " + Quoted(x) + "\n";
-    body += Number(k + 1) + " Y " + Quoted(y) + "\n";
+    Put(body, {Number(k + 1), " X \"", x, "\"\n"});
+    Put(body, {Number(k + 1), " Y \"", y, "\"\n"});
   }
   if (differences.empty()) differences = "#  none\n";
   if (off_level.empty()) off_level = "#  none\n";
-  return notes + differences +
-         "# End points of the first table that lie off their level by more than a day or a\n"
-         "# degree, kept as given (the line goes on from its last crossing to them):\n" +
-         off_level + "# Points in all: " + std::to_string(total) + "\n" + body;
+  std::string text = notes;
+  Put(text, {differences,
+             "# End points of the first table that lie off their level by more than a day or a\n"
+             "# degree, kept as given (the line goes on from its last crossing to them):\n",
+             off_level, "# Points in all: ", std::to_string(total), "\n", body});
+  return text;
 }
 
 }  // namespace orb::tools
