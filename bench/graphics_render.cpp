@@ -20,6 +20,7 @@
 #include "graphs/analemma.h"
 #include "graphs/declination_graph.h"
 #include "graphs/equation_of_time_graph.h"
+#include "graphs/global_view.h"
 #include "graphs/graphs.h"
 #include "params/param_set.h"
 #include "platform/cp437.h"
@@ -152,6 +153,8 @@ BENCHMARK_CAPTURE(BM_GraphInSymbols, c_declination, orb::graphs::DeclinationGrap
 BENCHMARK_CAPTURE(BM_GraphInSymbols, d_equation_of_time, orb::graphs::EquationOfTimeGraph)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GraphInSymbols, d_analemma, orb::graphs::Analemma)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphInSymbols, j_global_view, orb::graphs::GlobalViewGraph)
     ->Unit(benchmark::kMillisecond);
 
 // Reads what the demo writes until the terminal is quiet for 300 ms.
