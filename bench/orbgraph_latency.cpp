@@ -7,7 +7,7 @@
 //   - from Enter on each graph of kGraphs to that graph on screen (target < 30 ms each).
 // A screen counts as shown when its last text has arrived: "[Ver. 3.0]" for the menu,
 // "Continue" (of "Press Any key to Continue") for graph a, the date prompt for the year graphs,
-// the list of zero days for the analemma.
+// the list of zero days for the analemma, the caption's "Latitude" for the global view.
 //
 // Usage: orb_bench_orbgraph_latency <path to orbgraph> <path to orb.dft> [runs]
 #include <unistd.h>
@@ -64,6 +64,8 @@ struct TimedGraph {
 constexpr TimedGraph kGraphs[] = {
     {"graph c", "c", "Solar Declination", kPromptShown, "x\r", nullptr, nullptr, nullptr},
     {"graph d", "d", "Equation of Time /", kPromptShown, "x\r", "analemma", "12/23", "x"},
+    // The global view's last text is its caption's last line.
+    {"graph j", "j", "GLOBAL view", "Latitude", "x", nullptr, nullptr, nullptr},
 };
 
 }  // namespace
