@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the graphs program from the real calculator in an 80 x 25 tmux pane: item 6 starts
 # orbgraph (found beside orbexe), graph a shows its texts as characters in their cells, a key
-# brings the graphs menu back, Q returns to the calculator's bar, and 9 Enter quits.
+# brings the graphs menu back; graphs c and d answer dates at their prompts, d goes on to the
+# analemma; Q returns to the calculator's bar, and 9 Enter quits.
 set -euo pipefail
 orbexe=$1
 orbgraph=$2
@@ -42,6 +43,45 @@ expect_at 25 48 "Press Any key to Continue"
 key x
 wait_row 24 "\[Ver. 3.0\]"
 expect_at 1 30 "│Graphs│"
+
+# Graph c: a date read off the curve, an impossible one reported, a text without "/" ends it.
+key c
+key Enter
+wait_row 22 "Interpolation: enter date in <mm/dd> format, else to EXIT ?"
+expect_at 1 12 "S o l a r    D e c l i n a t i o n,  LATITUDE, in degree"
+expect_at 5 1 " 24"
+type_text "3/21"
+key Enter
+wait_row 23 "J.day:  80"
+expect_at 23 8 "Date:  3/21 , J.day:  80 , Solar Declination =  -0.4038 °"
+type_text "2/30"
+key Enter
+wait_row 23 "Error entry, no such day in this month"
+key x
+wait_row 22 "EXIT ? *$"
+type_text "x"
+key Enter
+wait_row 24 "\[Ver. 3.0\]"
+
+# Graph d, then the analemma with its zero days, its vertical label readable letter by letter.
+key d
+key Enter
+wait_row 22 "Interpolation: enter date in <mm/dd> format, else to EXIT ?"
+expect_at 5 8 "Total time offset = EofT + 4 * (Lst - Lloc), in min"
+type_text "6/21"
+key Enter
+wait_row 24 "Total offset"
+expect_at 23 8 "Date:  6/21 , J.day: 172 , Equation of Time =  -1.50 mins"
+expect_at 24 35 "Total offset     =   0.50 mins"
+type_text "x"
+key Enter
+wait_row 24 "following days"
+expect_at 1 31 "T H E     A N A L E M M A"
+expect_at 24 10 "Equation of Time = 0  for the following days : 4/16 6/14 8/30 12/23"
+[ "$(for r in $(seq 4 14); do row "$r" | cut -c2; done | tr -d '\n')" = "DECLINATION" ] ||
+  fail "the analemma's vertical label does not read DECLINATION"
+key x
+wait_row 24 "\[Ver. 3.0\]"
 
 key q
 key Enter
