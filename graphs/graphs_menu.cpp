@@ -26,9 +26,9 @@ const std::array<GraphItem, 12>& GraphItems() {
       {" d. Equation of Time / THE ANALEMMA", EquationOfTimeGraph, false},
       {" e. ET radiant on a NORMAL plane, W/m²", NormalRadiationGraph, false},
       {" f. ET radiant on a Tilted plane, MJ/m²-day ", YearRadiationGraph, true},
-      {" g. ET rad.: HORIZ. plane, different latitude ", nullptr, true},
-      {" h. ET rad.: VERTI. plane, different latitude ", nullptr, true},
-      {" i. ET rad.: TILTED plane, different latitude ", nullptr, true},
+      {" g. ET rad.: HORIZ. plane, different latitude ", YearRadiationGraph, true},
+      {" h. ET rad.: VERTI. plane, different latitude ", YearRadiationGraph, true},
+      {" i. ET rad.: TILTED plane, different latitude ", YearRadiationGraph, true},
       {" j. ET rad.: HORIZ. plane, GLOBAL view", GlobalViewGraph, false},
       {" Q. Back TO main menu ", nullptr, false},
   }};

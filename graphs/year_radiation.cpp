@@ -5,6 +5,7 @@
 
 #include "graphs/graph_frame.h"
 #include "graphs/interpolate_prompt.h"
+#include "graphs/latitude_range_radiation.h"
 #include "graphs/year_radiation_frame.h"
 #include "platform/cp437.h"
 #include "runtime/format_template.h"
@@ -65,7 +66,11 @@ void SiteYearRadiation(Graphs& g) {
 }  // namespace
 
 void YearRadiationGraph(Graphs& g) {
-  if (g.GraphNo == kSiteYearGraph) SiteYearRadiation(g);
+  if (g.GraphNo == kSiteYearGraph) {
+    SiteYearRadiation(g);
+  } else {
+    LatitudeRangeRadiation(g);
+  }
 }
 
 }  // namespace orb::graphs

@@ -1,0 +1,98 @@
+#include "graphs/latitude_range_radiation.h"
+
+#include <span>
+
+#include "graphs/graph_frame.h"
+#include "graphs/year_radiation.h"
+#include "graphs/year_radiation_frame.h"
+#include "platform/cp437.h"
+#include "runtime/format_template.h"
+
+namespace orb::graphs {
+
+namespace {
+
+using model::Plane;
+using platform::Cp437;
+
+// What tells graphs g, h and i apart.
+struct Variant {
+  Plane plane;
+  int colour_slot;  // of the curves
+  const char* snapshot;
+};
+
+Variant VariantOf(int GraphNo) {
+  switch (GraphNo) {
+    case kVerticalLatitudes:
+      return {Plane::Vertical, 6, "graph_h"};
+    case kTiltedLatitudes:
+      return {Plane::Tilted, 3, "graph_i"};
+    default:
+      return {Plane::Horizontal, 4, "graph_g"};
+  }
+}
+
+void Caption(Graphs& g, Plane plane) {
+  switch (plane) {
+    case Plane::Horizontal:
+      g.ui.PrintAt(
+          22, 5,
+          Cp437("E.T. Solar radiation on a HORI.  plane at various latitude, in  MJ/m²-day"));
+      break;
+    case Plane::Vertical:
+      g.ui.PrintAt(
+          22, 5,
+          Cp437("E.T. Solar radiation on a VERTI. plane at various latitude, in  MJ/m²-day"));
+      break;
+    case Plane::Tilted:
+      g.ui.PrintAt(
+          22, 1,
+          runtime::Using(
+              Cp437(
+                  "E.T. Solar radiation on a TILTED ###.#° plane at various latitude,(MJ/m²-day)"),
+              {g.params.Tilt()}));
+      break;
+  }
+}
+
+// The markers of the first and the last latitude's curves, on sample lines at 55 MJ/m².
+void Legend(Graphs& g) {
+  auto& s = g.graphics();
+  const int colour = s.foreground();
+  s.Line(103.0f, 55.0f, 143.0f, 55.0f, colour);
+  for (const float x : {113.0f, 123.0f, 133.0f}) s.Line(x, 55.5f, x, 54.5f, colour);
+  s.Line(163.0f, 55.0f, 203.0f, 55.0f, colour);
+  for (const float x : {173.0f, 183.0f, 193.0f}) s.Circle(x, 55.0f, 1.0f, colour);
+}
+
+}  // namespace
+
+void LatitudeRangeRadiation(Graphs& g) {
+  const Variant variant = VariantOf(g.GraphNo);
+  auto& p = g.params;
+  // The parameter file's reader has cut the count so that the last latitude stays within 90.
+  const float last = p.LatLow() + (p.LatCurves() - 1.0f) * p.LatStep();
+
+  EnterGraphMode(g, variant.snapshot);
+  DrawYearFrame(g);
+  g.ui.PrintAt(
+      1, 5,
+      runtime::Using(
+          Cp437("Latitude range from  ###.#°  to  ###.#°  with the Interval equal to ##.#°"),
+          {p.LatLow(), last, p.LatStep()}));
+  Legend(g);
+  Caption(g, variant.plane);
+
+  // Counted in single precision, as the count is kept: a fractional count draws its whole
+  // part, and the last curve is the one after which the next would pass the count.
+  const int colour = g.ui.slot(variant.colour_slot);
+  for (float c = 1.0f; c <= p.LatCurves(); c += 1.0f) {
+    const float lat = p.LatLow() + (c - 1.0f) * p.LatStep();
+    const YearCurve curve{variant.plane, lat, colour, c == 1.0f, c + 1.0f > p.LatCurves()};
+    if (!DrawYearCurves(g, std::span(&curve, 1))) return;
+  }
+  EndGraph(g);
+}
+
+}  // namespace orb::graphs
