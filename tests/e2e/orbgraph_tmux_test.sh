@@ -2,7 +2,8 @@
 # Drives the graphs program from the real calculator in an 80 x 25 tmux pane: item 6 starts
 # orbgraph (found beside orbexe), graph a shows its texts as characters in their cells, a key
 # brings the graphs menu back; graphs c and d answer dates at their prompts, d goes on to the
-# analemma; Q returns to the calculator's bar, and 9 Enter quits.
+# analemma; graph j shows its caption and scale; Q returns to the calculator's bar, and 9 Enter
+# quits.
 set -euo pipefail
 orbexe=$1
 orbgraph=$2
@@ -80,6 +81,19 @@ expect_at 1 31 "T H E     A N A L E M M A"
 expect_at 24 10 "Equation of Time = 0  for the following days : 4/16 6/14 8/30 12/23"
 [ "$(for r in $(seq 4 14); do row "$r" | cut -c2; done | tr -d '\n')" = "DECLINATION" ] ||
   fail "the analemma's vertical label does not read DECLINATION"
+key x
+wait_row 24 "\[Ver. 3.0\]"
+
+# Graph j: the global view's caption, latitude scale and month letters in their cells.
+key j
+key Enter
+wait_row 20 "Latitude"
+expect_at 4 70 "The"
+expect_at 12 70 "Horizontal"
+expect_at 1 7 "90"
+expect_at 12 7 " 0"
+expect_at 23 7 "90"
+expect_at 10 27 "sun's"
 key x
 wait_row 24 "\[Ver. 3.0\]"
 

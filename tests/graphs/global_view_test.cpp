@@ -289,6 +289,7 @@ TEST_P(GlobalViewTest, PixelsOfTheFrameTheDeclinationAndTheContours) {
       {"declination dash, day 131", 131, model::Declination(131), lit},
       {"declination gap, day 116", 116, (model::Declination(111) + model::Declination(121)) / 2, 0},
       {"declination on day 361, a pixel alone", 361, model::Declination(361), lit},
+      {"no dash to day 361", 356, (model::Declination(351) + model::Declination(361)) / 2, 0},
   };
   const int levels[] = {1, 5, 9, 13, 17, 21, 25, 31, 39, 44};
   for (const int line : levels) {
