@@ -22,6 +22,7 @@
 #include "graphs/equation_of_time_graph.h"
 #include "graphs/global_view.h"
 #include "graphs/graphs.h"
+#include "graphs/graphs_menu.h"
 #include "params/param_set.h"
 #include "platform/cp437.h"
 #include "platform/graphics_screen.h"
@@ -155,6 +156,22 @@ BENCHMARK_CAPTURE(BM_GraphInSymbols, d_equation_of_time, orb::graphs::EquationOf
 BENCHMARK_CAPTURE(BM_GraphInSymbols, d_analemma, orb::graphs::Analemma)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GraphInSymbols, j_global_view, orb::graphs::GlobalViewGraph)
+    ->Unit(benchmark::kMillisecond);
+
+// A graphs-menu item as the menu draws it, GraphNo and LatW set.
+template <int Item>
+void MenuItem(orb::graphs::Graphs& g) {
+  orb::graphs::DispatchGraph(g, Item);
+}
+BENCHMARK_CAPTURE(BM_GraphInSymbols, e_normal_radiation, MenuItem<5>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphInSymbols, f_site_year_radiation, MenuItem<6>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphInSymbols, g_horizontal_latitudes, MenuItem<7>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphInSymbols, h_vertical_latitudes, MenuItem<8>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GraphInSymbols, i_tilted_latitudes, MenuItem<9>)
     ->Unit(benchmark::kMillisecond);
 
 // Reads what the demo writes until the terminal is quiet for 300 ms.

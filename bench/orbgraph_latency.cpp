@@ -66,6 +66,9 @@ constexpr TimedGraph kGraphs[] = {
     {"graph d", "d", "Equation of Time /", kPromptShown, "x\r", "analemma", "12/23", "x"},
     // The global view's last text is its caption's last line.
     {"graph j", "j", "GLOBAL view", "Latitude", "x", nullptr, nullptr, nullptr},
+    // The radiation graphs over the year: their prompt comes once the curves are drawn.
+    {"graph e", "e", "NORMAL plane", kPromptShown, "x\r", nullptr, nullptr, nullptr},
+    {"graph f", "f", "Tilted plane", kPromptShown, "x\r", nullptr, nullptr, nullptr},
 };
 
 }  // namespace
