@@ -41,8 +41,9 @@ class DailyTotalGrid {
 // The line of `row.level` from row.first to row.last. Where the line is steep it has one point
 // per degree of latitude: the whole day nearest to where the level is crossed. Where it runs
 // flat, more than kFlatDays days without crossing a degree, it also has a point every
-// kFlatStep days, at the whole degree nearest to the level. The end points are the row's own.
-// Empty when no line of that level passes near both ends.
+// kFlatStep days, at the whole degree nearest to the level. The line taken is the one whose
+// crossing lies nearest row.first, followed the way that comes nearest row.last soonest; the
+// end points are the row's own. Empty when the level has no line at all.
 std::vector<GridPoint> TraceContour(const DailyTotalGrid& grid, const ContourRow& row);
 inline constexpr int kFlatDays = 10;
 inline constexpr int kFlatStep = 5;
