@@ -65,7 +65,8 @@ float DailyTotal(int16_t n, float LatW, Plane plane, float Tilt) {
   const float Sd = Declination(n);
   const float omegaS = ArcCos(-std::tan(fnrad(LatW)) * std::tan(fnrad(Sd)));
   const PlaneProducts p = PlaneProductsOf(LatW, Sd, SlopeOf(plane, Tilt), 0.0f);
-  return DayIntegral(p, plane, omegaS, DayK(NormalIrradiance(n)));
+  const float h = DayIntegral(p, plane, omegaS, DayK(NormalIrradiance(n)));
+  return h < 0.0f ? 0.0f : h;
 }
 
 float Ehour(SolarDay& d, Plane plane, int16_t r, float HourK) {

@@ -47,10 +47,10 @@ float Hday(const SolarDay& d, Plane plane, float DayK);
 // Daily E.T. radiation on a plane, MJ/m2, from the day number n and the latitude LatW (degree)
 // alone, for the graphs that run over the year and over latitudes: Gsc and Sd of day n as
 // SunDay has them, omega_s = arccos(-tan(LatW) tan(Sd)), and Hday's integral with the plane's
-// own sunset, for the plane of slope 0 (horizontal), 90 (vertical) or Tilt (tilted). Unlike
-// Hday the total is not held at 0: the plane integral of a steep plane south of the equator,
-// whose own sunset the rule does not find (cos(phi - beta) < 0), comes out below 0, and the
-// graphs draw it so.
+// own sunset, for the plane of slope 0 (horizontal), 90 (vertical) or Tilt (tilted). Never
+// negative, as Hday: the integral of a steep plane south of the equator, whose own sunset the
+// rule does not find (cos(phi - beta) < 0), would come out below 0 and run its curve out of the
+// graphs' box, through their month letters.
 float DailyTotal(int16_t n, float LatW, Plane plane, float Tilt);
 
 // E.T. radiation on a plane between hour rows r - 1 and r, J/m2, with the products in d.Trig:

@@ -168,6 +168,21 @@ TEST(LatitudeRange, PolarNightIsAFlatZeroStretch) {
   }
 }
 
+// A south-facing wall south of the equator: the curves stay in the box, at 0 where the plane
+// integral would be negative, clear of the month letters and the caption.
+TEST(LatitudeRange, SouthernWallsStayInTheBox) {
+  LatitudeGraph l(kVerticalLatitudes);
+  l.SetRange(-60, 20, 5);
+  l.Draw();
+  const auto& s = l.f.screen();
+  int below = 0;
+  for (int y = l.Py(-1.5f); y < s.height(); ++y) {  // below the ticks of a curve at 0
+    for (int x = 0; x < s.width(); ++x) below += s.Pixel(x, y) == 14;
+  }
+  EXPECT_EQ(below, 0);
+  EXPECT_TRUE(l.ColourNear(172, 0, 14));
+}
+
 struct Abort {
   int GraphNo;
   int polls;   // before the key

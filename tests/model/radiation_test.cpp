@@ -231,8 +231,8 @@ namespace {
 using test::DayOf;
 using test::SiteAt;
 
-// The year graphs' day from its number and latitude alone gives the reports' Hday wherever that
-// is not held at 0: the same Gsc, declination, sunset and products.
+// The year graphs' day from its number and latitude alone is the reports' Hday: the same Gsc,
+// declination, sunset and products, and held at 0 the same way.
 TEST(DailyTotal, IsTheReportsDayIntegral) {
   for (const float lat : {-66.0f, -40.5f, 0.0f, 23.0f, 40.5f, 66.0f, 75.0f, 90.0f}) {
     for (const int16_t xn : {1, 35, 80, 172, 200, 266, 330, 365}) {
@@ -243,11 +243,7 @@ TEST(DailyTotal, IsTheReportsDayIntegral) {
         PlaneTrig(w, d);
         const float report = Hday(d, plane, DayK(d.Gsc));
         const float total = DailyTotal(xn, lat, plane, 30.0f);
-        if (report > 0.0f) {
-          EXPECT_EQ(total, report) << lat << " day " << xn << " plane " << int(plane);
-        } else {
-          EXPECT_LE(total, 1e-5f) << lat << " day " << xn << " plane " << int(plane);
-        }
+        EXPECT_EQ(total, report) << lat << " day " << xn << " plane " << int(plane);
       }
     }
   }
@@ -271,8 +267,8 @@ TEST(DailyTotal, KnownDays) {
       // 38.45 x (sin 68.25 cos 23.45 sin 40.5 + 1.191 cos 40.5 sin 23.45), sunrise to sunset.
       {355, 40.5f, Plane::Vertical, 34.8f, 35.4f, "December sun low in front of it"},
       // The rule finds no own sunset for a south wall where cos(phi - beta) < 0: the integral
-      // of the part of the day the sun is behind it, a negative number.
-      {355, -40.5f, Plane::Vertical, -9.0f, -5.0f, "southern summer, wall facing south"},
+      // of the part of the day the sun is behind it, a negative number, held at 0.
+      {355, -40.5f, Plane::Vertical, 0.0f, 0.0f, "southern summer, wall facing south"},
   };
   for (const TotalCase& c : cases) {
     const float total = DailyTotal(c.xn, c.lat, c.plane, 45.0f);
