@@ -1,0 +1,259 @@
+// The manual's sources in data/manual/ as the viewer needs them: an outline that parses,
+// titles that fit the topic lists, texts that fit the page window and code page 437, and a
+// topic for every screen of the package.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace orb {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The characters of a UTF-8 text, or nothing when it is not UTF-8.
+std::optional<std::u32string> DecodeUtf8(const std::string& text) {
+  std::u32string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int extra = lead < 0x80         ? 0
+                      : (lead >> 5) == 6  ? 1
+                      : (lead >> 4) == 14 ? 2
+                      : (lead >> 3) == 30 ? 3
+                                          : -1;
+    if (extra < 0 || i + extra >= text.size()) return std::nullopt;
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next >> 6) != 2) return std::nullopt;
+      c = (c << 6) | (next & 0x3F);
+    }
+    out.push_back(c);
+    i += extra + 1;
+  }
+  return out;
+}
+
+// What is wrong with one title (empty when nothing is).
+std::string TitleFault(const std::string& title, size_t max_chars) {
+  const auto chars = DecodeUtf8(title);
+  if (!chars) return "not UTF-8";
+  if (chars->empty()) return "empty";
+  if (chars->size() > max_chars) return "longer than " + std::to_string(max_chars);
+  for (const char32_t c : *chars) {
+    if (c < 0x20 || platform::UnicodeToCp437(c) < 0) return "a character CP437 lacks";
+  }
+  return {};
+}
+
+// What is wrong with one topic text (empty when nothing is): the page window shows lines of
+// up to 60 characters, the packer converts to CP437, and the viewer's line splitter expects
+// a line feed at both ends and no carriage returns; bytes 1 to 3 are the text writer's
+// attribute toggles.
+std::string TextFault(const std::string& text) {
+  const auto chars = DecodeUtf8(text);
+  if (!chars) return "not UTF-8";
+  if (chars->size() < 2 || chars->front() != U'\n') return "does not start with a line feed";
+  if (chars->back() != U'\n') return "does not end with a line feed";
+  int line = 1;
+  size_t length = 0;
+  bool has_words = false;
+  for (const char32_t c : *chars) {
+    const std::string at = " in line " + std::to_string(line);
+    if (c == U'\n') {
+      ++line;
+      length = 0;
+      continue;
+    }
+    if (c == U'\r') return "a carriage return" + at;
+    if (c == U'\t') return "a tab" + at;
+    if (c < 0x20) return "a control character" + at;
+    if (platform::UnicodeToCp437(c) < 0) return "a character CP437 lacks" + at;
+    if (++length > 60) return "more than 60 characters" + at;
+    if (c != U' ') has_words = true;
+  }
+  return has_words ? std::string() : "no text";
+}
+
+struct OutlineEntry {
+  int level = 0;
+  bool is_group = false;
+  std::string stem;
+  std::string title;
+};
+
+struct Outline {
+  std::string title;
+  std::vector<OutlineEntry> entries;
+  std::vector<std::string> faults;
+};
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  std::string field;
+  while (std::getline(in, field, '\t')) fields.push_back(field);
+  return fields;
+}
+
+bool IsAttributeField(const std::string& field, const char* name) {
+  const std::string prefix = std::string(name) + "=0x";
+  return field.size() == prefix.size() + 2 && field.starts_with(prefix) &&
+         std::isxdigit(static_cast<unsigned char>(field[prefix.size()])) &&
+         std::isxdigit(static_cast<unsigned char>(field[prefix.size() + 1]));
+}
+
+Outline ParseOutline(const std::string& text) {
+  Outline outline;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    const std::string at = "line " + std::to_string(number) + ": ";
+    if (line.empty() || line.starts_with('#')) continue;
+    const size_t indent = line.find_first_not_of(' ');
+    const std::vector<std::string> f = SplitTabs(line.substr(indent));
+    if (outline.title.empty()) {
+      if (indent != 0 || f.size() < 2 || f[0] != "title" ||
+          (f.size() == 3 && !IsAttributeField(f[2], "attr")) || f.size() > 3) {
+        outline.faults.push_back(at + "the first line is not the title line");
+        outline.title = "?";
+      } else {
+        outline.title = f[1];
+      }
+      continue;
+    }
+    if (indent % 2 != 0) outline.faults.push_back(at + "indent not a multiple of two");
+    OutlineEntry e;
+    e.level = static_cast<int>(indent / 2);
+    if (f.size() == 2 && f[0] == "group") {
+      e.is_group = true;
+      e.title = f[1];
+    } else if ((f.size() == 3 || f.size() == 5) && f[0] == "topic") {
+      e.stem = f[1];
+      e.title = f[2];
+      if (f.size() == 5 && !(IsAttributeField(f[3], "frame") && IsAttributeField(f[4], "text")))
+        outline.faults.push_back(at + "colours not frame=0xNN text=0xNN");
+    } else {
+      outline.faults.push_back(at + "neither a group nor a topic");
+      continue;
+    }
+    const int before = outline.entries.empty() ? 0 : outline.entries.back().level;
+    const bool opens = !outline.entries.empty() && outline.entries.back().is_group;
+    if (e.level > before + (opens ? 1 : 0))
+      outline.faults.push_back(at + "deeper than its place allows");
+    if (opens && e.level != before + 1)
+      outline.faults.push_back(at + "the group before it is empty");
+    outline.entries.push_back(e);
+  }
+  if (!outline.entries.empty() && outline.entries.back().is_group)
+    outline.faults.push_back("the last group is empty");
+  if (outline.title.empty()) outline.faults.push_back("no title line");
+  return outline;
+}
+
+const fs::path kManual = ORB_MANUAL_DIR;
+
+Outline TheOutline() {
+  return ParseOutline(ReadWhole(kManual / "outline.txt"));
+}
+
+TEST(ManualCheck, FindsEachFaultOfAText) {
+  struct Case {
+    const char* text;
+    const char* fault;
+  };
+  const std::string sixty(60, 'x');
+  const std::string long_line = "\n" + sixty + "y\n";
+  const std::string full_line = "\n" + sixty + "\n";
+  const std::string degrees = "\n" + std::string(58, 'x') + "°²\n";  // 60 characters
+  for (const Case& c : {
+           Case{"\nA line.\n", ""},
+           Case{full_line.c_str(), ""},
+           Case{degrees.c_str(), ""},
+           Case{"\n┌─┐ ░▒▓ Sd = 23.45° «»\n", ""},
+           Case{"A line.\n", "does not start with a line feed"},
+           Case{"\nA line.", "does not end with a line feed"},
+           Case{"\n", "does not start with a line feed"},
+           Case{"\n\n\n", "no text"},
+           Case{long_line.c_str(), "more than 60 characters in line 2"},
+           Case{"\nOne\r\n", "a carriage return in line 2"},
+           Case{"\nA\tB\n", "a tab in line 2"},
+           Case{"\nA \x01P\x01 key\n", "a control character in line 2"},
+           Case{"\nA\n\xE2\x80\x9Cquoted\xE2\x80\x9D\n", "a character CP437 lacks in line 3"},
+           Case{"\nA \xE2\x80\x94 dash\n", "a character CP437 lacks in line 2"},
+           Case{"\n\xC3(\n", "not UTF-8"},
+       }) {
+    EXPECT_EQ(TextFault(c.text), c.fault) << c.text;
+  }
+}
+
+TEST(ManualCheck, FindsEachFaultOfAnOutline) {
+  struct Case {
+    const char* text;
+    const char* fault;  // the first fault, or empty
+  };
+  for (const Case& c : {
+           Case{"# c\n\ntitle\tT\ngroup\tA\n  topic\ta\tA.1\ntopic\tb\tB\n", ""},
+           Case{"title\tT\tattr=0x1E\ngroup\tA\n  group\tA.1\n    topic\ta\tx\n", ""},
+           Case{"title\tT\ntopic\ta\tA\tframe=0x1E\ttext=0x17\n", ""},
+           Case{"group\tA\n  topic\ta\tA.1\n", "line 1: the first line is not the title line"},
+           Case{"title\tT\ngroup\tA\ntopic\ta\tB\n", "line 3: the group before it is empty"},
+           Case{"title\tT\ntopic\ta\tA\n  topic\tb\tB\n", "line 3: deeper than its place allows"},
+           Case{"title\tT\n topic\ta\tA\n", "line 2: indent not a multiple of two"},
+           Case{"title\tT\ntopic a A\n", "line 2: neither a group nor a topic"},
+           Case{"title\tT\ntopic\ta\tA\tframe=1E\ttext=17\n",
+                "line 2: colours not frame=0xNN text=0xNN"},
+           Case{"title\tT\ntopic\ta\tA\ngroup\tB\n", "the last group is empty"},
+       }) {
+    const Outline o = ParseOutline(c.text);
+    EXPECT_EQ(o.faults.empty() ? std::string() : o.faults.front(), c.fault) << c.text;
+  }
+}
+
+TEST(ManualSource, OutlineParsesAndTitlesFitTheirFields) {
+  const Outline o = TheOutline();
+  for (const std::string& fault : o.faults) ADD_FAILURE() << "outline.txt " << fault;
+  // The header's title field holds 60 bytes with the closing NUL; lists show 50 characters.
+  EXPECT_EQ(TitleFault(o.title, 59), "") << o.title;
+  for (const OutlineEntry& e : o.entries) EXPECT_EQ(TitleFault(e.title, 50), "") << e.title;
+}
+
+TEST(ManualSource, EveryTopicHasItsTextAndEveryTextItsTopic) {
+  std::set<std::string> stems;
+  for (const OutlineEntry& e : TheOutline().entries) {
+    if (e.is_group) continue;
+    EXPECT_TRUE(stems.insert(e.stem).second) << "two topics share " << e.stem;
+    EXPECT_TRUE(fs::is_regular_file(kManual / (e.stem + ".txt"))) << e.stem << ".txt missing";
+  }
+  for (const fs::directory_entry& f : fs::directory_iterator(kManual)) {
+    const fs::path name = f.path().filename();
+    if (name == "outline.txt" || name.extension() != ".txt") continue;
+    EXPECT_TRUE(stems.contains(name.stem().string())) << name << " is in no topic";
+  }
+}
+
+TEST(ManualSource, EveryTextFitsThePageWindowAndCodePage437) {
+  for (const OutlineEntry& e : TheOutline().entries) {
+    if (e.is_group) continue;
+    EXPECT_EQ(TextFault(ReadWhole(kManual / (e.stem + ".txt"))), "") << e.stem;
+  }
+}
+
+}  // namespace
+}  // namespace orb
