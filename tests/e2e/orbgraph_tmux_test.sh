@@ -2,8 +2,8 @@
 # Drives the graphs program from the real calculator in an 80 x 25 tmux pane: item 6 starts
 # orbgraph (found beside orbexe), graph a shows its texts as characters in their cells, a key
 # brings the graphs menu back; graphs c and d answer dates at their prompts, d goes on to the
-# analemma; graph j shows its caption and scale; Q returns to the calculator's bar, and 9 Enter
-# quits.
+# analemma; graph j shows its caption and scale; graphs e and f answer dates, graph g shows its
+# range and a key ends it; Q returns to the calculator's bar, and 9 Enter quits.
 set -euo pipefail
 orbexe=$1
 orbgraph=$2
@@ -94,6 +94,39 @@ expect_at 1 7 "90"
 expect_at 12 7 " 0"
 expect_at 23 7 "90"
 expect_at 10 27 "sun's"
+key x
+wait_row 24 "\[Ver. 3.0\]"
+# Graphs e and f: the irradiance and the tilted plane's total read off at a date.
+key e
+key Enter
+wait_row 22 "Interpolation: enter date in <mm/dd> format, else to EXIT ?"
+expect_at 3 15 "E.T. Solar radiation on a plane NORMAL to the sun ray"
+expect_at 9 28 "Solar constant : 1353 W/m²"
+expect_at 10 1 "1350"
+type_text "6/21"
+key Enter
+wait_row 23 "J.day: 172"
+expect_at 23 8 "Date:  6/21 , J.day: 172 , Solar Radiant =  1309.08 W/m²"
+type_text "x"
+key Enter
+wait_row 24 "\[Ver. 3.0\]"
+key f
+key Enter
+wait_row 22 "Interpolation: enter date in <mm/dd> format, else to EXIT ?"
+expect_at 1 1 "E.T. Solar radiation (MJ/m²-day) on HORI/VERTI/TILTED plane at  40.5°latitude"
+expect_at 4 60 "Tilted 45.0°"
+type_text "6/21"
+key Enter
+wait_row 23 "J.day: 172"
+expect_at 23 6 "Date:  6/21 , J.day: 172 , Solar Radiant (on Tilted surface) =  31.18 MJ/m²"
+type_text "x"
+key Enter
+wait_row 24 "\[Ver. 3.0\]"
+# Graph g: its range and caption; the key ends it at its wait, or while it draws.
+key g
+key Enter
+wait_row 22 "HORI.  plane at various latitude"
+expect_at 1 5 "Latitude range from    0.0°  to   40.0°  with the Interval equal to 10.0°"
 key x
 wait_row 24 "\[Ver. 3.0\]"
 
