@@ -1,0 +1,16 @@
+// Handing a print job to a command, such as "lp".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orb::platform {
+
+// Runs command with job on its standard input and waits for it. The command is the user's own
+// setting, a shell command line ("lp -d office", "iconv -f CP437 | lpr"), so /bin/sh runs it as
+// written; the job's bytes reach it only through the pipe, never through a command line. Its
+// own output goes to /dev/null, since the screen belongs to the program. True when it took
+// the job: it ran and ended with status 0. An empty command takes nothing.
+bool RunPrintCommand(const std::string& command, std::string_view job);
+
+}  // namespace orb::platform

@@ -1,0 +1,169 @@
+#include "platform/spool_printer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace orb::platform {
+namespace {
+
+using Kind = PrinterDestination::Kind;
+namespace status = printer_status;
+using testing::ReadFile;
+using testing::TempDir;
+
+// Prints text byte by byte and gives the first status with the time-out bit, else the last.
+uint8_t Print(PrinterPort& port, std::string_view text) {
+  uint8_t status = status::kReady;
+  for (char c : text) {
+    status = port.PrintChar(static_cast<uint8_t>(c));
+    if (status & status::kTimeOut) return status;
+  }
+  return status;
+}
+
+// Every byte value, those a shell would act on too.
+std::string AwkwardBytes() {
+  std::string bytes = "it's \"$HOME\" `ls` ; | * \\\n";
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  return bytes;
+}
+
+TEST(SpoolPrinterFile, EachJobIsAppendedAsItIsPrinted) {
+  TempDir dir;
+  const std::string path = dir.File("out.prn");
+  testing::WriteFile(path, "before\n");
+  SpoolPrinter printer({Kind::kFile, path});
+  EXPECT_EQ(Print(printer, "one"), status::kReady);
+  EXPECT_EQ(ReadFile(path), "before\none");  // taken at once, not at the job's end
+  EXPECT_EQ(printer.EndJob(), status::kReady);
+  EXPECT_EQ(Print(printer, AwkwardBytes()), status::kReady);
+  EXPECT_EQ(printer.EndJob(), status::kReady);
+  EXPECT_EQ(ReadFile(path), "before\none" + AwkwardBytes());
+}
+
+TEST(SpoolPrinterFile, AJobWithoutBytesMakesNoFile) {
+  TempDir dir;
+  SpoolPrinter printer({Kind::kFile, dir.File("out.prn")});
+  EXPECT_EQ(printer.EndJob(), status::kReady);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.prn")));
+}
+
+TEST(SpoolPrinterFile, AFolderThatIsNotThereIsOffLineUntilItIs) {
+  TempDir dir;
+  const std::string path = dir.File("later/out.prn");
+  SpoolPrinter printer({Kind::kFile, path});
+  EXPECT_EQ(printer.PrintChar('A'), status::kOffLine);
+  EXPECT_EQ(printer.PrintChar('A'), status::kOffLine);
+  std::filesystem::create_directory(dir.File("later"));
+  EXPECT_EQ(printer.PrintChar('A'), status::kReady);  // the same byte again, now taken
+  EXPECT_EQ(printer.EndJob(), status::kReady);
+  EXPECT_EQ(ReadFile(path), "A");
+}
+
+TEST(SpoolPrinterFile, AFullDiskIsOutOfPaper) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  SpoolPrinter printer({Kind::kFile, "/dev/full"});
+  EXPECT_EQ(printer.PrintChar('A'), status::kPaperOut);
+}
+
+TEST(SpoolPrinterCommand, TheJobReachesTheCommandWholeAtItsEnd) {
+  TempDir dir;
+  const std::string out = dir.File("job");
+  SpoolPrinter printer({Kind::kCommand, "cat > '" + out + "'"});
+  EXPECT_EQ(Print(printer, AwkwardBytes()), status::kReady);
+  EXPECT_FALSE(std::filesystem::exists(out));  // not run before the job's end
+  EXPECT_EQ(printer.EndJob(), status::kReady);
+  EXPECT_EQ(ReadFile(out), AwkwardBytes());
+  EXPECT_EQ(printer.EndJob(), status::kReady);  // a second end has nothing to send
+  EXPECT_EQ(ReadFile(out), AwkwardBytes());
+}
+
+TEST(SpoolPrinterCommand, AFailingCommandIsOffLineAndKeepsTheJobForAnotherTry) {
+  TempDir dir;
+  const std::string flag = dir.File("printer_on");
+  const std::string out = dir.File("job");
+  SpoolPrinter printer({Kind::kCommand, "test -e '" + flag + "' && cat >> '" + out + "'"});
+  Print(printer, "page");
+  EXPECT_EQ(printer.EndJob(), status::kOffLine);
+  EXPECT_EQ(printer.EndJob(), status::kOffLine);
+  testing::WriteFile(flag, "");
+  EXPECT_EQ(printer.EndJob(), status::kReady);
+  EXPECT_EQ(ReadFile(out), "page");
+}
+
+TEST(SpoolPrinterCommand, ADiscardedJobIsNeverSent) {
+  TempDir dir;
+  const std::string out = dir.File("job");
+  SpoolPrinter printer({Kind::kCommand, "cat >> '" + out + "'"});
+  Print(printer, "dropped");
+  printer.DiscardJob();
+  EXPECT_EQ(printer.EndJob(), status::kReady);
+  Print(printer, "kept");
+  EXPECT_EQ(printer.EndJob(), status::kReady);
+  EXPECT_EQ(ReadFile(out), "kept");
+}
+
+TEST(SpoolPrinterCommand, CommandsThatCannotTakeTheJobAreOffLine) {
+  for (const char* command : {"", "  ", "exit 3", "no-such-print-command-here", "kill -9 $$"}) {
+    SpoolPrinter printer({Kind::kCommand, command});
+    Print(printer, "text");
+    EXPECT_EQ(printer.EndJob(), status::kOffLine) << command;
+  }
+}
+
+int pipe_signals = 0;
+void CountPipeSignal(int) {
+  ++pipe_signals;
+}
+
+// A job larger than a pipe holds, to a command that never reads it: the write meets a closed
+// pipe, and that must neither end us nor leave our own handling of the signal changed.
+TEST(SpoolPrinterCommand, ACommandThatStopsReadingDoesNotEndUs) {
+  struct sigaction counting {
+  }, old{};
+  counting.sa_handler = CountPipeSignal;
+  sigemptyset(&counting.sa_mask);
+  sigaction(SIGPIPE, &counting, &old);
+  const std::string big(1 << 20, 'x');
+  for (const char* command : {"exit 0", "exit 1"}) {
+    SpoolPrinter printer({Kind::kCommand, command});
+    Print(printer, big);
+    EXPECT_EQ(printer.EndJob(), command[5] == '0' ? status::kReady : status::kOffLine);
+  }
+  EXPECT_EQ(pipe_signals, 0);
+  raise(SIGPIPE);
+  EXPECT_EQ(pipe_signals, 1);
+  sigaction(SIGPIPE, &old, nullptr);
+}
+
+// What the command says must not land on the program's screen.
+TEST(SpoolPrinterCommand, TheCommandsOwnOutputIsKeptOffOurs) {
+  TempDir dir;
+  const std::string captured = dir.File("our_output");
+  fflush(stdout);
+  fflush(stderr);
+  const int saved_out = dup(STDOUT_FILENO), saved_err = dup(STDERR_FILENO);
+  const int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, STDOUT_FILENO);
+  dup2(file, STDERR_FILENO);
+  SpoolPrinter printer({Kind::kCommand, "echo request queued; echo no printer >&2; cat"});
+  Print(printer, "text");
+  const uint8_t status = printer.EndJob();
+  dup2(saved_out, STDOUT_FILENO);
+  dup2(saved_err, STDERR_FILENO);
+  close(saved_out);
+  close(saved_err);
+  close(file);
+  EXPECT_EQ(status, status::kReady);
+  EXPECT_EQ(ReadFile(captured), "");
+}
+
+}  // namespace
+}  // namespace orb::platform
