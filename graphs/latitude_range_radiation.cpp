@@ -1,5 +1,6 @@
 #include "graphs/latitude_range_radiation.h"
 
+#include <algorithm>
 #include <span>
 
 #include "graphs/graph_frame.h"
@@ -14,6 +15,9 @@ namespace {
 
 using model::Plane;
 using platform::Cp437;
+
+// More curves than the box has pixel rows tell nothing more, and take seconds each thousand.
+constexpr float kMostCurves = 1000.0f;
 
 // What tells graphs g, h and i apart.
 struct Variant {
@@ -85,11 +89,14 @@ void LatitudeRangeRadiation(Graphs& g) {
   Caption(g, variant.plane);
 
   // Counted in single precision, as the count is kept: a fractional count draws its whole
-  // part, and the last curve is the one after which the next would pass the count.
+  // part, and the last curve is the one after which the next would pass the count. A count no
+  // screen could show (a file's, the forms take any) stops at kMostCurves, where single
+  // precision still counts one by one.
   const int colour = g.ui.slot(variant.colour_slot);
-  for (float c = 1.0f; c <= p.LatCurves(); c += 1.0f) {
+  const float curves = std::min(p.LatCurves(), kMostCurves);
+  for (float c = 1.0f; c <= curves; c += 1.0f) {
     const float lat = p.LatLow() + (c - 1.0f) * p.LatStep();
-    const YearCurve curve{variant.plane, lat, colour, c == 1.0f, c + 1.0f > p.LatCurves()};
+    const YearCurve curve{variant.plane, lat, colour, c == 1.0f, c + 1.0f > curves};
     if (!DrawYearCurves(g, std::span(&curve, 1))) return;
   }
   EndGraph(g);

@@ -183,6 +183,17 @@ TEST(LatitudeRange, SouthernWallsStayInTheBox) {
   EXPECT_TRUE(l.ColourNear(172, 0, 14));
 }
 
+// A file's count that no screen could show, with a step too small to reach 90: the graph draws
+// its most curves (the last with circles) and comes to its wait.
+TEST(LatitudeRange, AHugeCountStopsAtTheMostCurves) {
+  LatitudeGraph l(kHorizontalLatitudes);
+  l.SetRange(0, 1e-30f, 1e20f);
+  ASSERT_EQ(l.f.g.params.LatCurves(), 1e20f);  // the top stays at 0
+  l.Draw();
+  EXPECT_FLOAT_EQ(l.f.g.working.LatW, 999e-30f);
+  EXPECT_TRUE(l.ColourNear(170, 33.0f, 15));  // circles on the equator's curve
+}
+
 struct Abort {
   int GraphNo;
   int polls;   // before the key
