@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "params/day_number_notice.h"
 #include "tests/graphs/graphics_probe.h"
@@ -20,16 +21,11 @@ void DrawUntilTheWait(orb::testing::GraphsFixture& f) {
   EXPECT_THROW(DeclinationGraph(f.g), platform::ScriptEnded);
 }
 
-struct TextCase {
-  int row, col;
-  const char* text;
-};
-
 TEST(DeclinationGraph, TitleFormulaAxisTitleAndValueLabels) {
   orb::testing::GraphsFixture f;
   DrawUntilTheWait(f);
   EXPECT_EQ(f.t.machine.snapshot_label, "graph_c");
-  const TextCase cases[] = {
+  const std::vector<orb::testing::TextAt> texts = {
       {1, 12, "S o l a r    D e c l i n a t i o n,  LATITUDE, in degree"},
       {2, 12, "    Sd = 23.45 * SIN(fnrad(360 * (284 + xn) / 365))"},
       {20, 35, "Month"},
@@ -41,11 +37,7 @@ TEST(DeclinationGraph, TitleFormulaAxisTitleAndValueLabels) {
       {5, 1, " 24"},
       {22, 8, "Interpolation: enter date in <mm/dd> format, else to EXIT ? "},
   };
-  for (const TextCase& c : cases) {
-    EXPECT_EQ(CellText(f.screen(), c.row, c.col, static_cast<int>(std::string(c.text).size())),
-              c.text)
-        << "row " << c.row;
-  }
+  orb::testing::ExpectTextsAt(f.screen(), texts);
   // Nothing else at the left of the value rows.
   for (int row = 3; row <= 18; ++row) {
     if (row != 5 && row != 8 && row != 11 && row != 15 && row != 18) {

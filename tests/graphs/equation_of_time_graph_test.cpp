@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "params/day_number_notice.h"
 #include "platform/cp437.h"
@@ -21,16 +22,11 @@ void DrawUntilTheWait(orb::testing::GraphsFixture& f) {
   EXPECT_THROW(EquationOfTimeGraph(f.g), platform::ScriptEnded);
 }
 
-struct TextCase {
-  int row, col;
-  const char* text;
-};
-
 TEST(EquationOfTimeGraph, FormulaTitlesAxisTitleAndValueLabels) {
   orb::testing::GraphsFixture f;
   DrawUntilTheWait(f);
   EXPECT_EQ(f.t.machine.snapshot_label, "graph_d");
-  const TextCase cases[] = {
+  const std::vector<orb::testing::TextAt> texts = {
       {1, 15, "EofT = 9.87 * SIN(2 * B) - 7.53 * COS(B) - 1.5 * SIN(B)"},
       {2, 15, "        where,  B = fnrad(360 * (n-81) / 364)"},
       {4, 8, "Equation of TIME (EofT),                     in min"},
@@ -46,11 +42,7 @@ TEST(EquationOfTimeGraph, FormulaTitlesAxisTitleAndValueLabels) {
       {4, 1, " 15"},
       {22, 8, "Interpolation: enter date in <mm/dd> format, else to EXIT ? "},
   };
-  for (const TextCase& c : cases) {
-    EXPECT_EQ(CellText(f.screen(), c.row, c.col, static_cast<int>(std::string(c.text).size())),
-              c.text)
-        << "row " << c.row;
-  }
+  orb::testing::ExpectTextsAt(f.screen(), texts);
   for (const int row : {3, 5, 7, 9, 11, 13, 15, 17, 18}) {
     EXPECT_EQ(CellText(f.screen(), row, 1, 3), "   ") << "row " << row;
   }

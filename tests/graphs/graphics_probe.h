@@ -2,6 +2,8 @@
 // pixels a glyph of the 8 x 8 set lights.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +23,22 @@ inline std::string CellText(const platform::GraphicsScreen& s, int row, int col,
     cp437 += cell.written ? static_cast<char>(cell.ch) : ' ';
   }
   return platform::Cp437ToUtf8(cp437);
+}
+
+// A text expected at a row and column of the text cells.
+struct TextAt {
+  int row, col;
+  const char* text;
+};
+
+// Checks each text at its place, over as many cells as it has characters.
+inline void ExpectTextsAt(const platform::GraphicsScreen& s, const std::vector<TextAt>& texts) {
+  for (const TextAt& t : texts) {
+    const std::string text(t.text);
+    int cells = 0;
+    for (const char ch : text) cells += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    EXPECT_EQ(CellText(s, t.row, t.col, cells), text) << "row " << t.row << ", column " << t.col;
+  }
 }
 
 inline bool Lit(const platform::GraphicsScreen& s, int px, int py) {
