@@ -10,6 +10,7 @@ Bios Bios::FromEnvironment() {
   const char* adapter = std::getenv("ORB_ADAPTER");
   if (adapter != nullptr && std::string_view(adapter) == "mono") {
     bios.equipment_byte = equipment::kVideoMono80;
+    bios.video_mode = 7;
   }
   return bios;
 }

@@ -16,6 +16,12 @@ inline constexpr uint8_t kVideoMono80 = 0x30;    // monochrome adapter, 80 x 25
 
 struct Bios {
   uint8_t equipment_byte = equipment::kVideoColour80;
+  // The video mode in force at start (0040:0049): 7, monochrome text, on the monochrome
+  // adapter; 3, 80 x 25 colour text, otherwise. 2 (80 x 25 text in shades of grey) is the
+  // colour adapter told to show no colours.
+  uint8_t video_mode = (equipment_byte & equipment::kVideoMask) == equipment::kVideoMono80 ? 7 : 3;
+  // Character columns of the text mode (0040:004A).
+  uint16_t screen_columns = 80;
 
   // ORB_ADAPTER=mono reports the monochrome adapter; anything else, or nothing, colour.
   static Bios FromEnvironment();

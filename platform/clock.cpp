@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace orb::platform {
 
@@ -21,6 +22,10 @@ DateTime SystemClock::Now() const {
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,       local.tm_hour,
                   local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
+}
+
+void SystemClock::Sleep(std::chrono::microseconds length) {
+  std::this_thread::sleep_for(length);
 }
 
 }  // namespace orb::platform

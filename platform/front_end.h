@@ -9,6 +9,9 @@ class FrontEnd {
   // Shows the screen as it is now and moves the keys typed so far into the keyboard queue.
   // With wait set it blocks, without using the processor, until at least one key arrived.
   virtual void Sync(bool wait) = 0;
+  // Shows the screen as it is now, at once, even where Sync would wait for the next frame: each
+  // step of an animation is seen. Keys are left where they are.
+  virtual void Show() {}
   // Hands the terminal to a child program, and takes it back afterwards.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

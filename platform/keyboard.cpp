@@ -1,5 +1,7 @@
 #include "platform/keyboard.h"
 
+#include "platform/keys.h"
+
 namespace orb::platform {
 
 std::string Keyboard::Inkey() {
@@ -17,6 +19,15 @@ void Keyboard::WaitForKey() {
 std::string Keyboard::ReadKey() {
   WaitForKey();
   return Inkey();
+}
+
+bool Keyboard::KeyWaiting() {
+  if (queue_.empty() && front_end_ != nullptr) front_end_->Sync(false);
+  return !queue_.empty();
+}
+
+uint16_t Keyboard::ReadBiosKey() {
+  return static_cast<uint16_t>(keys::BiosCode(ReadKey()));
 }
 
 }  // namespace orb::platform

@@ -1,6 +1,7 @@
 // The keyboard buffer: keys queue up as they are typed and the programs take them one by one.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -22,8 +23,18 @@ class Keyboard {
   // Blocks for the next key and takes it.
   std::string ReadKey();
 
+  // The BIOS keyboard service (interrupt 16h), as the viewer reads the keyboard. Function 1:
+  // whether a key is waiting; it stays in the queue. Never blocks.
+  bool KeyWaiting();
+  // Function 0: waits for the next key and takes it, as the BIOS gives it in AX: the character
+  // in the low byte; for a key without one, 0 there and the scan code in the high byte.
+  uint16_t ReadBiosKey();
+
   bool empty() const { return queue_.empty(); }
   void Flush() { queue_.clear(); }
+
+  // The front end the keys come through, or null.
+  FrontEnd* front_end() const { return front_end_; }
 
  private:
   std::deque<std::string> queue_;

@@ -28,6 +28,8 @@ enum class Scan : unsigned char {
   PageDown = 81,
   Insert = 82,
   Delete = 83,
+  CtrlPageDown = 118,
+  CtrlPageUp = 132,
 };
 
 inline std::string Extended(Scan scan) {

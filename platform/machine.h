@@ -3,6 +3,7 @@
 // tests build one around a headless front end, a fixed clock and a recording interpreter.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/bios.h"
@@ -44,6 +45,18 @@ struct Machine {
   }
   // 0 in the text mode, else the graphics mode shown.
   int screen_mode() const { return console_ == &graphics ? graphics.mode() : graphics_mode::kText; }
+
+  // Shows the screen at once, as it is now, where a front end is connected: each step of an
+  // animation is seen, not only the last.
+  void Present() {
+    if (FrontEnd* front_end = keyboard.front_end()) front_end->Show();
+  }
+  // A pause that leaves the processor free; the screen is shown first, so that what was drawn
+  // before it is what the user sees during it.
+  void Pause(std::chrono::microseconds length) {
+    Present();
+    clock.Sleep(length);
+  }
 
   // Names the graphics screen's snapshots (ORB_SNAPSHOTS): "graph_a" gives graph_a_001.png, ...
   std::string snapshot_label = "screen";

@@ -67,6 +67,11 @@ void TextScreen::SetCursorVisible(bool visible) {
   Touch();
 }
 
+void TextScreen::SetCursorShape(uint16_t shape) {
+  cursor_lines_ = shape & 0x1F1F;
+  SetCursorVisible((shape & kCursorHidden) == 0);
+}
+
 void TextScreen::Put(int row, int col, Cell cell) {
   cells_[Index(row, col)] = cell;
   Touch();

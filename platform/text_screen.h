@@ -57,6 +57,14 @@ class TextScreen : public Console {
 
   void SetCursorVisible(bool visible) override;
   bool cursor_visible() const override { return cursor_visible_; }
+  // The BIOS cursor shape (interrupt 10h, functions 1 and 3): the first scan line of the cursor
+  // in the high byte, the last in the low byte; bit 0x2000 hides it. Showing and hiding the
+  // cursor keep its scan lines.
+  void SetCursorShape(uint16_t shape);
+  uint16_t cursor_shape() const {
+    return static_cast<uint16_t>(cursor_lines_ | (cursor_visible_ ? 0 : kCursorHidden));
+  }
+  static constexpr uint16_t kCursorHidden = 0x2000;
   int rows() const override { return kTextRows; }
   int cols() const override { return kTextCols; }
 
@@ -82,6 +90,7 @@ class TextScreen : public Console {
   int bg_ = 0;
   uint8_t attr_ = 0x07;
   bool cursor_visible_ = false;
+  uint16_t cursor_lines_ = 0x0607;  // the colour adapter's underline, lines 6 and 7 of 8
   uint64_t revision_ = 1;
 };
 

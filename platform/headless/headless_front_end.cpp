@@ -18,6 +18,11 @@ void HeadlessFrontEnd::TakeSnapshots(const Machine& machine, std::string directo
   snapshot_writer_ = SnapshotWriter(std::move(directory));
 }
 
+void HeadlessFrontEnd::Show() {
+  ++shows_;
+  if (shown_source_ != nullptr) shown_screens_.push_back(*shown_source_);
+}
+
 void HeadlessFrontEnd::Sync(bool wait) {
   ++syncs_;
   if (wait && machine_ != nullptr && machine_->screen_mode() != graphics_mode::kText) {

@@ -11,6 +11,7 @@
 #include "platform/front_end.h"
 #include "platform/keyboard.h"
 #include "platform/png_snapshot.h"
+#include "platform/text_screen.h"
 
 namespace orb::platform {
 
@@ -43,12 +44,18 @@ class HeadlessFrontEnd : public FrontEnd {
   // Why the last snapshot could not be written; empty when it was.
   const std::string& snapshot_error() const { return snapshot_writer_.error(); }
 
+  // Keeps a copy of screen each time the program shows it at once (Show: an animation's steps).
+  void KeepShownScreens(const TextScreen& screen) { shown_source_ = &screen; }
+  const std::vector<TextScreen>& shown_screens() const { return shown_screens_; }
+  int shows() const { return shows_; }
+
   size_t keys_left() const { return script_.size(); }
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
   int syncs() const { return syncs_; }
 
   void Sync(bool wait) override;
+  void Show() override;
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
 
@@ -62,6 +69,9 @@ class HeadlessFrontEnd : public FrontEnd {
   int suspends_ = 0;
   int resumes_ = 0;
   int syncs_ = 0;
+  int shows_ = 0;
+  const TextScreen* shown_source_ = nullptr;
+  std::vector<TextScreen> shown_screens_;
 };
 
 }  // namespace orb::platform

@@ -40,5 +40,20 @@ TEST(Keys, BiosCodesOfCharactersAndExtendedKeys) {
   EXPECT_EQ(keys::BiosCode(keys::Extended(keys::Scan::F1)), 59 * 256);
 }
 
+// The BIOS view: a poll that leaves the key queued, and the key in AX form, the scan code in
+// the high byte for keys without a character.
+TEST(HeadlessKeyboard, TheBiosServicePollsWithoutTakingAndReadsKeysInAxForm) {
+  Keyboard keyboard;
+  HeadlessFrontEnd front(keyboard);
+  front.Type({"a", keys::Extended(keys::Scan::CtrlPageUp), "\x82"});
+  EXPECT_TRUE(keyboard.KeyWaiting());
+  EXPECT_TRUE(keyboard.KeyWaiting());  // still there
+  EXPECT_EQ(keyboard.ReadBiosKey(), 'a');
+  EXPECT_FALSE(keyboard.KeyWaiting());  // the empty poll between two typed keys
+  EXPECT_EQ(keyboard.ReadBiosKey(), 0x8400);
+  EXPECT_EQ(keyboard.ReadBiosKey(), 0x82);
+  EXPECT_THROW(keyboard.ReadBiosKey(), ScriptEnded);
+}
+
 }  // namespace
 }  // namespace orb::platform

@@ -62,5 +62,22 @@ TEST(TextScreen, LocateClampsToTheScreen) {
   EXPECT_EQ(screen.col(), 80);
 }
 
+// Hiding and showing through the shape keeps the scan lines, and SetCursorVisible agrees.
+TEST(TextScreen, CursorShapeHidesWithBit0x2000AndKeepsItsLines) {
+  TextScreen screen;
+  EXPECT_FALSE(screen.cursor_visible());
+  EXPECT_EQ(screen.cursor_shape(), 0x2607);
+  screen.SetCursorShape(0x000D);
+  EXPECT_TRUE(screen.cursor_visible());
+  EXPECT_EQ(screen.cursor_shape(), 0x000D);
+  screen.SetCursorVisible(false);
+  EXPECT_EQ(screen.cursor_shape(), 0x200D);
+  screen.SetCursorShape(0x2000);
+  EXPECT_FALSE(screen.cursor_visible());
+  screen.SetCursorShape(0x0607);
+  EXPECT_TRUE(screen.cursor_visible());
+  EXPECT_EQ(screen.cursor_shape(), 0x0607);
+}
+
 }  // namespace
 }  // namespace orb::platform
