@@ -31,7 +31,27 @@ constexpr std::array<FunctionKey, 26> kExtendedKeys = {{
     {KEY_F(9), Scan::F9},      {KEY_F(10), Scan::F10},
 }};
 
+// Key codes of our own for the sequences curses may not know, above curses' own and above those
+// it gives the terminfo entries it finds beyond its standard names. The scan code is the low
+// byte.
+constexpr int kOwnKeyCodes = 0x7000;
+constexpr int OwnCode(Scan scan) {
+  return kOwnKeyCodes + static_cast<int>(scan);
+}
+
+// Ctrl+PgUp and Ctrl+PgDn: xterm and the terminals that follow it (VTE, konsole, kitty, iTerm2,
+// tmux with its default xterm-keys) send CSI 5;5~ and CSI 6;5~; rxvt, and tmux and screen
+// without xterm keys, send CSI 5^ and CSI 6^.
+constexpr std::array<KeySequence, 4> kModifiedKeySequences = {{
+    {"\x1b[5;5~", OwnCode(Scan::CtrlPageUp)},
+    {"\x1b[6;5~", OwnCode(Scan::CtrlPageDown)},
+    {"\x1b[5^", OwnCode(Scan::CtrlPageUp)},
+    {"\x1b[6^", OwnCode(Scan::CtrlPageDown)},
+}};
+
 std::optional<std::string> DecodeFunctionKey(int code) {
+  if (code == OwnCode(Scan::CtrlPageUp)) return keys::Extended(Scan::CtrlPageUp);
+  if (code == OwnCode(Scan::CtrlPageDown)) return keys::Extended(Scan::CtrlPageDown);
   if (code == KEY_ENTER) return keys::kEnter;
   if (code == KEY_BACKSPACE) return keys::kBackspace;
   for (const FunctionKey& key : kExtendedKeys) {
@@ -67,6 +87,10 @@ std::optional<std::string> DecodeCharacter(int code) {
 }
 
 }  // namespace
+
+std::span<const KeySequence> ModifiedKeySequences() {
+  return kModifiedKeySequences;
+}
 
 std::optional<std::string> DecodeKey(int code, bool function_key) {
   return function_key ? DecodeFunctionKey(code) : DecodeCharacter(code);

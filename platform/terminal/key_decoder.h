@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace orb::platform::terminal {
 
@@ -11,5 +13,14 @@ namespace orb::platform::terminal {
 // otherwise a Unicode character. Keys the PC has no equivalent for, and screen resizes,
 // give nothing.
 std::optional<std::string> DecodeKey(int code, bool function_key);
+
+// Keys with a modifier that terminfo often leaves unnamed (TERM=screen has no Ctrl+PgUp), and
+// that terminals send in their own ways. The front end binds each sequence to its key code
+// (curses' define_key), so that DecodeKey gets the code and not Esc and the sequence's bytes.
+struct KeySequence {
+  std::string_view bytes;
+  int code;  // the curses key code the sequence is bound to
+};
+std::span<const KeySequence> ModifiedKeySequences();
 
 }  // namespace orb::platform::terminal

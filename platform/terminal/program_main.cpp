@@ -5,18 +5,18 @@
 #include <memory>
 
 #include "platform/program_path.h"
-#include "platform/terminal/terminal_front_end.h"
 
 namespace orb::platform {
 
-int RunOnTerminal(const char* name, const std::function<ProgramOutcome(Machine&)>& program) {
+int RunOnTerminal(const char* name, const std::function<ProgramOutcome(Machine&)>& program,
+                  TerminalOptions options) {
   SystemClock clock;
   const std::string own_dir = std::filesystem::path(OwnExecutablePath()).parent_path().string();
   SystemCommandInterpreter shell(own_dir);
   Machine machine(clock, shell, Bios::FromEnvironment());
 
   std::string error;
-  auto terminal = TerminalFrontEnd::Open(machine, &error);
+  auto terminal = TerminalFrontEnd::Open(machine, &error, options);
   if (!terminal) {
     std::fprintf(stderr, "%s: %s\n", name, error.c_str());
     return 1;

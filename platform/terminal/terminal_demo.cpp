@@ -3,7 +3,8 @@
 //
 // Keys: q quits, c runs a child program, w one that runs until it is ended (showing its pid),
 // v shows or hides the cursor, x ends through std::exit(3), e through an uncaught exception,
-// s through a segmentation fault, o through a stack overflow.
+// s through a segmentation fault, o through a stack overflow. With --ctrl-z-key Ctrl+Z is a key
+// as in the manual viewer, not a stop.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -99,11 +100,13 @@ int OverflowTheStack(int depth) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   TextScreen screen;
   orb::platform::Keyboard keyboard;
   std::string error;
-  auto front_end = orb::platform::TerminalFrontEnd::Open(screen, keyboard, &error);
+  orb::platform::TerminalOptions options;
+  options.suspend_key_is_a_key = argc > 1 && std::string(argv[1]) == "--ctrl-z-key";
+  auto front_end = orb::platform::TerminalFrontEnd::Open(screen, keyboard, &error, options);
   if (front_end == nullptr) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

@@ -93,6 +93,26 @@ void KeepFlowControlKeys(int fd) {
   def_prog_mode();
 }
 
+// Ctrl+Z comes to the program as a key instead of stopping it (the terminal's suspend character
+// is switched off), kept across child programs as flow control is.
+void TakeSuspendKey(int fd) {
+  termios modes{};
+  if (tcgetattr(fd, &modes) != 0) return;
+  modes.c_cc[VSUSP] = _POSIX_VDISABLE;
+  tcsetattr(fd, TCSANOW, &modes);
+  def_prog_mode();
+}
+
+// Binds the modified keys' sequences to our own key codes, also where terminfo names them under
+// a code of its own.
+void BindModifiedKeys() {
+  for (const terminal::KeySequence& sequence : terminal::ModifiedKeySequences()) {
+    const std::string bytes(sequence.bytes);
+    define_key(bytes.c_str(), 0);
+    define_key(bytes.c_str(), sequence.code);
+  }
+}
+
 // Puts the cursor at (row, col), from 0. Every terminal with a pixel protocol takes the ANSI
 // sequence.
 std::string CursorTo(int row, int col) {
@@ -109,8 +129,9 @@ enum class Shown { kNothing, kText, kSymbols, kPixels, kSizeNotice };
 }  // namespace
 
 struct TerminalFrontEnd::Session {
-  Session(TextScreen& screen_in, Keyboard& keyboard_in, const Machine* machine_in)
-      : screen(screen_in), keyboard(keyboard_in), machine(machine_in) {}
+  Session(TextScreen& screen_in, Keyboard& keyboard_in, const Machine* machine_in,
+          TerminalOptions options_in)
+      : screen(screen_in), keyboard(keyboard_in), machine(machine_in), options(options_in) {}
   ~Session();
 
   // Sets up the terminal; returns a message for the user when it cannot.
@@ -136,7 +157,8 @@ struct TerminalFrontEnd::Session {
 
   TextScreen& screen;
   Keyboard& keyboard;
-  const Machine* machine = nullptr;                 // the graphics screen's owner; null: text only
+  const Machine* machine = nullptr;  // the graphics screen's owner; null: text only
+  TerminalOptions options;
   std::unique_ptr<terminal::PixelPainter> painter;  // null: graphics in symbols
   SnapshotWriter snapshots;
   terminal::SymbolPicture symbols{};
@@ -196,7 +218,9 @@ std::string TerminalFrontEnd::Session::Start() {
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   set_escdelay(terminal::EscapeDelayFromSetting(std::getenv("ESCDELAY")));
+  BindModifiedKeys();
   KeepFlowControlKeys(in_fd);
+  if (options.suspend_key_is_a_key) TakeSuspendKey(in_fd);
   SetUpColours();
   BuildTables();
   clear_sequence = TerminfoString("clear");
@@ -478,8 +502,8 @@ void TerminalFrontEnd::Session::Resume() {
   Show();
 }
 
-TerminalFrontEnd::TerminalFrontEnd(TextScreen& screen, Keyboard& keyboard)
-    : session_(std::make_unique<Session>(screen, keyboard, nullptr)) {
+TerminalFrontEnd::TerminalFrontEnd(TextScreen& screen, Keyboard& keyboard, TerminalOptions options)
+    : session_(std::make_unique<Session>(screen, keyboard, nullptr, options)) {
   const std::string error = session_->Start();
   if (!error.empty()) {
     session_.reset();
@@ -489,17 +513,18 @@ TerminalFrontEnd::TerminalFrontEnd(TextScreen& screen, Keyboard& keyboard)
 }
 
 std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(TextScreen& screen, Keyboard& keyboard,
-                                                         std::string* error) {
+                                                         std::string* error,
+                                                         TerminalOptions options) {
   try {
-    return std::make_unique<TerminalFrontEnd>(screen, keyboard);
+    return std::make_unique<TerminalFrontEnd>(screen, keyboard, options);
   } catch (const std::runtime_error& e) {
     if (error != nullptr) *error = e.what();
     return nullptr;
   }
 }
 
-TerminalFrontEnd::TerminalFrontEnd(Machine& machine)
-    : session_(std::make_unique<Session>(machine.screen, machine.keyboard, &machine)) {
+TerminalFrontEnd::TerminalFrontEnd(Machine& machine, TerminalOptions options)
+    : session_(std::make_unique<Session>(machine.screen, machine.keyboard, &machine, options)) {
   session_->painter = terminal::PixelPainter::Create(
       terminal::GraphicsDisplayFromSetting(std::getenv("ORB_GRAPHICS")), environ);
   session_->snapshots = SnapshotWriter::FromEnvironment();
@@ -511,9 +536,10 @@ TerminalFrontEnd::TerminalFrontEnd(Machine& machine)
   machine.keyboard.Connect(this);
 }
 
-std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(Machine& machine, std::string* error) {
+std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(Machine& machine, std::string* error,
+                                                         TerminalOptions options) {
   try {
-    return std::make_unique<TerminalFrontEnd>(machine);
+    return std::make_unique<TerminalFrontEnd>(machine, options);
   } catch (const std::runtime_error& e) {
     if (error != nullptr) *error = e.what();
     return nullptr;
@@ -539,6 +565,10 @@ void TerminalFrontEnd::Sync(bool wait) {
   if (wait || session_->FrameDue()) session_->Show();
   if (wait) session_->TakeSnapshot();
   session_->ReadKeys(wait);
+}
+
+void TerminalFrontEnd::Show() {
+  session_->Show();
 }
 
 void TerminalFrontEnd::Suspend() {

@@ -16,19 +16,27 @@
 
 namespace orb::platform {
 
+// What a program asks of the terminal beyond the usual.
+struct TerminalOptions {
+  // Ctrl+Z reaches the program as the key 26 instead of stopping it: the manual viewer scrolls
+  // with it. Child programs and the shell afterwards still get the terminal's suspend key.
+  bool suspend_key_is_a_key = false;
+};
+
 class TerminalFrontEnd : public FrontEnd {
  public:
   // Takes over the terminal on standard input and output and connects itself to keyboard.
   // Throws std::runtime_error with a message for the user when there is no usable terminal.
-  TerminalFrontEnd(TextScreen& screen, Keyboard& keyboard);
+  TerminalFrontEnd(TextScreen& screen, Keyboard& keyboard, TerminalOptions options = {});
   // The same, but returns null and sets *error instead of throwing.
   static std::unique_ptr<TerminalFrontEnd> Open(TextScreen& screen, Keyboard& keyboard,
-                                                std::string* error);
+                                                std::string* error, TerminalOptions options = {});
   // Shows the whole machine: its text screen, or its graphics screen while a graphics mode is
   // on, in pixels or in symbols as ORB_GRAPHICS says; and writes the snapshots ORB_SNAPSHOTS
   // asks for each time the program waits for a key on a graphics screen.
-  explicit TerminalFrontEnd(Machine& machine);
-  static std::unique_ptr<TerminalFrontEnd> Open(Machine& machine, std::string* error);
+  explicit TerminalFrontEnd(Machine& machine, TerminalOptions options = {});
+  static std::unique_ptr<TerminalFrontEnd> Open(Machine& machine, std::string* error,
+                                                TerminalOptions options = {});
   // Gives the terminal back as it was found.
   ~TerminalFrontEnd() override;
 
@@ -36,6 +44,7 @@ class TerminalFrontEnd : public FrontEnd {
   TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
 
   void Sync(bool wait) override;
+  void Show() override;
   void Suspend() override;
   void Resume() override;
 

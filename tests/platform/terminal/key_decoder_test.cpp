@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -89,6 +91,33 @@ TEST(DecodeKey, WhatThePcCannotTypeGivesNothing) {
       {"house, the glyph of DEL", 0x2302, false, std::nullopt},
   };
   for (const Case& c : cases) Check(c);
+}
+
+// The sequences terminals send for Ctrl+PgUp and Ctrl+PgDn, each bound to a code that decodes
+// as the PC key (scan codes 0x84 and 0x76).
+TEST(ModifiedKeySequences, CtrlPageUpAndDownOfTheUsualTerminals) {
+  struct SequenceCase {
+    const char* terminal;
+    std::string bytes;
+    std::string key;
+  };
+  const SequenceCase cases[] = {
+      {"xterm Ctrl+PgUp", "\x1b[5;5~", "\0\x84"s},
+      {"xterm Ctrl+PgDn", "\x1b[6;5~", "\0\x76"s},
+      {"rxvt Ctrl+PgUp", "\x1b[5^", "\0\x84"s},
+      {"rxvt Ctrl+PgDn", "\x1b[6^", "\0\x76"s},
+  };
+  const auto bound = ModifiedKeySequences();
+  ASSERT_EQ(bound.size(), std::size(cases));
+  for (const SequenceCase& c : cases) {
+    const auto found = std::find_if(bound.begin(), bound.end(),
+                                    [&](const KeySequence& s) { return s.bytes == c.bytes; });
+    ASSERT_NE(found, bound.end()) << c.terminal;
+    EXPECT_GT(found->code, KEY_MAX) << c.terminal;  // clear of curses' own codes
+    EXPECT_EQ(DecodeKey(found->code, true), c.key) << c.terminal;
+    // The same number arriving as a character is not the key.
+    EXPECT_NE(DecodeKey(found->code, false), c.key) << c.terminal;
+  }
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ bool HaveTmux() {
 // it ended and the terminal's line modes.
 class DemoPane {
  public:
-  explicit DemoPane(const std::string& term, int width = 80, int height = 25) {
+  explicit DemoPane(const std::string& term, int width = 80, int height = 25,
+                    const std::string& options = "") {
     const std::string script =
-        "trap : INT; TERM=" + term + " LANG=C.UTF-8 " + Quote(ORB_TERMINAL_DEMO) +
+        "trap : INT; TERM=" + term + " LANG=C.UTF-8 " + Quote(ORB_TERMINAL_DEMO) + " " + options +
         "; echo \"demo ended with status $?\"; "
         "echo \"modes: $(stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
         "-e -echo -e ixon -e -ixon | tr '\\n' ' ')\"; exec sleep 600";
@@ -246,6 +247,36 @@ TEST_P(TerminalDemo, KeysArriveAsPcKeys) {
     pane.SendKeys(Quote(c.tmux_key));
     EXPECT_TRUE(pane.WaitForRow(25, c.row)) << c.tmux_key << " gave " << pane.Row(25);
   }
+}
+
+// The manual viewer's keys: Ctrl+W and Ctrl+Z as keys (the viewer's option keeps Ctrl+Z from
+// stopping the program), Ctrl+PgUp and Ctrl+PgDn from tmux's keys and from the bytes of xterm
+// and rxvt typed into the pane.
+TEST_P(TerminalDemo, ViewerKeysArriveAsPcKeys) {
+  struct Case {
+    const char* send_keys;  // arguments of tmux send-keys
+    const char* row;
+  };
+  const Case cases[] = {
+      {"C-w", "key: 17"},
+      {"C-z", "key: 1A"},
+      {"C-PPage", "key: 00 84"},
+      {"C-NPage", "key: 00 76"},
+      {"-H 1b 5b 35 3b 35 7e", "key: 00 84"},  // xterm's CSI 5;5~
+      {"-H 1b 5b 36 3b 35 7e", "key: 00 76"},
+      {"-H 1b 5b 35 5e", "key: 00 84"},  // rxvt's CSI 5^
+      {"-H 1b 5b 36 5e", "key: 00 76"},
+      {"PPage", "key: 00 49"},  // and without Ctrl, as before
+      {"C-z", "key: 1A"},
+  };
+  DemoPane pane(GetParam(), 80, 25, "--ctrl-z-key");
+  ASSERT_NE(pane.WaitForDemo(), 0) << pane.Capture();
+  for (const Case& c : cases) {
+    pane.SendKeys(c.send_keys);
+    EXPECT_TRUE(pane.WaitForRow(25, c.row)) << c.send_keys << " gave " << pane.Row(25);
+  }
+  pane.SendKeys("q");
+  EXPECT_TRUE(pane.WaitForText("demo ended with status 0")) << pane.Capture();
 }
 
 TEST_P(TerminalDemo, CursorShowsOnlyWhenTheScreenShowsIt) {
