@@ -255,5 +255,90 @@ TEST(ManualSource, EveryTextFitsThePageWindowAndCodePage437) {
   }
 }
 
+TEST(ManualSource, HasThirtyTopicsInFiveGroupsAndANestedGroup) {
+  int topics = 0;
+  int groups = 0;
+  bool nested = false;
+  for (const OutlineEntry& e : TheOutline().entries) {
+    (e.is_group ? groups : topics) += 1;
+    if (e.is_group && e.level > 0) nested = true;
+  }
+  EXPECT_GE(topics, 30);
+  EXPECT_GE(groups, 5);
+  EXPECT_TRUE(nested);
+}
+
+// All topic texts as one, with every run of blanks and line ends made one blank, so that a
+// screen text wrapped over two lines is still found.
+std::string AllTextsFolded() {
+  std::string folded;
+  for (const OutlineEntry& e : TheOutline().entries) {
+    if (e.is_group) continue;
+    for (const char c : ReadWhole(kManual / (e.stem + ".txt"))) {
+      const bool blank = c == ' ' || c == '\n';
+      if (!blank) {
+        folded += c;
+      } else if (!folded.empty() && folded.back() != ' ') {
+        folded += ' ';
+      }
+    }
+    folded += ' ';
+  }
+  return folded;
+}
+
+// Every menu item, form, report, graph and message a user meets is named in the manual, in
+// the words of the screen, so a student can look up what the screen says.
+TEST(ManualSource, NamesEveryScreenOfThePackage) {
+  const std::string all = AllTextsFolded();
+  for (const char* screen_text :
+       {// the main menu bar
+        "Edit", "Run", "Code", "Help", "Dos", "Graphs", "zOd", "vesPer", "Quit",
+        // the Edit bar and its four forms
+        "Parameters Daylight Waveband Latitude Back", "PARAMETERS CHANGING MENU",
+        "about DayLight saving", "Assigned Wave Band and Time Frame",
+        "Assigned Latitude Rang (Northern Hemisphere)",
+        "The input value exceeds the maximum range--",
+        "The input value lower than the minimum range--",
+        // the Run list and the reports' questions
+        "a. Hourly Radiation/day (E.T. & Ground Level)",
+        "b. Daily Radiation/month (E.T. Horizontal Plane)",
+        "c. E.T. Radiation on Hori/Verti/Tilted Planes",
+        "d. Solar (Surface) Angles on Horiz/Verti/Tilted Planes",
+        "Please enter the Daily Clearness Index value.", "Reflectance (albedo)",
+        "Error entry, no such day in this month",
+        // the Dos list
+        "a. resume default data", "b. gateway to DOS", "c. List any text file",
+        // the graphs menu
+        "a. Sun Path Diagram: Overhead & East sideview", "b. Sun Path Diagram: North sideview",
+        "c. Solar Declination", "d. Equation of Time / THE ANALEMMA",
+        "e. ET radiant on a NORMAL plane, W/m²", "f. ET radiant on a Tilted plane, MJ/m²-day",
+        "g. ET rad.: HORIZ. plane, different latitude",
+        "h. ET rad.: VERTI. plane, different latitude",
+        "i. ET rad.: TILTED plane, different latitude", "j. ET rad.: HORIZ. plane, GLOBAL view",
+        "Interpolation: enter date in <mm/dd> format, else to EXIT",
+        // the viewer's printing
+        "Ready printer and press a key (ESC to cancel)", "Printer error",
+        // the ends of a run
+        "File not found", "Permission denied", "Input past end of file", "Type mismatch",
+        "Overflow", "Path/File access error", "Disk full", "ORB needs a terminal",
+        "ORB needs a terminal of at least 80 x 25",
+        // the settings
+        "ORB_ADAPTER", "ORB_GRAPHICS", "ORB_SNAPSHOTS", "ORB_SNAPSHOT_ASPECT", "ORB_PRINTER",
+        "ESCDELAY", "COMSPEC", "PAGER", "MMMODE"}) {
+    EXPECT_NE(all.find(screen_text), std::string::npos) << "no topic says \"" << screen_text << '"';
+  }
+}
+
+// The manual speaks of this package and its programs only, never of the documents it was
+// built from.
+TEST(ManualSource, NamesNoDocumentBehindThePackage) {
+  const std::string all = AllTextsFolded();
+  for (const char* word : {"specification", "Part 1.", "Part 2.", "Part 3.", "Part 4.", "Part 5.",
+                           "issue 11", "TXPK"}) {
+    EXPECT_EQ(all.find(word), std::string::npos) << word;
+  }
+}
+
 }  // namespace
 }  // namespace orb
