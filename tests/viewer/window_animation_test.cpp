@@ -74,8 +74,15 @@ TEST(WindowAnimation, ClosingShrinksTheFrameAndGivesTheCellsBackStepByStep) {
     EXPECT_EQ(step.RowText(12 + n + 1), before.RowText(12 + n + 1)) << n;
   }
   for (int n = 9; n >= 2; --n) {
-    EXPECT_EQ(FrameIn(shown[opening + 3 + 9 - n], 0x4E), (Box{40 - 2 * n, 40 + 2 * n, 11, 13}))
-        << n;
+    const platform::TextScreen& step = shown[opening + 3 + 9 - n];
+    EXPECT_EQ(FrameIn(step, 0x4E), (Box{40 - 2 * n, 40 + 2 * n, 11, 13})) << n;
+    // What the wider frames of the steps before covered is the screen's own again.
+    for (int row = 11; row <= 13; ++row) {
+      for (int col = 22; col < 40 - 2 * n; ++col)
+        EXPECT_EQ(step.at(row, col), before.at(row, col)) << n << " " << row << "," << col;
+      for (int col = 40 + 2 * n + 1; col <= 58; ++col)
+        EXPECT_EQ(step.at(row, col), before.at(row, col)) << n << " " << row << "," << col;
+    }
   }
   EXPECT_EQ(f.t.clock.sleeps().size(), 12u + 11u);
   for (int row = 1; row <= platform::kTextRows; ++row) {
