@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace orb::testing {
 class RecordingPrinter : public platform::PrinterPort {
  public:
   uint8_t PrintChar(uint8_t byte) override {
+    if (on_print) on_print();
     ++attempts;
     const uint8_t status = Next(byte_answers);
     if ((status & platform::printer_status::kTimeOut) == 0) job += static_cast<char>(byte);
@@ -33,6 +35,7 @@ class RecordingPrinter : public platform::PrinterPort {
     job.clear();
   }
 
+  std::function<void()> on_print;    // called as each byte comes, to look at the screen then
   std::deque<uint8_t> byte_answers;  // for the next bytes; then ready
   std::deque<uint8_t> end_answers;   // for the next job ends; then ready
   std::string job;                   // taken since the last job's end
