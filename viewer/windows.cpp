@@ -17,6 +17,9 @@ namespace {
 constexpr int kLastRow = kScreenRows - 1;
 
 void SaveCells(ScreenLayer& s, Window& w) {
+  // A window of no size covers nothing.
+  w.save_width = std::max<int16_t>(w.save_width, 0);
+  w.save_height = std::max<int16_t>(w.save_height, 0);
   w.save.resize(static_cast<size_t>(w.save_width) * w.save_height);
   for (int row = 0; row < w.save_height; ++row) {
     for (int col = 0; col < w.save_width; ++col) {

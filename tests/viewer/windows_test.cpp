@@ -169,6 +169,7 @@ TEST(CloseWindow, GivesBackEveryCellAsItWas) {
       {"whole screen", 1, 1, 80, 25, 0},
       {"wider and taller than the screen", 1, 1, 90, 30, kShadow},
       {"tiny", 30, 10, 2, 2, 0},
+      {"one cell", 30, 10, 1, 1, kShadow},
   };
   for (const Case& c : cases) {
     testing::ScreenFixture f;
@@ -182,6 +183,18 @@ TEST(CloseWindow, GivesBackEveryCellAsItWas) {
     EXPECT_EQ(cursor_col(f.s), 33) << c.name;
     EXPECT_EQ(cursor_row(f.s), 17) << c.name;
     EXPECT_EQ(f.s.windows.size(), 1u) << c.name;
+  }
+}
+
+// Sizes no caller means: nothing is drawn, saved or given back amiss.
+TEST(CloseWindow, AWindowOfNoSizeChangesNothing) {
+  for (const int size : {0, -1, -300}) {
+    testing::ScreenFixture f;
+    f.Scribble();
+    const auto before = AllCells(f);
+    open_window(f.s, 10, 5, size, size, kShadow, 0x17, ' ');
+    close_window(f.s);
+    EXPECT_EQ(AllCells(f), before) << size;
   }
 }
 
