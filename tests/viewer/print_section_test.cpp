@@ -8,6 +8,7 @@
 
 #include "platform/spool_printer.h"
 #include "tests/support/recording_printer.h"
+#include "tests/support/shell.h"
 #include "tests/support/temp_dir.h"
 #include "tests/viewer/screen_fixture.h"
 #include "viewer/windows.h"
@@ -174,6 +175,29 @@ TEST_F(PrintSectionTest, EscAtThePrinterErrorCancelsWithNothingMoreSent) {
       EXPECT_EQ(printer.end_attempts, 0);
       EXPECT_EQ(printer.discards, 1);
     }
+    EXPECT_EQ(Cells(), before);
+  }
+}
+
+// A print command that fails is asked about at the job's end: another try hands it the whole
+// job again, Esc drops the job.
+TEST_F(PrintSectionTest, AFailingPrintCommandGetsTheWholeJobAgainOrNothing) {
+  for (const std::string& answer : {std::string("x"), kEsc}) {
+    orb::testing::TempDir dir;
+    const std::string flag = orb::testing::Quote(dir.File("tried")),
+                      out = orb::testing::Quote(dir.File("out"));
+    platform::SpoolPrinter lp(
+        {platform::PrinterDestination::Kind::kCommand,
+         "if [ -e " + flag + " ]; then cat > " + out + "; else touch " + flag + "; exit 1; fi"});
+    printers.port[0] = &lp;
+    f.t.keys.Type({" ", answer});
+    Print({"one", "two"});
+    if (answer == kEsc) {
+      EXPECT_FALSE(std::filesystem::exists(dir.File("out")));
+    } else {
+      EXPECT_EQ(orb::testing::ReadFile(dir.File("out")), "      \n\none\r\n   two\r\n   \f");
+    }
+    EXPECT_EQ(f.t.keys.keys_left(), 0u);
     EXPECT_EQ(Cells(), before);
   }
 }
