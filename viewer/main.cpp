@@ -1,0 +1,26 @@
+// orbhelp: the manual viewer, started by the calculator's "Help" item as "OrbHelp /s".
+#include <iostream>
+
+#include "platform/program_path.h"
+#include "platform/terminal/program_main.h"
+#include "viewer/command_line.h"
+#include "viewer/orbhelp.h"
+#include "viewer/readme.h"
+
+int main(int argc, char** argv) {
+  using namespace orb;
+  const bool sub_screen = viewer::sub_screen_switch(argc, argv);
+  viewer::Readme readme;
+  // Without a manual the viewer ends before it touches the terminal.
+  if (!viewer::open_readme(readme, platform::OwnExecutablePath(), std::cout)) return 1;
+  platform::TerminalOptions options;
+  options.suspend_key_is_a_key = true;
+  return platform::RunOnTerminal(
+      "orbhelp",
+      [&](platform::Machine& machine) {
+        viewer::ScreenLayer screen(machine);
+        viewer::run_orbhelp(screen, readme, sub_screen);
+        return platform::ProgramOutcome{};
+      },
+      options);
+}

@@ -1,0 +1,19 @@
+#include "viewer/orbhelp.h"
+
+#include "viewer/desktop.h"
+#include "viewer/screen_init.h"
+#include "viewer/topic_list.h"
+#include "viewer/viewer_run.h"
+
+namespace orb::viewer {
+
+void run_orbhelp(ScreenLayer& s, Readme& readme, bool sub_screen) {
+  screen_init(s);
+  if (!sub_screen) paint_desktop(s, readme.header);
+  ViewerRun run{s, readme};
+  show_topics(run, 0, kTopListTitle);
+  close_readme(readme);
+  if (!sub_screen) clear_desktop(s);
+}
+
+}  // namespace orb::viewer

@@ -1,0 +1,99 @@
+#include "viewer/topic_list.h"
+
+#include <algorithm>
+
+#include "viewer/key_reader.h"
+#include "viewer/page_view.h"
+#include "viewer/text_writer.h"
+#include "viewer/window_geometry.h"
+#include "viewer/windows.h"
+
+namespace orb::viewer {
+namespace {
+
+struct ListColours {
+  uint16_t frame_attr;
+  uint8_t window_attr;
+  uint8_t normal_attr;  // 0: the picker's defaults
+  uint8_t bar_attr;
+};
+
+constexpr ListColours kMonoList{7, 7, 0, 0};
+constexpr ListColours kColourList{0x7E, 0x71, 0x71, 0x1E};
+
+constexpr uint8_t kMarkAttr = 15;
+constexpr uint8_t kNoMarkAttr = 7;
+
+void DrawMark(ScreenLayer& s, int row, bool shown, uint8_t mark) {
+  const char text[2] = {static_cast<char>(shown ? mark : ' '), '\0'};
+  put_text_at(s, 2, row, shown ? kMarkAttr : kNoMarkAttr, text);
+}
+
+}  // namespace
+
+std::string format_topic_row(ScreenLayer& s, const ListPicker& picker, size_t item, int row_flags) {
+  const Window& w = current_window(s);
+  if ((row_flags & row_flag::kFirstRow) != 0) DrawMark(s, 2, item > 0, kScrollUpMark);
+  if ((row_flags & row_flag::kLastRow) != 0)
+    DrawMark(s, inner_height(s, w), item + 1 < picker.items.size(), kScrollDownMark);
+  std::string text(title_text(picker.items[item].title).substr(0, kListTitleWidth));
+  text.resize(kListTitleWidth, ' ');
+  text.resize(static_cast<size_t>(std::max(w.width - 6, 0)));
+  return text;
+}
+
+uint16_t topic_chosen(ViewerRun& run, uint16_t key, const TopicRecord& record) {
+  if (key != key::kEnter) return 0;
+  if (record.is_heading()) {
+    ++run.depth;
+    show_topics(run, record.group_id, title_text(record.title));
+    --run.depth;
+    return 0;
+  }
+  const std::optional<std::string> text = read_topic_text(run.readme, record);
+  if (!text) return 0;
+  PageView view(run.screen, *text);
+  view_topic(run, view, record);
+  return 0;
+}
+
+void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
+  TopicLevel level = read_topic_level(run.readme, parent_id);
+  if (level.records.empty()) return;
+  int longest = level.longest_title;
+  if (static_cast<int>(title.size()) > longest) longest = static_cast<int>(title.size()) + 2;
+
+  ScreenLayer& s = run.screen;
+  const ListColours& colours = s.mono ? kMonoList : kColourList;
+  const int rows = std::min<int>(static_cast<int>(level.records.size()), kListRowsShown);
+  WindowSpec spec;
+  spec.x = static_cast<int16_t>(8 + 2 * run.depth);
+  spec.y = static_cast<int16_t>(5 + run.depth);
+  spec.width = static_cast<int16_t>(longest + 7);
+  spec.height = static_cast<int16_t>(rows + 2);
+  spec.flags = window_flag::kShadow | window_flag::kNoAnimation | colours.frame_attr;
+  spec.attr = colours.window_attr;
+  spec.fill = ' ';
+  spec.style = 3;
+  open_window_spec(s, spec);
+  window_title(s, title);
+
+  ListPicker picker;
+  picker.items = std::move(level.records);
+  picker.column = 3;
+  picker.row = 1;
+  picker.width = static_cast<int16_t>(longest + 1);
+  picker.rows = static_cast<int16_t>(rows);
+  picker.normal_attr = colours.normal_attr;
+  picker.bar_attr = colours.bar_attr;
+  picker.format_row = [&s](ListPicker& p, size_t item, int flags) {
+    return format_topic_row(s, p, item, flags);
+  };
+  picker.on_key = [&run](uint16_t key, int, ListPicker& p, size_t item) {
+    return topic_chosen(run, key, p.items[item]);
+  };
+  run_picker(s, picker);
+  close_window(s);
+}
+
+}  // namespace orb::viewer
