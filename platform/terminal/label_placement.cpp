@@ -39,9 +39,16 @@ struct Label {
   int from = 0;
   int to = 0;
   // A label down whose glyphs would share rows (8-pixel glyphs in 14-pixel rows, no blanks
-  // between them) takes a row a character from first_row, or half its letters would be lost.
+  // between them, or a character set aside) takes a row a character from first_row, or half its
+  // letters would be lost.
   bool spread = false;
   int first_row = 0;
+};
+
+// The cell rows a label takes, first to last.
+struct Rows {
+  int top = 0;
+  int bottom = 0;
 };
 
 int FloorDiv(int a, int b) {
@@ -62,27 +69,43 @@ bool Continues(Direction direction, const DrawnCharacter& start, const DrawnChar
   return next.x == start.x && OnePitch(previous.y, next.y);
 }
 
+// A label down sets a marked character one glyph right of its column, level with the one before
+// it give or take a mark's shift: the comma after "LATITUDE". It reads after that one.
+bool StandsAside(const DrawnCharacter& start, const DrawnCharacter& base,
+                 const DrawnCharacter& next) {
+  return next.colour == start.colour && OnePitch(start.x, next.x) &&
+         std::abs(next.y - base.y) <= kMarkShift;
+}
+
 int RowOf(const DrawnCharacter& d) {
   return FloorDiv(d.y + kGlyphHalf, kCellHeight);
 }
 
-// Marks a label down as spread when two of its characters that show would share a row, and
-// centres its rows under its glyphs, on the screen where they fit.
+// The first of `n` rows centred under pixels `from` to `to`, kept within rows `top` to
+// `bottom` where they fit there, else on the screen.
+int CentredRows(int from, int to, int n, int top, int bottom) {
+  const int row = FloorDiv(from + to - n * kCellHeight + kCellHeight, 2 * kCellHeight);
+  if (bottom - top + 1 < n) {
+    top = 0;
+    bottom = kRows - 1;
+  }
+  return std::max(top, std::min(row, bottom - n + 1));
+}
+
+// Marks a label down as spread when two of its characters that show would share a row, or one
+// stands aside, and centres its rows under its glyphs, on the screen where they fit.
 void SpreadIfCrowded(const std::vector<DrawnCharacter>& characters, Label& label) {
   int last_row = -1;
   bool crowded = false;
   for (size_t k = label.first; k < label.first + label.count; ++k) {
     if (IsBlankCharacter(characters[k].ch)) continue;
     const int row = RowOf(characters[k]);
-    crowded = crowded || row == last_row;
+    crowded = crowded || row == last_row || characters[k].x != label.line;
     last_row = row;
   }
   if (!crowded) return;
-  const int n = static_cast<int>(label.count);
-  int row = FloorDiv(label.from + label.to - n * kCellHeight + kCellHeight, 2 * kCellHeight);
-  row = std::max(0, std::min(row, kRows - n));
   label.spread = true;
-  label.first_row = row;
+  label.first_row = CentredRows(label.from, label.to, static_cast<int>(label.count), 0, kRows - 1);
 }
 
 // The labels in the order they were drawn, blanks at their ends left off.
@@ -102,8 +125,14 @@ std::vector<Label> FindLabels(const std::vector<DrawnCharacter>& characters) {
       }
     }
     if (direction != Direction::kSingle) {
-      while (end < characters.size() &&
-             Continues(direction, start, characters[end - 1], characters[end])) {
+      const DrawnCharacter* base = &start;  // the last one in the label's own column
+      while (end < characters.size()) {
+        const DrawnCharacter& next = characters[end];
+        if (Continues(direction, start, *base, next)) {
+          base = &next;
+        } else if (direction != Direction::kDown || !StandsAside(start, *base, next)) {
+          break;
+        }
         ++end;
       }
     }
@@ -134,8 +163,9 @@ std::vector<Label> FindLabels(const std::vector<DrawnCharacter>& characters) {
 
 class Placer {
  public:
-  explicit Placer(const GraphicsScreen& screen)
-      : characters_(screen.drawn_characters()), cell_width_(screen.cell_width()) {
+  Placer(const GraphicsScreen& screen, std::vector<Label>& labels)
+      : characters_(screen.drawn_characters()), cell_width_(screen.cell_width()), labels_(labels) {
+    for (const Label& label : labels_) rows_.push_back(RowsUnder(label));
     owner_.fill(-1);
     for (int row = 0; row < kRows; ++row) {
       for (int col = 0; col < kCols; ++col) {
@@ -145,7 +175,19 @@ class Placer {
     }
   }
 
-  void Place(const Label& label) {
+  void PlaceAll() {
+    for (Label& label : labels_) Place(label);
+  }
+
+  void Shown(DrawnCellMap& shown) const {
+    for (size_t cell = 0; cell < shown.size(); ++cell) {
+      const int own = owner_[cell];
+      shown[cell] = own >= 0 && !IsBlankCharacter(characters_[own].ch) ? own : -1;
+    }
+  }
+
+ private:
+  void Place(Label& label) {
     if (label.direction == Direction::kSingle) {
       Put(label, {});
       return;
@@ -153,6 +195,7 @@ class Placer {
     const int base = BaseLine(label);
     const int lines = label.direction == Direction::kAcross ? kRows : kCols;
     if (base < 0 || base >= lines) return;  // off the screen, as its characters are
+    if (label.spread) KeepInOrder(label);
     // Best a place with a blank cell between it and the labels beside it: its own line, the
     // next or the one before, or for a label across a cell aside on its row. Else a line where
     // it at least shares no cell.
@@ -175,14 +218,42 @@ class Placer {
     Put(label, {});
   }
 
-  void Shown(DrawnCellMap& shown) const {
-    for (size_t cell = 0; cell < shown.size(); ++cell) {
-      const int own = owner_[cell];
-      shown[cell] = own >= 0 && !IsBlankCharacter(characters_[own].ch) ? own : -1;
+  // The rows a label takes where it stays under its glyphs.
+  Rows RowsUnder(const Label& label) const {
+    switch (label.direction) {
+      case Direction::kSingle:
+        return {RowOf(characters_[label.first]), RowOf(characters_[label.first])};
+      case Direction::kAcross:
+        return {BaseLine(label), BaseLine(label)};
+      case Direction::kDown:
+        break;
     }
+    if (label.spread) return {label.first_row, label.first_row + static_cast<int>(label.count) - 1};
+    return {RowOf(characters_[label.first]), RowOf(characters_[label.first + label.count - 1])};
   }
 
- private:
+  // A label down that takes a row a character runs past its glyphs; it keeps below the labels
+  // drawn over its column above its glyphs and above those drawn under them (the month letters
+  // under a chart), wherever they are placed, or it would read into them.
+  void KeepInOrder(Label& label) {
+    int top = 0;
+    int bottom = kRows - 1;
+    for (size_t i = 0; i < labels_.size(); ++i) {
+      const Label& other = labels_[i];
+      if (&other == &label) continue;
+      const bool down = other.direction == Direction::kDown;
+      const int left = down ? other.line : other.from;
+      const int right = down ? other.line + kGlyph : other.to;
+      if (right <= label.line - kGlyphHalf || left >= label.line + kGlyph + kGlyphHalf) continue;
+      const int over = down ? other.from : other.line;
+      const int under = down ? other.to : other.line + kGlyph;
+      if (under <= label.from) top = std::max(top, rows_[i].bottom + 1);
+      if (over >= label.to) bottom = std::min(bottom, rows_[i].top - 1);
+    }
+    label.first_row = CentredRows(label.from, label.to, static_cast<int>(label.count), top, bottom);
+    rows_[&label - labels_.data()] = RowsUnder(label);
+  }
+
   // The cell row of a label across, the cell column of one down.
   int BaseLine(const Label& label) const {
     if (label.direction == Direction::kAcross) {
@@ -226,6 +297,16 @@ class Placer {
   // again. With `apart`, the cells left and right of the label's characters must not show
   // another label's character either, so that two labels never read as one.
   bool Free(const Label& label, Move move, bool apart) const {
+    if (apart && label.spread) {
+      // Nor the cells just over and under its run, down its column, where labels still to come
+      // count too: an axis title's run reads into the "N" drawn over it after it.
+      const int col = BaseLine(label) + move.lines;
+      for (const int row : {label.first_row - 1, label.first_row + static_cast<int>(label.count)}) {
+        if (row < 0 || row >= kRows) continue;
+        const int cell = row * kCols + col;
+        if (Foreign(label, cell, true) || Awaits(label, cell)) return false;
+      }
+    }
     for (size_t k = 0; k < label.count; ++k) {
       const int cell = CellOf(label, k, move);
       if (cell < 0) continue;
@@ -238,6 +319,19 @@ class Placer {
       }
     }
     return true;
+  }
+
+  // Whether a label drawn after this one would show a character in the cell, left where it was
+  // drawn.
+  bool Awaits(const Label& label, int cell) const {
+    for (const Label* later = &label + 1; later < labels_.data() + labels_.size(); ++later) {
+      for (size_t k = 0; k < later->count; ++k) {
+        if (CellOf(*later, k, {}) == cell && !IsBlankCharacter(characters_[later->first + k].ch)) {
+          return true;
+        }
+      }
+    }
+    return false;
   }
 
   // Whether the cell is held by another label. One on this label's line counts only with
@@ -255,9 +349,14 @@ class Placer {
   }
 
   void Put(const Label& label, Move move) {
+    Rows& taken = rows_[&label - labels_.data()];
+    bool first = true;
     for (size_t k = 0; k < label.count; ++k) {
       const int cell = CellOf(label, k, move);
       if (cell < 0) continue;
+      const int row = cell / kCols;
+      taken = first ? Rows{row, row} : Rows{std::min(taken.top, row), std::max(taken.bottom, row)};
+      first = false;
       const int index = static_cast<int>(label.first + k);
       // A blank holds a free cell for its label and takes no other character's.
       if (!IsBlankCharacter(characters_[index].ch) || owner_[cell] < 0) {
@@ -269,6 +368,8 @@ class Placer {
 
   const std::vector<DrawnCharacter>& characters_;
   int cell_width_;
+  std::vector<Label>& labels_;
+  std::vector<Rows> rows_;  // the rows each label takes, once placed; before, under it
   std::array<bool, kRows * kCols> text_{};
   DrawnCellMap owner_{};
   std::array<const Label*, kRows * kCols> owner_label_{};  // the label owner_ belongs to
@@ -281,9 +382,9 @@ bool IsBlankCharacter(uint8_t ch) {
 }
 
 void PlaceDrawnCharacters(const GraphicsScreen& screen, DrawnCellMap& shown) {
-  Placer placer(screen);
-  const std::vector<Label> labels = FindLabels(screen.drawn_characters());
-  for (const Label& label : labels) placer.Place(label);
+  std::vector<Label> labels = FindLabels(screen.drawn_characters());
+  Placer placer(screen, labels);
+  placer.PlaceAll();
   placer.Shown(shown);
 }
 

@@ -15,8 +15,9 @@ namespace orb::platform::terminal {
 namespace {
 
 // A label noted as the graphs' renderer notes it: one character every 8 units, across or
-// down, from the top left corner of its first glyph. Nothing is drawn, so the picture holds
-// only characters.
+// down, from the top left corner of its first glyph; down, a "_" sets the character after it
+// in the next column, beside the one before. Nothing is drawn, so the picture holds only
+// characters.
 struct Noted {
   float x = 0;
   float y = 0;
@@ -178,6 +179,58 @@ const Case kCases[] = {
       {22, Pad(25, "S")},
       {23, Pad(25, "U")},
       {24, Pad(25, "N")}}},
+    {"ACharacterMarkedAsideFollowsItsBaseDown",
+     // Graph j's axis title between its "N" and "S": a row a character, the comma after the E
+     // and the n after the i, held clear of the letters above and below it.
+     {{24.5f, 68, "LATITUDE_, i_n degree", true}, {24.5f, 0, "N", true}, {24.5f, 306, "S", true}},
+     {},
+     {{1, Pad(3, "N")},
+      {2, Pad(4, "L")},
+      {3, Pad(4, "A")},
+      {4, Pad(4, "T")},
+      {5, Pad(4, "I")},
+      {6, Pad(4, "T")},
+      {7, Pad(4, "U")},
+      {8, Pad(4, "D")},
+      {9, Pad(4, "E")},
+      {10, Pad(4, ",")},
+      {12, Pad(4, "i")},
+      {13, Pad(4, "n")},
+      {15, Pad(4, "d")},
+      {16, Pad(4, "e")},
+      {17, Pad(4, "g")},
+      {18, Pad(4, "r")},
+      {19, Pad(4, "e")},
+      {20, Pad(4, "e")},
+      {23, Pad(3, "S")}},
+     graphics_mode::kEga640,
+     true},
+    {"ALabelDownStaysAboveTheLettersUnderIt",
+     // Graph j's last key date over its month letters and a number drawn later under it:
+     // centred, its rows would reach theirs.
+     {{487.6f, 314.5f, "N"},
+      {527, 314.5f, "D"},
+      {517.7f, 170, "Winter solstice", true},
+      {519.1f, 297.5f, "50", false, 12}},
+     {},
+     {{8, Pad(64, "W")},
+      {9, Pad(64, "i")},
+      {10, Pad(64, "n")},
+      {11, Pad(64, "t")},
+      {12, Pad(64, "e")},
+      {13, Pad(64, "r")},
+      {15, Pad(64, "s")},
+      {16, Pad(64, "o")},
+      {17, Pad(64, "l")},
+      {18, Pad(64, "s")},
+      {19, Pad(64, "t")},
+      {20, Pad(64, "i")},
+      {21, Pad(64, "c")},
+      {22, Pad(64, "e")},
+      {23, Pad(65, "50")},
+      {24, Pad(61, "N") + Pad(4, "D")}},
+     graphics_mode::kEga640,
+     true},
     {"MonochromeLabelsTakeOneCellACharacter",
      // 8-pixel glyphs in 9-pixel cells: 12 of them span 11 cells, centred under the pixels.
      {{100, 66, "X > 90 means"}},
@@ -207,10 +260,16 @@ TEST_P(LabelPlacement, EachLabelReadsWhole) {
   };
   write(c.written);
   for (const Noted& n : c.noted) {
+    float step = 0;
     for (size_t i = 0; i < n.text.size(); ++i) {
-      const float step = 8.0f * static_cast<float>(i);
-      g.NoteDrawnCharacter(n.down ? n.x : n.x + step, n.down ? n.y + step : n.y,
-                           static_cast<uint8_t>(n.text[i]), n.colour);
+      const auto ch = static_cast<uint8_t>(n.text[i]);
+      if (n.down && ch == '_' && i + 1 < n.text.size()) {
+        g.NoteDrawnCharacter(n.x + 8.0f, n.y + step - 8.0f, static_cast<uint8_t>(n.text[++i]),
+                             n.colour);
+        continue;
+      }
+      g.NoteDrawnCharacter(n.down ? n.x : n.x + step, n.down ? n.y + step : n.y, ch, n.colour);
+      step += 8.0f;
     }
   }
   write(c.written_over);
