@@ -35,10 +35,13 @@ const std::vector<Layer> kLayers = {
     {"tools", {"platform/cp437.h"}},
     // The contour-table generator traces the solar model's daily totals, so it builds on it.
     {"tools/contours", {"model"}},
+    // The manual packer converts texts with the screens' code page table and writes the block on
+    // its own, so the viewer's reader can check it.
+    {"tools/manual", {"platform/cp437.h"}},
     // Tests and benchmarks may use every layer.
     {"tests",
      {"calc", "graphs", "viewer", "platform/headless", "platform/terminal", "platform/web",
-      "tools/contours", "bench"}},
+      "tools/contours", "tools/manual", "bench"}},
     {"bench",
      {"calc", "graphs", "viewer", "platform/headless", "platform/terminal", "platform/web"}},
 };
