@@ -1,0 +1,57 @@
+// A program built with orb_attach_manual carries the block behind its image, finds it from
+// its own path, and reads its tree.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+#include "viewer/image_end.h"
+
+namespace orb::viewer {
+namespace {
+
+std::string OutputOf(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[256];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+TEST(AttachedManual, TheProgramReadsItsOwnManual) {
+  EXPECT_EQ(OutputOf(ORB_MANUAL_CARRIER),
+            "Fixture Manual\n"
+            "A.    First steps\n"
+            "  A.1.  Introduction: 5 lines\n"
+            "  A.2.  More\n"
+            "    A.2.1. Inner topic: 3 lines\n"
+            "B.    Keys: 3 lines\n");
+}
+
+TEST(AttachedManual, TheBlockFollowsTheImageOnce) {
+  const std::string program = testing::ReadFile(ORB_MANUAL_CARRIER);
+  const std::string block = testing::ReadFile(ORB_CARRIER_BLOCK);
+  ASSERT_GT(block.size(), 126u);
+  ASSERT_GT(program.size(), block.size());
+  EXPECT_EQ(program.substr(program.size() - block.size()), block);
+  OwnFile file;
+  ASSERT_TRUE(file.open(ORB_MANUAL_CARRIER));
+  EXPECT_EQ(load_image_end(file), program.size() - block.size());
+}
+
+// Cut back to its bare image, the program says that no manual is attached.
+TEST(AttachedManual, TheBareImageHasNoManual) {
+  const std::string program = testing::ReadFile(ORB_MANUAL_CARRIER);
+  const std::string block = testing::ReadFile(ORB_CARRIER_BLOCK);
+  testing::TempDir dir;
+  const std::string bare = dir.File("bare");
+  testing::WriteFile(bare, program.substr(0, program.size() - block.size()));
+  std::filesystem::permissions(bare, std::filesystem::perms::owner_all);
+  EXPECT_EQ(OutputOf(bare), "Readme error: no attached data.\n");
+}
+
+}  // namespace
+}  // namespace orb::viewer
