@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "platform/cp437.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/image_end.h"
+#include "viewer/readme.h"
 
 namespace orb::viewer {
 namespace {
@@ -51,6 +55,23 @@ TEST(AttachedManual, TheBareImageHasNoManual) {
   testing::WriteFile(bare, program.substr(0, program.size() - block.size()));
   std::filesystem::permissions(bare, std::filesystem::perms::owner_all);
   EXPECT_EQ(OutputOf(bare), "Readme error: no attached data.\n");
+}
+
+// The viewer the build makes carries the manual of data/manual/, title and all.
+TEST(AttachedManual, OrbhelpCarriesTheDeliveredManual) {
+  Readme readme;
+  std::ostringstream out;
+  ASSERT_TRUE(open_readme(readme, ORB_ORBHELP, out)) << out.str();
+  std::ifstream outline(ORB_MANUAL_OUTLINE);
+  std::string line;
+  while (std::getline(outline, line) && (line.empty() || line.starts_with('#'))) {
+  }
+  const std::string title = line.substr(line.find('\t') + 1);
+  EXPECT_EQ(title_text(readme.header.title), platform::Cp437(title.substr(0, title.find('\t'))));
+  EXPECT_GT(read_topic_level(readme, 0).records.size(), 0u);
+  OwnFile file;
+  ASSERT_TRUE(file.open(ORB_ORBHELP));
+  EXPECT_EQ(load_image_end(file), readme.block_start);
 }
 
 }  // namespace
