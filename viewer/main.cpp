@@ -2,9 +2,11 @@
 #include <iostream>
 
 #include "platform/program_path.h"
+#include "platform/spool_printer.h"
 #include "platform/terminal/program_main.h"
 #include "viewer/command_line.h"
 #include "viewer/orbhelp.h"
+#include "viewer/print_section.h"
 #include "viewer/readme.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +21,10 @@ int main(int argc, char** argv) {
       "orbhelp",
       [&](platform::Machine& machine) {
         viewer::ScreenLayer screen(machine);
-        viewer::run_orbhelp(screen, readme, sub_screen);
+        platform::SpoolPrinter lpt1(platform::PrinterDestinationFromEnvironment());
+        viewer::PrinterChannels printers;
+        printers.port[viewer::kSectionPort] = &lpt1;
+        viewer::run_orbhelp(screen, readme, printers, sub_screen);
         return platform::ProgramOutcome{};
       },
       options);

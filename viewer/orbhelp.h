@@ -2,6 +2,7 @@
 // topic list, and the screen left as the run found it or blank.
 #pragma once
 
+#include "viewer/printer_channel.h"
 #include "viewer/readme.h"
 #include "viewer/screen_layer.h"
 
@@ -9,9 +10,10 @@ namespace orb::viewer {
 
 inline constexpr char kTopListTitle[] = " Topics ";
 
-// Runs the viewer on s's machine with the open manual, and closes the manual at the end. In
+// Runs the viewer on s's machine with the open manual, printing on printers' LPT1, and closes
+// the manual at the end. In
 // sub-screen mode every window gives back what it covered, so the caller's screen is intact;
 // otherwise the desktop is painted first and the screen is blank at the end.
-void run_orbhelp(ScreenLayer& s, Readme& readme, bool sub_screen);
+void run_orbhelp(ScreenLayer& s, Readme& readme, PrinterChannels& printers, bool sub_screen);
 
 }  // namespace orb::viewer

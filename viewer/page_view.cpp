@@ -4,6 +4,7 @@
 
 #include "viewer/cursor.h"
 #include "viewer/key_reader.h"
+#include "viewer/print_section.h"
 #include "viewer/text_writer.h"
 #include "viewer/window_geometry.h"
 #include "viewer/windows.h"
@@ -234,6 +235,10 @@ void view_topic(ViewerRun& run, PageView& view, const TopicRecord& record) {
     ShowLineNumber(s, view);
     const uint16_t key = get_key(s);
     if (key == key::kEnter || key == key::kCtrlEnter || key == key::kEsc) break;
+    if (key == 'P' || key == 'p') {
+      print_section(s, run.printers, view.lines);
+      continue;
+    }
     const PageMove m = move_page_cursor(view, key);
     if (!m.moved) continue;
     if (m.redraw_area) {

@@ -1,5 +1,5 @@
 // A small manual written into a file the way the build attaches one, opened for the viewer,
-// and a viewer screen layer on a headless machine to run it on.
+// a viewer screen layer on a headless machine to run it on, and a printer on LPT1.
 #pragma once
 
 #include <fstream>
@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/recording_printer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/viewer/block_bytes.h"
 #include "tests/viewer/screen_fixture.h"
+#include "viewer/printer_channel.h"
 #include "viewer/readme.h"
 
 namespace orb::testing {
@@ -85,6 +87,7 @@ struct ViewerFixture : viewer::testing::ScreenFixture {
     const std::string path = dir.File("orbhelp");
     std::ofstream(path, std::ios::binary) << ManualBytes(title, entries, title_attr);
     opened = viewer::open_readme(readme, path, messages);
+    printers.port[0] = &printer;
   }
 
   std::vector<platform::Cell> Cells() const {
@@ -99,6 +102,8 @@ struct ViewerFixture : viewer::testing::ScreenFixture {
   viewer::Readme readme;
   std::ostringstream messages;
   bool opened = false;
+  RecordingPrinter printer;  // LPT1
+  viewer::PrinterChannels printers;
 };
 
 }  // namespace orb::testing

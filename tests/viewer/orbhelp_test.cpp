@@ -53,7 +53,7 @@ TEST(OrbHelp, DesktopWithTheTitleBar) {
     ViewerFixture f(kManual, c.bios, c.title_attr, "STUDENT GUIDE");
     f.Scribble();
     ASSERT_TRUE(f.opened);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, false), platform::ScriptEnded);
+    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, false), platform::ScriptEnded);
     EXPECT_EQ(f.Text(1, 1, 80), std::string(32, ' ') + "STUDENT GUIDE" + std::string(35, ' '));
     for (int col : {1, 34, 80}) EXPECT_EQ(f.Attr(1, col), c.bar);
     std::string shade;
@@ -68,7 +68,7 @@ TEST(OrbHelp, OnItsOwnItLeavesABlankScreen) {
   ViewerFixture f(kManual);
   f.Scribble();
   f.t.keys.Type({kDown, kEnter, kEnter, kDown, kEsc, kEsc, kEsc});
-  run_orbhelp(f.s, f.readme, false);
+  run_orbhelp(f.s, f.readme, f.printers, false);
   std::vector<platform::Cell> blank(80 * 25, platform::Cell{' ', 7});
   EXPECT_EQ(f.Cells(), blank);
   EXPECT_EQ(f.t.machine.screen.row(), 1);
@@ -89,7 +89,7 @@ TEST(OrbHelp, SubScreenModeLeavesTheScreenCellForCell) {
     f.t.machine.screen.Locate(17, 42);
     const std::vector<platform::Cell> before = f.Cells();
     for (const std::string& k : keys) f.t.keys.Type(k);
-    run_orbhelp(f.s, f.readme, true);
+    run_orbhelp(f.s, f.readme, f.printers, true);
     EXPECT_EQ(f.Cells(), before) << keys.size() << " keys";
     EXPECT_EQ(f.t.machine.screen.row(), 17);
     EXPECT_EQ(f.t.machine.screen.col(), 42);
@@ -102,7 +102,7 @@ TEST(OrbHelp, SubScreenModeOpensOverTheScreenAsItIs) {
   f.Scribble();
   const std::vector<platform::Cell> before = f.Cells();
   f.t.keys.Type({kDown, kEnter});
-  EXPECT_THROW(run_orbhelp(f.s, f.readme, true), platform::ScriptEnded);
+  EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
   // No desktop: rows 1 to 4 and the columns left of the lists are the caller's.
   const std::vector<platform::Cell> now = f.Cells();
   for (int row = 1; row <= 25; ++row) {

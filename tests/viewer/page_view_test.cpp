@@ -206,7 +206,7 @@ TEST(PageView, TopicWindowWithItsTitleHintAndLineNumber) {
   ViewerFixture f(manual);
   ASSERT_TRUE(f.opened);
   f.t.keys.Type({orb::testing::viewer_keys::kEnter, orb::testing::viewer_keys::kDown});
-  EXPECT_THROW(run_orbhelp(f.s, f.readme, true), platform::ScriptEnded);
+  EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
   // 19 lines of 60 characters: a window 65 wide and 21 high, centred, rows 3 to 23.
   const int x = (80 - 65) / 2 + 1;
   EXPECT_EQ(f.Text(3, x + 24, 16), " A.1.  Starting ");

@@ -67,7 +67,7 @@ TEST(TopicList, ScrollsWithItsMarksAndKeepsTheBarOnTheItem) {
     ViewerFixture f(FlatTopics(c.items));
     for (const std::string& k : c.keys) f.t.keys.Type(k);
     ASSERT_TRUE(f.opened);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, true), platform::ScriptEnded);
+    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     const std::string label =
         std::to_string(c.items) + " items, " + std::to_string(c.keys.size()) + " keys";
     EXPECT_EQ(f.Text(kListRow, kListText, 8),
@@ -97,7 +97,7 @@ TEST(TopicList, WindowFitsTheLongestTitleOrTheListTitle) {
     ViewerFixture f(entries);
     f.Scribble();
     const platform::Cell outside = f.t.machine.screen.at(6, 8 + c.width);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, true), platform::ScriptEnded);
+    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     // The frame's last column, then the shadow's cells are not the window's.
     EXPECT_EQ(f.Attr(6, 8 + c.width - 1), 0x7E) << c.width;
     EXPECT_EQ(f.t.machine.screen.at(6, 8 + c.width), outside) << c.width;
@@ -139,7 +139,7 @@ TEST(TopicList, ListsCascadeAndReturnWithTheSameItemUnderTheBar) {
   for (const Case& c : cases) {
     ViewerFixture f(manual);
     for (const std::string& k : c.keys) f.t.keys.Type(k);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, true), platform::ScriptEnded);
+    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     const std::string label = std::to_string(c.keys.size()) + " keys to " + c.first_row;
     EXPECT_EQ(f.Text(c.list_row, c.list_col, static_cast<int>(std::string(c.first_row).size())),
               c.first_row)
@@ -160,7 +160,7 @@ TEST(TopicList, TitlesAndColoursOnBothDisplays) {
   for (const Case& c : cases) {
     ViewerFixture f(manual, c.bios);
     f.t.keys.Type(kEnter);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, true), platform::ScriptEnded);
+    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     // The nested list: frame at column 10, row 6, titled with its heading.
     EXPECT_EQ(f.Text(6, 14, 11), "B.    Group");
     EXPECT_EQ(f.Attr(6, 14), c.title);
@@ -174,7 +174,7 @@ TEST(TopicList, TitlesAndColoursOnBothDisplays) {
 TEST(TopicList, AnEmptyLevelOpensNothing) {
   ViewerFixture f({{0, 300, "Empty group", "\n"}});
   f.t.keys.Type({kEnter});
-  EXPECT_THROW(run_orbhelp(f.s, f.readme, true), platform::ScriptEnded);
+  EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
   // The heading's level has no records: the top list stays as it was.
   EXPECT_EQ(f.Text(kListRow, kListText, 11), "Empty group");
   EXPECT_EQ(f.Attr(kListRow, kListText), 0x1E);
@@ -182,7 +182,8 @@ TEST(TopicList, AnEmptyLevelOpensNothing) {
   none.Scribble();
   const auto untouched = none.Cells();
   none.t.keys.Type({kEnter});
-  run_orbhelp(none.s, none.readme, true);  // no top-level records: nothing drawn, no key read
+  run_orbhelp(none.s, none.readme, none.printers,
+              true);  // no top-level records: nothing drawn, no key read
   EXPECT_EQ(none.Cells(), untouched);
   EXPECT_EQ(none.t.keys.keys_left(), 1u);
 }
