@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/program_path.h"
+#include "platform/video_memory.h"
 
 namespace orb::platform {
 namespace {
@@ -164,8 +167,17 @@ void SystemCommandInterpreter::Run(std::string_view line) {
   // The shell gives way to the program (exec), so that the child we wait for, and pass the
   // ending signals on to, is the program itself and not a shell waiting for it.
   const std::string command = interactive ? std::string() : "exec " + Resolve(line);
+  // The child inherits the screen's cells through the environment, as a PC program finds video
+  // memory as its parent left it.
+  const std::optional<std::string> video_memory =
+      screen_ != nullptr ? SaveVideoMemory(*screen_) : std::nullopt;
+  if (video_memory) setenv(kVideoMemoryVariable, video_memory->c_str(), 1);
   if (front_end_ != nullptr) front_end_->Suspend();
   const ChildEnd end = RunAndWait(ShellPath(), command);
+  if (video_memory) {
+    unsetenv(kVideoMemoryVariable);
+    unlink(video_memory->c_str());
+  }
   // The child is gone: now the signal ends us as it would have, the terminal's restore first.
   if (end.signal_passed_on != 0) raise(end.signal_passed_on);
   if (!interactive && end.status != 0) PauseForKey();

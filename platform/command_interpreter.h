@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/front_end.h"
+#include "platform/text_screen.h"
 
 namespace orb::platform {
 
@@ -28,6 +29,8 @@ class SystemCommandInterpreter : public CommandRunner {
   explicit SystemCommandInterpreter(std::string own_dir) : own_dir_(std::move(own_dir)) {}
   // The front end that hands the terminal over while a child runs.
   void Attach(FrontEnd* front_end) { front_end_ = front_end; }
+  // The text screen a child finds when it starts (see video_memory.h); none: a blank one.
+  void ShareScreen(const TextScreen* screen) { screen_ = screen; }
   void Run(std::string_view line) override;
 
   // The interpreter's program.
@@ -37,6 +40,7 @@ class SystemCommandInterpreter : public CommandRunner {
 
  private:
   FrontEnd* front_end_ = nullptr;
+  const TextScreen* screen_ = nullptr;
   std::string own_dir_;
 };
 

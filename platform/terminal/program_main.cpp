@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/program_path.h"
+#include "platform/video_memory.h"
 
 namespace orb::platform {
 
@@ -14,6 +15,8 @@ int RunOnTerminal(const char* name, const std::function<ProgramOutcome(Machine&)
   const std::string own_dir = std::filesystem::path(OwnExecutablePath()).parent_path().string();
   SystemCommandInterpreter shell(own_dir);
   Machine machine(clock, shell, Bios::FromEnvironment());
+  TakeOverVideoMemory(machine.screen);
+  shell.ShareScreen(&machine.screen);
 
   std::string error;
   auto terminal = TerminalFrontEnd::Open(machine, &error, options);
