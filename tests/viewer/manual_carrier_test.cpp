@@ -74,5 +74,27 @@ TEST(AttachedManual, OrbhelpCarriesTheDeliveredManual) {
   EXPECT_EQ(load_image_end(file), readme.block_start);
 }
 
+// orbhelp cut back to its image and given 15 bytes or 16 behind it: fewer than 16 say that no
+// manual is attached, 16 pass the size test but hold no whole header, and the program ends
+// silently. Either way it ends before it touches the terminal: nothing else is written.
+TEST(AttachedManual, OrbhelpWithoutAManualEndsBeforeTheScreen) {
+  const std::string program = testing::ReadFile(ORB_ORBHELP);
+  const std::string block = testing::ReadFile(ORB_ORBHELP_BLOCK);
+  ASSERT_GT(program.size(), block.size());
+  const std::string image = program.substr(0, program.size() - block.size());
+  struct Case {
+    size_t behind;
+    const char* output;
+  };
+  testing::TempDir dir;
+  for (const Case& c : {Case{0, "Readme error: no attached data.\n"},
+                        Case{15, "Readme error: no attached data.\n"}, Case{16, ""}}) {
+    const std::string copy = dir.File("orbhelp");
+    testing::WriteFile(copy, image + block.substr(0, c.behind));
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_all);
+    EXPECT_EQ(OutputOf(copy + " </dev/null 2>&1"), c.output) << c.behind;
+  }
+}
+
 }  // namespace
 }  // namespace orb::viewer
