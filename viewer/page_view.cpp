@@ -226,8 +226,11 @@ void view_topic(ViewerRun& run, PageView& view, const TopicRecord& record) {
   spec.style = 3;
   open_window_spec(s, spec);
   draw_page_area(s, view);
-  put_formatted_at(s, 0, 0, pw.frame_attr | text_flag::kCentred, " %s ",
-                   std::string(title_text(record.title)).c_str());
+  // Centred on a window narrower than itself, the title would start left of the window, on
+  // cells that closing it does not give back: it is cut to the frame's inside.
+  std::string title(title_text(record.title));
+  title.resize(std::min<size_t>(title.size(), static_cast<size_t>(std::max(pw.width - 4, 0))));
+  put_text_at(s, 0, 0, pw.frame_attr | text_flag::kCentred, " " + title + " ");
   put_text_at(s, 2, pw.height - 1, kHintAttr, kHint);
   PlaceCursor(s, view);
 

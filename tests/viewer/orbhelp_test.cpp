@@ -97,6 +97,40 @@ TEST(OrbHelp, SubScreenModeLeavesTheScreenCellForCell) {
   }
 }
 
+// A title longer than its page window is cut to the window: it would otherwise spill over
+// cells left of the window, which closing it does not give back.
+TEST(OrbHelp, SubScreenModeLeavesTheScreenUnderALongTitle) {
+  struct Case {
+    std::string title;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"E.9.  A title far longer than its short text", "\nshort\n"},
+      {std::string(60, 'T'), "x"},
+      {std::string(60, 'T'), LinesText(3, 60)},
+  };
+  for (const Case& c : cases) {
+    ViewerFixture f({{0, 0, c.title, c.text}});
+    f.Scribble();
+    const std::vector<platform::Cell> before = f.Cells();
+    f.t.keys.Type({kEnter});
+    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+    const Window& page = current_window(f.s);
+    const int inner_left = page.x + 1;  // 1-based screen column of the inside's first cell
+    // The top frame row holds the title inside the window, and nothing left of it changed.
+    EXPECT_EQ(f.Text(page.y, inner_left, 2), " " + c.title.substr(0, 1)) << c.title;
+    for (int col = 1; col < inner_left - 1; ++col) {
+      const size_t i = static_cast<size_t>((page.y - 1) * 80 + col - 1);
+      EXPECT_EQ(f.Cells()[i], before[i]) << c.title << " column " << col;
+    }
+    ViewerFixture g({{0, 0, c.title, c.text}});
+    g.Scribble();
+    g.t.keys.Type({kEnter, kEsc, kEsc});
+    run_orbhelp(g.s, g.readme, g.printers, true);
+    EXPECT_EQ(g.Cells(), before) << c.title;
+  }
+}
+
 TEST(OrbHelp, SubScreenModeOpensOverTheScreenAsItIs) {
   ViewerFixture f(kManual);
   f.Scribble();
