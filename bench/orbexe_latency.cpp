@@ -15,13 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_usage.h"
 #include "bench/pty_child.h"
 
 namespace {
 
 using orb::bench::Clock;
+using orb::bench::CpuTicks;
 using orb::bench::Median;
 using orb::bench::Ms;
+using orb::bench::ResidentKb;
 using Child = orb::bench::PtyChild;
 
 std::string Today() {
@@ -29,30 +32,6 @@ std::string Today() {
   char text[16];
   std::strftime(text, sizeof text, "%m-%d-%Y", std::localtime(&now));
   return text;
-}
-
-// utime + stime of a process, in clock ticks.
-long CpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const size_t close = text.rfind(')');
-  std::istringstream rest(text.substr(close + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) utime = std::stol(field);
-    if (i == 15) stime = std::stol(field);
-  }
-  return utime + stime;
-}
-
-long ResidentKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
 }
 
 }  // namespace

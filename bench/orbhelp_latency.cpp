@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_usage.h"
 #include "bench/pty_child.h"
 
 namespace {
 
 using orb::bench::Clock;
+using orb::bench::CpuTicks;
 using orb::bench::Median;
 using orb::bench::Ms;
 using Child = orb::bench::PtyChild;
@@ -32,21 +34,6 @@ constexpr const char* kTitle = "ORB SOLAR ENGINEERING - USER'S GUIDE";
 constexpr const char* kLastGroup = "Troubleshooting";
 constexpr const char* kGroupOpen = "A.1.  About ORB";
 constexpr const char* kPageShown = "Line 1 of 41";
-
-// utime + stime of a process, in clock ticks.
-long CpuTicks(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const size_t close = text.rfind(')');
-  std::istringstream rest(text.substr(close + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) utime = std::stol(field);
-    if (i == 15) stime = std::stol(field);
-  }
-  return utime + stime;
-}
 
 // Esc at every level: the page, the group's list, the top-level list; then the end.
 bool Leave(Child& c, int levels) {
