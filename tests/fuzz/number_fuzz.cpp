@@ -13,14 +13,13 @@
 #include "runtime/number_text.h"
 #include "runtime/number_value.h"
 #include "runtime/visible_text.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 namespace {
 
-using namespace orb::runtime;
+using orb::fuzzing::Check;
 
-void Check(bool holds) {
-  if (!holds) std::abort();
-}
+using namespace orb::runtime;
 
 void CheckValue(std::string_view input) {
   const NumberValue n = ParseNumber(input);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/fuzz/fuzz_checks.h"
 #include "tests/fuzz/program_input.h"
 #include "tests/fuzz/scratch_folder.h"
 #include "tests/support/recording_printer.h"
@@ -22,21 +23,12 @@
 
 namespace {
 
+using orb::fuzzing::Check;
+
 std::string ViewerKey(uint8_t byte) {
   if (byte == 0xF0) return "\x17";
   if (byte == 0xF1) return std::string{'\0', '\x76'};
   return orb::fuzzing::KeyOfByte(byte);
-}
-
-// A DOS executable header for a load image of 64 bytes: one page, 64 bytes of it used.
-std::string SmallImage() {
-  std::string image("MZ\x40\0\x01\0", 6);
-  image.resize(64, '\0');
-  return image;
-}
-
-void Check(bool ok) {
-  if (!ok) std::abort();
 }
 
 }  // namespace
@@ -51,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t key_count = std::min<size_t>(data[1], size - 2);
   const std::string_view block(reinterpret_cast<const char*>(data) + 2 + key_count,
                                size - 2 - key_count);
-  testing::WriteFile(path, SmallImage() + std::string(block));
+  testing::WriteFile(path, orb::fuzzing::SmallDosImage() + std::string(block));
 
   viewer::Readme readme;
   std::ostringstream out;

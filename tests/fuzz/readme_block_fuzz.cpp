@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/fuzz/fuzz_checks.h"
 #include "tests/fuzz/scratch_folder.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/readme.h"
@@ -18,18 +19,9 @@
 
 namespace {
 
+using orb::fuzzing::Check;
+
 using namespace orb::viewer;
-
-// A DOS executable header for a load image of 64 bytes: one page, 64 bytes of it used.
-std::string SmallImage() {
-  std::string image("MZ\x40\0\x01\0", 6);
-  image.resize(64, '\0');
-  return image;
-}
-
-void Check(bool ok) {
-  if (!ok) std::abort();
-}
 
 // Reads the lists from the top, each group's list once (a damaged table may point a group at
 // itself or at a list above it), and every topic's text.
@@ -73,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool whole_file = input.starts_with("MZ") || input.starts_with(
                                                          "\x7F"
                                                          "ELF");
-  orb::testing::WriteFile(path, (whole_file ? std::string() : SmallImage()) + std::string(input));
+  orb::testing::WriteFile(
+      path, (whole_file ? std::string() : orb::fuzzing::SmallDosImage()) + std::string(input));
 
   Readme readme;
   std::ostringstream out;
