@@ -92,9 +92,10 @@ const ParamForm& LatitudeRangeForm() {
 }
 
 std::optional<float> LowerLimit(const ParamForm& form, int k) {
-  std::string_view spec = form.min_limits;
-  for (int line = 1; line < k && !spec.empty(); ++line) spec.remove_prefix(spec.find('@') + 1);
-  const std::string_view field = spec.substr(0, spec.find('@'));
+  std::string_view limits = form.min_limits;
+  for (int line = 1; line < k && !limits.empty(); ++line)
+    limits.remove_prefix(limits.find('@') + 1);
+  const std::string_view field = limits.substr(0, limits.find('@'));
   if (field.empty() || field.starts_with('X')) return std::nullopt;
   return runtime::Val(std::string(field));
 }

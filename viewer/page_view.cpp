@@ -215,16 +215,16 @@ void draw_page_area(ScreenLayer& s, PageView& v) {
 void view_topic(ViewerRun& run, PageView& view, const TopicRecord& record) {
   ScreenLayer& s = run.screen;
   const PageWindow pw = fit_page(s, view, record);
-  WindowSpec spec;
-  spec.x = static_cast<int16_t>(pw.x);
-  spec.y = static_cast<int16_t>(pw.y);
-  spec.width = static_cast<int16_t>(pw.width);
-  spec.height = static_cast<int16_t>(pw.height);
-  spec.flags = window_flag::kShadow | window_flag::kNoAnimation | pw.frame_attr;
-  spec.attr = pw.attr;
-  spec.fill = ' ';
-  spec.style = 3;
-  open_window_spec(s, spec);
+  WindowLayout layout;
+  layout.x = static_cast<int16_t>(pw.x);
+  layout.y = static_cast<int16_t>(pw.y);
+  layout.width = static_cast<int16_t>(pw.width);
+  layout.height = static_cast<int16_t>(pw.height);
+  layout.flags = window_flag::kShadow | window_flag::kNoAnimation | pw.frame_attr;
+  layout.attr = pw.attr;
+  layout.fill = ' ';
+  layout.style = 3;
+  open_window_layout(s, layout);
   draw_page_area(s, view);
   // Centred on a window narrower than itself, the title would start left of the window, on
   // cells that closing it does not give back: it is cut to the frame's inside.

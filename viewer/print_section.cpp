@@ -13,7 +13,7 @@ namespace {
 constexpr uint16_t kBrightCentred = 15 | text_flag::kCentred;
 
 // The prompt's window, centred on the page window.
-WindowSpec PromptWindow(const ScreenLayer& s) {
+WindowLayout PromptWindow(const ScreenLayer& s) {
   return {1,           1, 50, 3, static_cast<uint16_t>(window_flag::kCentred | 15), s.window_attr,
           s.fill_char, 0};
 }
@@ -32,7 +32,7 @@ void UseSectionLayout(PrinterChannels& printers) {
 
 void print_section(ScreenLayer& s, PrinterChannels& printers,
                    const std::vector<std::string>& lines) {
-  open_window_spec(s, PromptWindow(s));
+  open_window_layout(s, PromptWindow(s));
   window_title(s, " Print this section ");
   put_text_at(s, 0, 1, kBrightCentred, "Ready printer and press a key (ESC to cancel)");
   if (get_key(s) == key::kEsc) {

@@ -8,7 +8,7 @@
 namespace orb::viewer {
 namespace {
 
-constexpr WindowSpec kErrorWindow{20, 7, 40, 9, 15, 0, ' ', 0};
+constexpr WindowLayout kErrorWindow{20, 7, 40, 9, 15, 0, ' ', 0};
 constexpr uint16_t kNormal = 7 | text_flag::kCentred;
 constexpr uint16_t kBright = 15 | text_flag::kCentred;
 
@@ -21,10 +21,10 @@ std::string_view printer_trouble(uint8_t status) {
 }
 
 bool printer_error(ScreenLayer& s, int port, uint8_t status) {
-  WindowSpec spec = kErrorWindow;
-  spec.attr = s.window_attr;
-  spec.fill = s.fill_char;
-  open_window_spec(s, spec);
+  WindowLayout layout = kErrorWindow;
+  layout.attr = s.window_attr;
+  layout.fill = s.fill_char;
+  open_window_layout(s, layout);
   window_title(s, " Printer error ");
   put_formatted_at(s, 0, 2, kNormal, "The printer on LPT%d: is", port + 1);
   put_text_at(s, 0, 3, kBright, printer_trouble(status));

@@ -63,7 +63,7 @@ const FrameStyle& frame_style(int style);
 // How callers describe a window: the frame's left column and top row (1-based), the outer size
 // including the frame, window flags, the window attribute, the fill character of the inside and
 // the frame style.
-struct WindowSpec {
+struct WindowLayout {
   int16_t x = 1;
   int16_t y = 1;
   int16_t width = 0;

@@ -66,16 +66,16 @@ void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
   ScreenLayer& s = run.screen;
   const ListColours& colours = s.mono ? kMonoList : kColourList;
   const int rows = std::min<int>(static_cast<int>(level.records.size()), kListRowsShown);
-  WindowSpec spec;
-  spec.x = static_cast<int16_t>(8 + 2 * run.depth);
-  spec.y = static_cast<int16_t>(5 + run.depth);
-  spec.width = static_cast<int16_t>(longest + 7);
-  spec.height = static_cast<int16_t>(rows + 2);
-  spec.flags = window_flag::kShadow | window_flag::kNoAnimation | colours.frame_attr;
-  spec.attr = colours.window_attr;
-  spec.fill = ' ';
-  spec.style = 3;
-  open_window_spec(s, spec);
+  WindowLayout layout;
+  layout.x = static_cast<int16_t>(8 + 2 * run.depth);
+  layout.y = static_cast<int16_t>(5 + run.depth);
+  layout.width = static_cast<int16_t>(longest + 7);
+  layout.height = static_cast<int16_t>(rows + 2);
+  layout.flags = window_flag::kShadow | window_flag::kNoAnimation | colours.frame_attr;
+  layout.attr = colours.window_attr;
+  layout.fill = ' ';
+  layout.style = 3;
+  open_window_layout(s, layout);
   window_title(s, title);
 
   ListPicker picker;

@@ -81,10 +81,11 @@ void open_window(ScreenLayer& s, int x, int y, int width, int height, uint16_t f
   set_cursor(s, opened.x + 1, opened.y + 1);
 }
 
-void open_window_spec(ScreenLayer& s, const WindowSpec& spec) {
+void open_window_layout(ScreenLayer& s, const WindowLayout& layout) {
   const uint8_t previous = s.style;
-  s.style = spec.style;
-  open_window(s, spec.x, spec.y, spec.width, spec.height, spec.flags, spec.attr, spec.fill);
+  s.style = layout.style;
+  open_window(s, layout.x, layout.y, layout.width, layout.height, layout.flags, layout.attr,
+              layout.fill);
   s.style = previous;
 }
 

@@ -21,8 +21,8 @@ namespace orb::viewer {
 // cell.
 void open_window(ScreenLayer& s, int x, int y, int width, int height, uint16_t flags, uint8_t attr,
                  uint8_t fill);
-// open_window in the spec's frame style, which holds for this window only.
-void open_window_spec(ScreenLayer& s, const WindowSpec& spec);
+// open_window in the layout's frame style, which holds for this window only.
+void open_window_layout(ScreenLayer& s, const WindowLayout& layout);
 // Closes the current window: its cells, shadow and cursor are given back as they were before it
 // opened. The screen itself does not close.
 void close_window(ScreenLayer& s);

@@ -47,7 +47,7 @@ class PrintSectionTest : public ::testing::Test {
  protected:
   PrintSectionTest() {
     f.Scribble();
-    open_window_spec(
+    open_window_layout(
         f.s, {1, 2, 77, 22, window_flag::kShadow | window_flag::kNoAnimation | 7, 7, ' ', 3});
     printers.port[0] = &printer;
     before = Cells();
@@ -152,7 +152,7 @@ TEST_F(PrintSectionTest, APrinterErrorSaysWhatTheTroubleIs) {
     EXPECT_EQ(f.Attr(10, 37), 0x0F);
     EXPECT_EQ(f.Attr(12, 30), 0x07);
     close_all_windows(f.s);
-    open_window_spec(
+    open_window_layout(
         f.s, {1, 2, 77, 22, window_flag::kShadow | window_flag::kNoAnimation | 7, 7, ' ', 3});
   }
 }

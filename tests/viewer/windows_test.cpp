@@ -219,23 +219,23 @@ TEST(CloseWindow, NestedWindowsCloseInTurnAndTheScreenNeverCloses) {
   EXPECT_EQ(AllCells(f), before);
 }
 
-TEST(OpenWindowSpec, UsesItsStyleForThisWindowOnly) {
+TEST(OpenWindowLayout, UsesItsStyleForThisWindowOnly) {
   testing::ScreenFixture f;
-  WindowSpec spec;
-  spec.x = 8;
-  spec.y = 5;
-  spec.width = 10;
-  spec.height = 4;
-  spec.flags = kNoAnimation | 0x07;
-  spec.attr = 0x07;
-  spec.style = 1;
-  open_window_spec(f.s, spec);
+  WindowLayout layout;
+  layout.x = 8;
+  layout.y = 5;
+  layout.width = 10;
+  layout.height = 4;
+  layout.flags = kNoAnimation | 0x07;
+  layout.attr = 0x07;
+  layout.style = 1;
+  open_window_layout(f.s, layout);
   EXPECT_EQ(f.Text(5, 8, 1), "╔");
   EXPECT_EQ(f.s.style, 0);
   open_window(f.s, 30, 5, 10, 4, kNoAnimation, 0x07, ' ');
   EXPECT_EQ(f.Text(5, 30, 1), "╒");
   close_window(f.s);
-  window_title(f.s, "T");  // the spec's window keeps its own style for its title
+  window_title(f.s, "T");  // the layout's window keeps its own style for its title
   EXPECT_EQ(f.Text(5, 8, 10), "╔═══T════╗");
 }
 
