@@ -43,14 +43,9 @@ TEST_F(NormalRadiationTest, TextsAndValueLabels) {
   EXPECT_EQ(CellText(s, 9, 28, 26), "Solar constant : 1353 W/m²");
   EXPECT_EQ(CellText(s, 20, 34, 7), " Month ");
   EXPECT_EQ(CellText(s, 19, 7, 1), "J");
-  struct Label {
-    int row;
-    const char* text;
-  };
-  for (const Label& l : {Label{18, "1270"}, Label{14, "1310"}, Label{10, "1350"}, Label{6, "1390"},
-                         Label{2, "1430"}}) {
-    EXPECT_EQ(CellText(s, l.row, 1, 5), std::string(l.text) + " ") << l.row;
-  }
+  // The value labels, each with a blank after it.
+  orb::testing::ExpectTextsAt(
+      s, {{18, 1, "1270 "}, {14, 1, "1310 "}, {10, 1, "1350 "}, {6, 1, "1390 "}, {2, 1, "1430 "}});
   // The value ticks, 5 days long from the box's left edge, and the solar-constant line.
   for (const float v : {1310.0f, 1390.0f}) {
     EXPECT_TRUE(Lit(s, Px(5), Py(v))) << v;

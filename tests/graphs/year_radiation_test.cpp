@@ -70,14 +70,13 @@ TEST_F(SiteGraphTest, HeaderLegendAndValueLabels) {
   EXPECT_EQ(CellText(s, 4, 60, 12), "Tilted 45.0°");
   EXPECT_EQ(CellText(s, 20, 34, 11), " M o n t h ");
   EXPECT_EQ(CellText(s, 19, 73, 1), "D");
-  struct Label {
-    int row;
-    const char* text;
-  };
-  for (const Label& l : {Label{18, "  0"}, Label{15, " 10"}, Label{12, " 20"}, Label{9, " 30"},
-                         Label{7, " 40"}, Label{4, " 50"}}) {
-    EXPECT_EQ(CellText(s, l.row, 1, 4), std::string(l.text) + " ") << l.row;
-  }
+  // The value labels, each with a blank after it.
+  orb::testing::ExpectTextsAt(s, {{18, 1, "  0 "},
+                                  {15, 1, " 10 "},
+                                  {12, 1, " 20 "},
+                                  {9, 1, " 30 "},
+                                  {7, 1, " 40 "},
+                                  {4, 1, " 50 "}});
   for (const float v : {10.0f, 20.0f, 30.0f, 40.0f}) {
     EXPECT_TRUE(Lit(s, Px(5), Py(v))) << v;
     EXPECT_FALSE(Lit(s, Px(9), Py(v))) << v;
