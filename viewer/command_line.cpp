@@ -12,4 +12,21 @@ bool sub_screen_switch(int argc, const char* const* argv) {
   return argc > 1 && argv[1] != nullptr && sub_screen_switch(std::string_view(argv[1]));
 }
 
+CommandLine read_command_line(int argc, const char* const* argv) {
+  CommandLine line;
+  if (argc < 2 || argv[1] == nullptr) return line;
+  const std::string_view first(argv[1]);
+  if (sub_screen_switch(first)) {
+    line.sub_screen = true;
+  } else if (first == "--help") {
+    line.request = Request::kHelp;
+  } else if (first == "--version") {
+    line.request = Request::kVersion;
+  } else if (first.size() > 1 && first[0] == '-') {
+    line.request = Request::kUnknownOption;
+    line.unknown_option = first;
+  }
+  return line;
+}
+
 }  // namespace orb::viewer

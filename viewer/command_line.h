@@ -1,6 +1,7 @@
 // The viewer's command line: only its first argument counts.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace orb::viewer {
@@ -10,5 +11,18 @@ namespace orb::viewer {
 // screen is left as it was found.
 bool sub_screen_switch(std::string_view first_argument);
 bool sub_screen_switch(int argc, const char* const* argv);
+
+enum class Request { kView, kHelp, kVersion, kUnknownOption };
+
+struct CommandLine {
+  Request request = Request::kView;
+  bool sub_screen = false;
+  std::string unknown_option;  // the argument as typed, for kUnknownOption
+};
+
+// What the first argument asks for. The switch keeps its old reading; "--help" and
+// "--version" are answered; any other argument that begins with "-" (other than "-" alone) is
+// an unknown option. A word or a "/x" that is not the switch is not looked at, as before.
+CommandLine read_command_line(int argc, const char* const* argv);
 
 }  // namespace orb::viewer

@@ -8,10 +8,15 @@
 #include "viewer/orbhelp.h"
 #include "viewer/print_section.h"
 #include "viewer/readme.h"
+#include "viewer/usage.h"
 
 int main(int argc, char** argv) {
   using namespace orb;
-  const bool sub_screen = viewer::sub_screen_switch(argc, argv);
+  const viewer::CommandLine line = viewer::read_command_line(argc, argv);
+  // Help, version and a bad option need neither the manual nor the terminal.
+  if (const auto status = viewer::answer_without_viewing(line, std::cout, std::cerr))
+    return *status;
+  const bool sub_screen = line.sub_screen;
   viewer::Readme readme;
   // Without a manual the viewer ends before it touches the terminal.
   if (!viewer::open_readme(readme, platform::OwnExecutablePath(), std::cout)) return 1;

@@ -31,8 +31,9 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-// Runs program with "/s", standard input from /dev/null, as the ordinary user if asked.
-Ending RunProgram(const std::string& program, bool as_ordinary_user = false) {
+// Runs program with one argument, standard input from /dev/null, as the ordinary user if asked.
+Ending RunProgram(const std::string& program, bool as_ordinary_user = false,
+                  const char* argument = "/s") {
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) return {};
@@ -50,7 +51,7 @@ Ending RunProgram(const std::string& program, bool as_ordinary_user = false) {
           setuid(user->pw_uid) != 0)
         _exit(120);
     }
-    execl(program.c_str(), program.c_str(), "/s", static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
     _exit(121);
   }
   close(out[1]);
@@ -88,6 +89,32 @@ TEST(OrbhelpEnds, AnUnreadableOwnFileEndsSilently) {
   EXPECT_EQ(e.err, "");
   EXPECT_NE(e.status, 0);
   EXPECT_NE(e.status, 121) << "it did not start";
+}
+
+// Help, version and a bad option are answered before the manual is opened and before the
+// terminal is looked at: here there is no terminal, and the copy cannot read itself.
+TEST(OrbhelpEnds, ItsOwnOptionsNeedNeitherTheManualNorTheTerminal) {
+  if (!orb::testing::CanRunAsOrdinaryUser()) GTEST_SKIP() << "no user to give up root to";
+  orb::testing::TempDir dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  const std::string program = dir.File("orbhelp");
+  std::filesystem::copy_file(ORB_ORBHELP, program);
+  std::filesystem::permissions(program, std::filesystem::perms::owner_exec |
+                                            std::filesystem::perms::group_exec |
+                                            std::filesystem::perms::others_exec);
+  const Ending version = RunProgram(program, true, "--version");
+  EXPECT_EQ(version.out, "orbhelp (ORB) " ORB_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+  EXPECT_EQ(version.status, 0);
+  const Ending help = RunProgram(program, true, "--help");
+  EXPECT_EQ(help.out.rfind("Usage: orbhelp", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.status, 0);
+  const Ending bad = RunProgram(program, true, "--mono");
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err,
+            "orbhelp: unknown option \"--mono\"\nUsage: orbhelp [/s] [--help] [--version]\n");
+  EXPECT_EQ(bad.status, 2);
 }
 
 }  // namespace
