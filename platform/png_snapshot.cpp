@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "platform/file_replace.h"
 #include "platform/graphics_screen.h"
 
 namespace orb::platform {
@@ -62,7 +64,8 @@ SnapshotShape SnapshotShapeFromEnvironment() {
 }
 
 bool WritePng(const GraphicsScreen& screen, const std::string& path, std::string* error,
-              SnapshotShape shape) {
+              SnapshotShape shape, int scale) {
+  scale = std::clamp(scale, 1, kMaxPngScale);
   const bool mono = screen.mode() == graphics_mode::kMono720;
   const int colours = mono ? 2 : 16;
   png_color palette[16];
@@ -70,52 +73,49 @@ bool WritePng(const GraphicsScreen& screen, const std::string& path, std::string
     const Rgb rgb = PixelColour(screen.mode(), static_cast<uint8_t>(c));
     palette[c] = png_color{rgb.r, rgb.g, rgb.b};
   }
-  const int width = screen.width();
+  const int screen_width = screen.width();
   // Pixels per unit across and down in the ratio of a pixel's height to its width; stretched,
   // each output row is the screen row nearest its centre, so every screen row appears.
-  int height = screen.height();
+  int screen_rows = screen.height();
   png_uint_32 across = 1;
   png_uint_32 down = 1;
   if (shape == SnapshotShape::kFourByThree) {
-    height = width * kMonitorHeight / kMonitorWidth;
+    screen_rows = screen_width * kMonitorHeight / kMonitorWidth;
   } else {
-    const int a = width * kMonitorHeight;
+    const int a = screen_width * kMonitorHeight;
     const int d = screen.height() * kMonitorWidth;
     const int common = std::gcd(a, d);
     across = static_cast<png_uint_32>(a / common);
     down = static_cast<png_uint_32>(d / common);
   }
-  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  const int width = screen_width * scale;
+  const int height = screen_rows * scale;
   auto* pixels = const_cast<png_bytep>(screen.pixels().data());  // libpng only reads them
-  for (int y = 0; y < height; ++y) {
-    const long from = (2L * y + 1) * screen.height() / (2L * height);
-    rows[static_cast<size_t>(y)] = pixels + from * width;
-  }
-  const std::string temporary = path + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) {
-    if (error != nullptr) *error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  const char* message = nullptr;
-  const bool encoded = EncodePng(file, width, height, mono ? 1 : 4, palette, colours, across, down,
-                                 rows.data(), &message);
-  const bool closed = std::fclose(file) == 0;
-  if (!encoded || !closed) {
-    if (error != nullptr) {
-      *error = "cannot write " + path + ": " + (message != nullptr ? message : "write failed");
+  // Scaled, each screen row is widened once and its copy given to scale rows of the file.
+  std::vector<png_byte> widened(scale > 1 ? static_cast<size_t>(width) * screen_rows : 0);
+  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  for (int y = 0; y < screen_rows; ++y) {
+    const long from = (2L * y + 1) * screen.height() / (2L * screen_rows);
+    png_bytep row = pixels + from * screen_width;
+    if (scale > 1) {
+      png_bytep wide = widened.data() + static_cast<size_t>(y) * width;
+      for (int x = 0; x < width; ++x) wide[x] = row[x / scale];
+      row = wide;
     }
-    std::remove(temporary.c_str());
-    return false;
+    for (int k = 0; k < scale; ++k) rows[static_cast<size_t>(y) * scale + k] = row;
   }
-  std::error_code rename_error;
-  std::filesystem::rename(temporary, path, rename_error);
-  if (rename_error) {
-    if (error != nullptr) *error = "cannot write " + path + ": " + rename_error.message();
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return ReplaceFile(
+      path,
+      [&](FILE* file, std::string* why) {
+        const char* message = nullptr;
+        if (EncodePng(file, width, height, mono ? 1 : 4, palette, colours, across, down,
+                      rows.data(), &message)) {
+          return true;
+        }
+        *why = message;
+        return false;
+      },
+      error);
 }
 
 std::optional<RgbImage> ReadPng(const std::string& path, std::string* error) {

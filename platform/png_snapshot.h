@@ -30,10 +30,12 @@ enum class SnapshotShape {
 SnapshotShape SnapshotShapeFromSetting(const char* value);
 SnapshotShape SnapshotShapeFromEnvironment();
 
-// Writes the screen's pixels in its palette's colours. The file appears whole or not at all:
-// it is written beside its place and renamed. False, with *error set, when it cannot be written.
+// Writes the screen's pixels in its palette's colours, each as a square of scale x scale pixels
+// (scale from 1 to kMaxPngScale). The file appears whole or not at all: it is written beside its
+// place and renamed. False, with *error set, when it cannot be written.
+inline constexpr int kMaxPngScale = 8;
 bool WritePng(const GraphicsScreen& screen, const std::string& path, std::string* error,
-              SnapshotShape shape = SnapshotShape::kNative);
+              SnapshotShape shape = SnapshotShape::kNative, int scale = 1);
 
 // A PNG read back as colours, for tests and tools.
 struct RgbImage {

@@ -32,7 +32,38 @@ TEST(Png, ColourScreenReadsBackAtItsResolution) {
   EXPECT_EQ(image->at(20, 20), (Rgb{0xFF, 0x55, 0x55}));
   EXPECT_EQ(image->at(639, 349), (Rgb{0xAA, 0x55, 0x00}));  // brown
   EXPECT_EQ(image->at(1, 0), (Rgb{0, 0, 0}));
-  EXPECT_FALSE(std::filesystem::exists(dir.File("ega.png.tmp")));
+  // Nothing beside it: the file was written under another name and renamed.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// Each screen pixel becomes a square of scale x scale; stretched to 4:3, each of the stretched
+// rows is repeated as well.
+TEST(Png, ScaledPixelsAreSquaresOfTheirColour) {
+  testing::TempDir dir;
+  GraphicsScreen g;
+  g.PSet(1, 2, 12);
+  g.PSet(639, 349, 6);
+  std::string error;
+  ASSERT_TRUE(WritePng(g, dir.File("big.png"), &error, SnapshotShape::kNative, 3)) << error;
+  const auto image = ReadPng(dir.File("big.png"), &error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->width, 1920);
+  EXPECT_EQ(image->height, 1050);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 9; ++x) {
+      const bool in_square = x >= 3 && x < 6 && y >= 6 && y < 9;
+      EXPECT_EQ(image->at(x, y), in_square ? (Rgb{0xFF, 0x55, 0x55}) : (Rgb{0, 0, 0}))
+          << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(image->at(1917, 1047), (Rgb{0xAA, 0x55, 0x00}));
+  EXPECT_EQ(image->at(1916, 1047), (Rgb{0, 0, 0}));
+  ASSERT_TRUE(WritePng(g, dir.File("tall.png"), &error, SnapshotShape::kFourByThree, 2)) << error;
+  const auto tall = ReadPng(dir.File("tall.png"), &error);
+  ASSERT_TRUE(tall) << error;
+  EXPECT_EQ(tall->width, 1280);
+  EXPECT_EQ(tall->height, 960);
+  EXPECT_EQ(tall->at(1279, 959), (Rgb{0xAA, 0x55, 0x00}));
 }
 
 TEST(Png, MonochromeScreenIsBlackAndWhite) {
