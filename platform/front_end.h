@@ -1,7 +1,16 @@
 // What shows the re-created PC to a person: a terminal, or a script in a test.
 #pragma once
 
+#include <stdexcept>
+
 namespace orb::platform {
+
+// Thrown by a front end whose keys come from a script when a program waits for a key that the
+// script does not have: a test whose script is short ends instead of hanging, and a run that
+// takes a picture ends at the wait it was taken for.
+struct ScriptEnded : std::runtime_error {
+  ScriptEnded() : std::runtime_error("the key script has run out") {}
+};
 
 class FrontEnd {
  public:

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +15,6 @@
 namespace orb::platform {
 
 struct Machine;
-
-// Thrown when a program waits for a key that the script does not have, so a test whose
-// script is short ends instead of hanging.
-struct ScriptEnded : std::runtime_error {
-  ScriptEnded() : std::runtime_error("the key script has run out") {}
-};
 
 class HeadlessFrontEnd : public FrontEnd {
  public:

@@ -1,0 +1,155 @@
+#include "graphs/graph_command_line.h"
+
+#include <cctype>
+
+#include "model/calendar.h"
+
+namespace orb::graphs {
+namespace {
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+// 1 to 2 digits: the small whole numbers of a date or a scale, as typed.
+bool SmallNumber(const std::string& text, int* value) {
+  if (text.empty() || text.size() > 2) return false;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  *value = std::stoi(text);
+  return true;
+}
+
+// "MM/DD" with a day the calendar has (29 February too, as the prompt takes it).
+bool DayOfYear(const std::string& text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string::npos) return false;
+  int month = 0;
+  int day = 0;
+  if (!SmallNumber(text.substr(0, slash), &month) || !SmallNumber(text.substr(slash + 1), &day)) {
+    return false;
+  }
+  if (month < 1 || month > 12 || day < 1) return false;
+  const model::DayNumberResult n =
+      model::DayNumber(static_cast<int16_t>(month), static_cast<int16_t>(day));
+  return !n.rejected && n.xn > 0;
+}
+
+}  // namespace
+
+std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std::string>& args) {
+  GraphCommand command;
+  if (args.empty()) return command;
+  bool graph_given = false;
+  std::string date;
+  std::vector<std::string> given;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string option = args[i];
+    std::string value;
+    bool has_value = false;
+    if (const size_t equals = option.find('=');
+        option.rfind("--", 0) == 0 && equals != std::string::npos) {
+      value = option.substr(equals + 1);
+      option.resize(equals);
+      has_value = true;
+    }
+    if (option == "--help" || option == "--version") {
+      if (has_value) return option + ": takes no value";
+      // The first of them answers; nothing else on the line matters then.
+      command.action =
+          option == "--help" ? GraphCommand::Action::kHelp : GraphCommand::Action::kVersion;
+      return command;
+    }
+    const bool known = option == "--graph" || option == "--png" || option == "--scale" ||
+                       option == "--date" || option == "--param-file";
+    if (!known) {
+      return (option.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") +
+             Quoted(args[i]);
+    }
+    for (const std::string& earlier : given) {
+      if (earlier == option) return option + ": given twice";
+    }
+    given.push_back(option);
+    if (!has_value) {
+      if (i + 1 >= args.size()) return option + ": needs a value";
+      value = args[++i];
+    }
+    if (option == "--graph") {
+      const auto picture = GraphPictureFor(value);
+      if (!picture) return "--graph: " + Quoted(value) + " is not a graph (a to j, or d2)";
+      command.picture = *picture;
+      graph_given = true;
+    } else if (option == "--png") {
+      if (value.empty()) return option + ": needs a file name";
+      command.png_path = value;
+    } else if (option == "--scale") {
+      if (!SmallNumber(value, &command.scale) || command.scale < 1 || command.scale > kMaxScale) {
+        return "--scale: " + Quoted(value) + " is not a whole number from 1 to " +
+               std::to_string(kMaxScale);
+      }
+    } else if (option == "--date") {
+      if (!DayOfYear(value)) return "--date: " + Quoted(value) + " is not a date MM/DD of the year";
+      date = value;
+    } else {
+      if (value.empty()) return "--param-file: needs a file name";
+      command.param_path = value;
+    }
+  }
+  if (!graph_given) return given.front() + ": needs --graph";
+  if (command.png_path.empty()) return "--graph: needs --png";
+  if (!date.empty()) {
+    if (!HasInterpolationPrompt(command.picture.item) || command.picture.second_screen) {
+      return "--date: graph " + command.picture.Letter() +
+             " has no interpolation prompt (graphs c to f have one)";
+    }
+    command.picture.date = date;
+  }
+  command.action = GraphCommand::Action::kPicture;
+  return command;
+}
+
+std::string GraphHelpText() {
+  std::string text = std::string(kGraphUsage) + "\n\n";
+  text +=
+      "Without options: the interactive graphs program, as the calculator's \"6.Graphs\" starts "
+      "it.\n"
+      "With --graph: one graph written as a picture, without a screen: the screen the graph shows\n"
+      "before it first waits for a key, 640 x 350 pixels (720 x 348 with ORB_ADAPTER=mono).\n"
+      "\n"
+      "Options:\n"
+      "  --graph G          the graph: a to j as in the graphs menu, d2 for graph d's second\n"
+      "                     screen (the analemma)\n"
+      "  --png FILE         write the screen's pixels as PNG (their height on the 4:3 monitor in\n"
+      "                     its pHYs chunk)\n"
+      "  --scale N          N times larger, 1 to 8 (PNG: each pixel an N x N square)\n"
+      "  --date MM/DD       graphs c to f: the date typed at the interpolation prompt, so that\n"
+      "                     its result line and guide lines are drawn\n"
+      "  --param-file FILE  the parameters, instead of \"orb.dft\" in the current folder (never\n"
+      "                     written)\n"
+      "  --help             this text\n"
+      "  --version          the version\n"
+      "\n"
+      "Graphs:\n";
+  for (int item = 1; item <= 10; ++item) {
+    const GraphPicture picture{item, false, {}};
+    text += "  " + picture.Letter() + "   " + GraphTitle(item) + "\n";
+  }
+  text += "  d2  the analemma, graph d's second screen\n";
+  text +=
+      "\n"
+      "Settings (environment variables):\n"
+      "  ORB_ADAPTER          mono or colour (default): the display adapter the graphs see\n"
+      "  ORB_GRAPHICS         auto, pixels or symbols: how graphs show in the terminal\n"
+      "  ORB_SNAPSHOTS        a folder: every graph screen that waits for a key saved there as "
+      "PNG\n"
+      "  ORB_SNAPSHOT_ASPECT  native or 4:3: the shape of those snapshots\n"
+      "  ESCDELAY             milliseconds Esc waits for the rest of a key's sequence\n"
+      "  TERM                 the terminal's type\n"
+      "Only ORB_ADAPTER matters to --graph, which opens no terminal.\n"
+      "\n"
+      "Exit status: 0 done, 1 a file could not be written, 2 a bad option or parameter file.\n";
+  return text;
+}
+
+}  // namespace orb::graphs
