@@ -24,6 +24,17 @@ std::span<float> Group(auto& array) {
   return std::span<float>(array).subspan(1);
 }
 
+// Field k (from 1) of a range text, as a number; "X" (or nothing) is no limit.
+std::optional<float> LimitOfLine(std::string_view limits, int k) {
+  for (int line = 1; line < k && !limits.empty(); ++line) {
+    const size_t end = limits.find('@');
+    limits.remove_prefix(end == std::string_view::npos ? limits.size() : end + 1);
+  }
+  const std::string_view field = limits.substr(0, limits.find('@'));
+  if (field.empty() || field.starts_with('X')) return std::nullopt;
+  return runtime::Val(std::string(field));
+}
+
 }  // namespace
 
 const ParamForm& MainParamForm() {
@@ -92,12 +103,11 @@ const ParamForm& LatitudeRangeForm() {
 }
 
 std::optional<float> LowerLimit(const ParamForm& form, int k) {
-  std::string_view limits = form.min_limits;
-  for (int line = 1; line < k && !limits.empty(); ++line)
-    limits.remove_prefix(limits.find('@') + 1);
-  const std::string_view field = limits.substr(0, limits.find('@'));
-  if (field.empty() || field.starts_with('X')) return std::nullopt;
-  return runtime::Val(std::string(field));
+  return LimitOfLine(form.min_limits, k);
+}
+
+std::optional<float> UpperLimit(const ParamForm& form, int k) {
+  return LimitOfLine(form.max_limits, k);
 }
 
 std::string FormValueText(std::span<const float> values, const char* closing) {

@@ -33,8 +33,9 @@ const ParamForm& DaylightForm();
 const ParamForm& WaveBandForm();
 const ParamForm& LatitudeRangeForm();
 
-// The lower limit a form puts on its line k (from 1); none for a line marked "X".
+// The lower and upper limits a form puts on its line k (from 1); none for a line marked "X".
 std::optional<float> LowerLimit(const ParamForm& form, int k);
+std::optional<float> UpperLimit(const ParamForm& form, int k);
 
 // The value text of a form: each value as its shortest text without the sign blank, closed
 // by "@", then the form's closing fields.

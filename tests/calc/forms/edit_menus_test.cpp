@@ -229,5 +229,30 @@ TEST_F(EditMenusTest, EditsAreSavedByTheMainMenuAndShownAtTheNextStart) {
   EXPECT_EQ(Cells(next, 8, 55, 6), "-151.2");
 }
 
+// The command line takes its limits from these texts, so a misread field would let a value
+// through that the form refuses (or refuse one it takes).
+TEST(FormLimits, EachLineGivesItsOwnLowerAndUpperLimitOrNone) {
+  struct Case {
+    const ParamForm& form;
+    int line;
+    std::optional<float> lower, upper;
+  };
+  const Case cases[] = {
+      {MainParamForm(), 1, std::nullopt, std::nullopt},  // latitude
+      {MainParamForm(), 4, 0.0f, 12.0f},                 // month
+      {MainParamForm(), 5, 0.0f, 31.0f},                 // day
+      {MainParamForm(), 7, std::nullopt, std::nullopt},  // azimuth
+      {DaylightForm(), 1, 0.0f, 1.0f},
+      {DaylightForm(), 3, 0.0f, 365.0f},  // "0  ": blanks after the number
+      {WaveBandForm(), 6, 0.0f, std::nullopt},
+      {LatitudeRangeForm(), 1, std::nullopt, std::nullopt},
+      {LatitudeRangeForm(), 2, 0.0f, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LowerLimit(c.form, c.line), c.lower) << c.form.title << " line " << c.line;
+    EXPECT_EQ(UpperLimit(c.form, c.line), c.upper) << c.form.title << " line " << c.line;
+  }
+}
+
 }  // namespace
 }  // namespace orb::calc
