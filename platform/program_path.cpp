@@ -55,4 +55,17 @@ std::optional<std::string> FindProgram(std::string_view name, const std::string&
   return std::nullopt;
 }
 
+std::string DeliveredFilePath(std::string_view name, const std::string& executable_path) {
+  if (executable_path.empty() || name.empty()) return {};
+  const fs::path bin = fs::path(executable_path).parent_path();
+  return (bin.parent_path() / "share" / "orb" / std::string(name)).lexically_normal().string();
+}
+
+std::optional<std::string> FindDeliveredFile(std::string_view name) {
+  const std::string path = DeliveredFilePath(name, OwnExecutablePath());
+  std::error_code ec;
+  if (path.empty() || !fs::is_regular_file(path, ec)) return std::nullopt;
+  return path;
+}
+
 }  // namespace orb::platform

@@ -18,4 +18,13 @@ std::optional<std::string> FindInDirectory(const std::string& dir, std::string_v
 std::optional<std::string> FindProgram(std::string_view name, const std::string& own_dir,
                                        std::string_view search_path);
 
+// Where a file delivered with the package lies beside an executable: <exe dir>/../share/orb/
+// <name>. An installation puts the programs in bin/ and their data in share/orb/, and the
+// build tree is laid out the same way, so one rule finds the data in both. Empty when the
+// executable's path is unknown.
+std::string DeliveredFilePath(std::string_view name, const std::string& executable_path);
+
+// The delivered file beside our own executable, when it is there as a regular file.
+std::optional<std::string> FindDeliveredFile(std::string_view name);
+
 }  // namespace orb::platform

@@ -45,6 +45,14 @@ TEST_F(ProgramPathTest, FallsBackToThePathAndSkipsFilesThatCannotRun) {
   EXPECT_EQ(FindProgram("VESPER", (root_ / "own").string(), search), std::nullopt);
 }
 
+TEST(DeliveredFilePath, IsInShareOrbBesideTheProgramsFolder) {
+  EXPECT_EQ(DeliveredFilePath("orb.dft", "/usr/bin/orbexe"), "/usr/share/orb/orb.dft");
+  EXPECT_EQ(DeliveredFilePath("orb.dft", "/opt/orb/build/bin/orbexe"),
+            "/opt/orb/build/share/orb/orb.dft");
+  // An unknown own path finds nothing, rather than a file relative to the current folder.
+  EXPECT_EQ(DeliveredFilePath("orb.dft", ""), "");
+}
+
 TEST(ShellQuote, KeepsEveryCharacterLiteral) {
   EXPECT_EQ(ShellQuote("/a b/it's"), "'/a b/it'\\''s'");
 }
