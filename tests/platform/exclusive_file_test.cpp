@@ -1,0 +1,90 @@
+#include "platform/exclusive_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
+namespace orb::platform {
+namespace {
+namespace fs = std::filesystem;
+
+using orb::testing::ReadFile;
+using orb::testing::TempDir;
+
+// Nothing but the named files in the folder: no hidden file of a copy left behind.
+std::vector<std::string> Names(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ExclusiveFile, MakesTheFileWithAPlainFilesMode) {
+  TempDir dir;
+  const mode_t old_mask = umask(022);
+  EXPECT_EQ(CreateFileExclusively(dir.File("orb.dft"), "text\r\n"), ExclusiveCreate::kCreated);
+  umask(old_mask);
+  EXPECT_EQ(ReadFile(dir.File("orb.dft")), "text\r\n");
+  struct stat status {};
+  ASSERT_EQ(stat(dir.File("orb.dft").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0644u);
+  EXPECT_EQ(status.st_nlink, 1u);
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"orb.dft"});
+}
+
+TEST(ExclusiveFile, LeavesWhateverHasTheNameAlone) {
+  TempDir dir;
+  orb::testing::WriteFile(dir.File("orb.dft"), "mine");
+  EXPECT_EQ(CreateFileExclusively(dir.File("orb.dft"), "new"), ExclusiveCreate::kAlreadyThere);
+  EXPECT_EQ(ReadFile(dir.File("orb.dft")), "mine");
+  // A link to nowhere is a name taken too: writing through it would make a file elsewhere.
+  fs::create_symlink(dir.File("elsewhere"), dir.File("link.dft"));
+  EXPECT_EQ(CreateFileExclusively(dir.File("link.dft"), "new"), ExclusiveCreate::kAlreadyThere);
+  EXPECT_FALSE(fs::exists(dir.File("elsewhere")));
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"link.dft", "orb.dft"}));
+}
+
+TEST(ExclusiveFile, OfManyMakingItAtOnceOneWinsAndItsTextIsWhole) {
+  TempDir dir;
+  const std::string path = dir.File("orb.dft");
+  constexpr int kRacers = 8;
+  std::vector<pid_t> racers;
+  for (int k = 0; k < kRacers; ++k) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const std::string text(100000, static_cast<char>('a' + k));
+      _exit(CreateFileExclusively(path, text) == ExclusiveCreate::kCreated ? 10 + k : 1);
+    }
+    racers.push_back(pid);
+  }
+  int winners = 0, winner = -1;
+  for (const pid_t pid : racers) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) >= 10) {
+      ++winners;
+      winner = WEXITSTATUS(status) - 10;
+    }
+  }
+  EXPECT_EQ(winners, 1);
+  EXPECT_EQ(ReadFile(path), std::string(100000, static_cast<char>('a' + winner)));
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"orb.dft"});
+}
+
+TEST(ExclusiveFile, AFolderThatIsNotThereFailsAndSaysWhy) {
+  TempDir dir;
+  errno = 0;
+  EXPECT_EQ(CreateFileExclusively(dir.File("no/orb.dft"), "x"), ExclusiveCreate::kFailed);
+  EXPECT_EQ(errno, ENOENT);
+}
+
+}  // namespace
+}  // namespace orb::platform
