@@ -1,0 +1,272 @@
+#include "calc/batch_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "calc/edit_menus.h"
+#include "calc/number_argument.h"
+#include "model/calendar.h"
+
+namespace orb::calc {
+namespace {
+
+enum class Option {
+  kHelp,
+  kVersion,
+  kInit,
+  kReport,
+  kParamFile,
+  kLat,
+  kLon,
+  kStdLon,
+  kDate,
+  kTilt,
+  kAzimuth,
+  kDst,
+  kKt,
+  kGround,
+  kRho,
+  kCsv,
+  kTable,
+  kSites,
+};
+
+struct OptionName {
+  std::string_view name;
+  Option option;
+  bool takes_value;
+};
+
+constexpr OptionName kOptions[] = {
+    {"--help", Option::kHelp, false},
+    {"--version", Option::kVersion, false},
+    {"--init", Option::kInit, false},
+    {"--report", Option::kReport, true},
+    {"--param-file", Option::kParamFile, true},
+    {"--lat", Option::kLat, true},
+    {"--lon", Option::kLon, true},
+    {"--std-lon", Option::kStdLon, true},
+    {"--date", Option::kDate, true},
+    {"--tilt", Option::kTilt, true},
+    {"--azimuth", Option::kAzimuth, true},
+    {"--dst", Option::kDst, true},
+    {"--kt", Option::kKt, true},
+    {"--ground", Option::kGround, true},
+    {"--rho", Option::kRho, true},
+    {"--csv", Option::kCsv, false},
+    {"--table", Option::kTable, true},
+    {"--sites", Option::kSites, true},
+};
+
+const OptionName* FindOption(std::string_view name) {
+  for (const OptionName& o : kOptions)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+// Reads the command line option by option; the first problem stops it.
+class Parser {
+ public:
+  std::variant<CommandLine, std::string> Parse(std::span<const std::string_view> args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+      const std::string_view arg = args[i];
+      if (!arg.starts_with("--")) {
+        return arg.starts_with('-') ? Quoted(arg) + ": no such option"
+                                    : Quoted(arg) + ": not an option (orbexe takes options only)";
+      }
+      const size_t equals = arg.find('=');
+      const std::string_view name = arg.substr(0, equals);
+      const OptionName* option = FindOption(name);
+      if (option == nullptr) return std::string(name) + ": no such option";
+      std::string_view value;
+      if (option->takes_value) {
+        if (equals != std::string_view::npos) {
+          value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+          value = args[++i];
+        } else {
+          return std::string(name) + ": needs a value";
+        }
+      } else if (equals != std::string_view::npos) {
+        return std::string(name) + ": takes no value";
+      }
+      if (option->option == Option::kHelp) return CommandLine{CommandKind::kHelp, {}};
+      if (option->option == Option::kVersion) return CommandLine{CommandKind::kVersion, {}};
+      if (Seen(option->option)) return std::string(name) + ": given twice";
+      given_.push_back(*option);
+      if (!Take(option->option, value)) return std::string(name) + ": " + problem_;
+    }
+    return Finish();
+  }
+
+ private:
+  bool Seen(Option o) const {
+    return std::any_of(given_.begin(), given_.end(), [o](const auto& g) { return g.option == o; });
+  }
+
+  bool Fail(std::string problem) {
+    problem_ = std::move(problem);
+    return false;
+  }
+
+  // A number inside the limits, or false with the problem.
+  bool Limited(std::string_view text, std::optional<float> lower, std::optional<float> upper,
+               std::optional<float>& into) {
+    const NumberArgument number = ReadNumberArgument(text);
+    if (!number.value) return Fail(number.problem);
+    const std::string outside = LimitProblem(text, *number.value, lower, upper);
+    if (!outside.empty()) return Fail(outside);
+    into = number.value;
+    return true;
+  }
+
+  // A line of the main parameter form, within its limits.
+  bool MainLine(std::string_view text, int line, std::optional<float>& into) {
+    return Limited(text, LowerLimit(MainParamForm(), line), UpperLimit(MainParamForm(), line),
+                   into);
+  }
+
+  // One part of MM/DD: a whole number inside its form line's limits.
+  bool DatePart(std::string_view text, const char* part, int line, std::optional<float>& into) {
+    if (!MainLine(text, line, into)) return Fail(std::string(part) + " " + problem_);
+    if (*into != std::trunc(*into))
+      return Fail(std::string(part) + " " + Quoted(text) + " is not a whole number");
+    return true;
+  }
+
+  bool Date(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.find('/', slash + 1) != std::string_view::npos)
+      return Fail(Quoted(text) + " is not a date MM/DD");
+    ParamOverrides& o = request_.overrides;
+    if (!DatePart(text.substr(0, slash), "month", 4, o.Month) ||
+        !DatePart(text.substr(slash + 1), "day", 5, o.Day)) {
+      return false;
+    }
+    // The form lets 31 April through and the report then works on day 0; here there is no
+    // one to show the error to and ask again, so the date is refused at once.
+    if (model::DayNumber(static_cast<int16_t>(*o.Month), static_cast<int16_t>(*o.Day)).rejected)
+      return Fail(Quoted(text) + ": no such day in this month");
+    return true;
+  }
+
+  bool Take(Option option, std::string_view value) {
+    ParamOverrides& o = request_.overrides;
+    switch (option) {
+      case Option::kInit:
+        return true;
+      case Option::kCsv:
+        request_.csv = true;
+        return true;
+      case Option::kReport: {
+        const std::string letter = Lowered(value);
+        if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'd')
+          return Fail(Quoted(value) + " is no report (a, b, c or d)");
+        request_.report = letter[0];
+        return true;
+      }
+      case Option::kParamFile:
+        if (value.empty()) return Fail("needs a file name");
+        request_.param_file = value;
+        return true;
+      case Option::kSites:
+        if (value.empty()) return Fail("needs a file name");
+        request_.sites_file = value;
+        return true;
+      case Option::kTable:
+        if (value.empty()) return Fail("needs a table name");
+        request_.table = value;
+        return true;
+      case Option::kLat:
+        return MainLine(value, 1, o.Lat);
+      case Option::kLon:
+        return MainLine(value, 2, o.Lloc);
+      case Option::kStdLon:
+        return MainLine(value, 3, o.Lst);
+      case Option::kTilt:
+        return MainLine(value, 6, o.Tilt);
+      case Option::kAzimuth:
+        return MainLine(value, 7, o.SurfAz);
+      case Option::kDate:
+        return Date(value);
+      case Option::kDst: {
+        const std::string word = Lowered(value);
+        if (word != "on" && word != "off") return Fail(Quoted(value) + " is neither on nor off");
+        o.DstOn = word == "on" ? 1.0f : 0.0f;
+        return true;
+      }
+      case Option::kKt:
+        return Limited(value, kFractionLowest, kFractionHighest, request_.Kt);
+      case Option::kRho:
+        return Limited(value, kFractionLowest, kFractionHighest, request_.Rho);
+      case Option::kGround:
+        return Limited(value, 0.0f, std::nullopt, request_.GroundMJ);
+      case Option::kHelp:
+      case Option::kVersion:
+        break;
+    }
+    return true;
+  }
+
+  std::variant<CommandLine, std::string> Finish() {
+    if (given_.empty()) return CommandLine{};
+    const auto name_of = [this](Option o) {
+      return std::find_if(given_.begin(), given_.end(),
+                          [o](const auto& g) { return g.option == o; })
+          ->name;
+    };
+    if (Seen(Option::kInit)) {
+      for (const OptionName& g : given_)
+        if (g.option != Option::kInit) return std::string(g.name) + ": not with --init";
+      return CommandLine{CommandKind::kInit, {}};
+    }
+    if (!Seen(Option::kReport)) return std::string(given_.front().name) + ": needs --report";
+    for (const Option ground : {Option::kKt, Option::kGround, Option::kRho}) {
+      if (Seen(ground) && request_.report != 'a')
+        return std::string(name_of(ground)) + ": only for report a";
+    }
+    if (Seen(Option::kKt) && Seen(Option::kGround))
+      return "--ground: not with --kt (the clearness index is computed from it)";
+    if (Seen(Option::kSites)) {
+      for (const Option site : {Option::kLat, Option::kLon, Option::kStdLon}) {
+        if (Seen(site))
+          return std::string(name_of(site)) + ": not with --sites (each row gives its own)";
+      }
+    }
+    return CommandLine{CommandKind::kReport, request_};
+  }
+
+  std::vector<OptionName> given_;
+  ReportRequest request_;
+  std::string problem_;
+};
+
+}  // namespace
+
+void ApplyOverrides(const ParamOverrides& overrides, params::ParamSet& p) {
+  const auto put = [](const std::optional<float>& value, float& into) {
+    if (value) into = *value;
+  };
+  put(overrides.Lat, p.Lat());
+  put(overrides.Lloc, p.Lloc());
+  put(overrides.Lst, p.Lst());
+  put(overrides.Month, p.Month());
+  put(overrides.Day, p.Day());
+  put(overrides.Tilt, p.Tilt());
+  put(overrides.SurfAz, p.SurfAz());
+  put(overrides.DstOn, p.DstOn());
+}
+
+std::variant<CommandLine, std::string> ParseCommandLine(std::span<const std::string_view> args) {
+  return Parser().Parse(args);
+}
+
+}  // namespace orb::calc
