@@ -5,48 +5,66 @@
 #include "model/sun_day.h"
 #include "params/day_number_notice.h"
 #include "platform/cp437.h"
-#include "runtime/format_template.h"
 
 namespace orb::calc {
 
 using platform::Cp437;
-using runtime::Using;
+using Cell = ReportCell;
 
-namespace {
-
-void DrawBox(ui::Ui& ui) {
-  constexpr int kCol = 7;
-  ui.PrintAt(9, kCol, Cp437("╒") + Repeated("═", 37) + Cp437("╤") + Repeated("═", 28) + Cp437("╕"));
+ReportTable DaySummaryTable(const model::WorkingCopies& w, const model::SolarDay& d) {
+  ReportTable t;
+  t.name = "day";
+  t.col = 7;
+  // In the order the texts take their values.
+  t.columns = {"latitude [degree]",
+               "date [mm/dd]",
+               "longitude [degree]",
+               "day number [1-365]",
+               "std. longitude [degree]",
+               "daylight saving [w/ or w/o]",
+               "declination [rad]",
+               "declination [degree]",
+               "E.T. radiation normal to the rays [W/m2]",
+               "sunset hour angle [degree]",
+               "sunrise [h:mm]",
+               "sunset [h:mm]",
+               "solar noon [h:mm]",
+               "day length [h:mm]"};
   const std::string side = Cp437("│") + std::string(66, ' ') + Cp437("│");
-  for (int row = 10; row <= 20; ++row) ui.PrintAt(row, kCol, side);
-  ui.PrintAt(21, kCol, Cp437("╘") + Repeated("═", 66) + Cp437("╛"));
+  std::vector<std::string>& lines = t.head;
+  lines.push_back(Cp437("╒") + Repeated("═", 37) + Cp437("╤") + Repeated("═", 28) + Cp437("╕"));
+  for (int row = 10; row <= 20; ++row) lines.push_back(side);
+  lines.push_back(Cp437("╘") + Repeated("═", 66) + Cp437("╛"));
+  // The texts stand from column 10, over the box drawn from column 7.
+  const auto text = [&](int row, const char* tmpl, std::vector<Cell> cells) {
+    Overlay(lines[static_cast<size_t>(row - 9)], 3, t.Summary(Cp437(tmpl), std::move(cells)));
+  };
+  text(10, "Local Latitude   : #####.## degree │        Date:   ##/##",
+       {Cell::Number(w.LatW), Cell::Date(w.MonthW, w.DayW)});
+  text(11, "      Longitude  : #####.## degree │ Julian date:    ### ",
+       {Cell::Number(w.LlocW), Cell::Integer(d.xn)});
+  text(12, "Std.  Longitude  : #####.## degree │ \\   \\ daylight saving ",
+       {Cell::Number(w.LstW), Cell::Text(d.DstTag)});
+  lines[4] = Cp437("╞") + Repeated("═", 37) + Cp437("╧") + Repeated("═", 28) + Cp437("╡");
+  text(15, "Sun's declination angle : ####.#### rad =  ####.#### degree ",
+       {Cell::Number(model::fnrad(d.Sd)), Cell::Number(d.Sd)});
+  text(16, "E.T. radiation on plane NORMAL to sun ray : ######.##  W/m² ", {Cell::Number(d.Gsc)});
+  text(17, "the Sun Set Hour Angle  :  ###.###  degree", {Cell::Number(d.SunsetHA)});
+  text(18, "Sun Rise at   <###:###>  Sun Set at <###:###>, local time",
+       {Cell::Clock(d.RiseH, d.RiseM), Cell::Clock(d.SetH, d.SetM)});
+  text(19, "Solar Noon at <###:###>  Day Length :  ## hrs ## min ",
+       {Cell::Clock(d.NoonH, d.NoonM), Cell::Clock(d.DayLenH, d.DayLenM)});
+  return t;
 }
-
-}  // namespace
 
 void DaySummary(ui::Ui& ui, const model::WorkingCopies& w, model::SolarDay& d) {
   d.xn = params::DayNumberWithNotice(ui, w.MonthW, w.DayW);
   BlankCells(ui, 22, 5, 70);
   BlankCells(ui, 23, 5, 70);
-  DrawBox(ui);
   model::SunDay(w, d);
-
-  constexpr int kCol = 10;
-  const auto line = [&](int row, const char* tmpl, std::initializer_list<runtime::UsingArg> args) {
-    ui.PrintAt(row, kCol, Using(Cp437(tmpl), args));
-  };
-  line(10, "Local Latitude   : #####.## degree │        Date:   ##/##", {w.LatW, w.MonthW, w.DayW});
-  line(11, "      Longitude  : #####.## degree │ Julian date:    ### ", {w.LlocW, d.xn});
-  line(12, "Std.  Longitude  : #####.## degree │ \\   \\ daylight saving ", {w.LstW, d.DstTag});
-  ui.PrintAt(13, 7, Cp437("╞") + Repeated("═", 37) + Cp437("╧") + Repeated("═", 28) + Cp437("╡"));
-  line(15, "Sun's declination angle : ####.#### rad =  ####.#### degree ",
-       {model::fnrad(d.Sd), d.Sd});
-  line(16, "E.T. radiation on plane NORMAL to sun ray : ######.##  W/m² ", {d.Gsc});
-  line(17, "the Sun Set Hour Angle  :  ###.###  degree", {d.SunsetHA});
-  line(18, "Sun Rise at   <###:###>  Sun Set at <###:###>, local time",
-       {d.RiseH, d.RiseM, d.SetH, d.SetM});
-  line(19, "Solar Noon at <###:###>  Day Length :  ## hrs ## min ",
-       {d.NoonH, d.NoonM, d.DayLenH, d.DayLenM});
+  const ReportTable summary = DaySummaryTable(w, d);
+  int row = 9;
+  for (const std::string& line : summary.head) ui.PrintAt(row++, summary.col, line);
   BlinkingStop(ui, 22, 25, std::string(" ") + kPressEnter);
 }
 

@@ -156,6 +156,10 @@ std::string FormatField(const Segment& f, const UsingArg& arg) {
 }  // namespace
 
 std::string Using(std::string_view tmpl, std::initializer_list<UsingArg> args) {
+  return UsingArgs(tmpl, std::span<const UsingArg>(args.begin(), args.size()));
+}
+
+std::string UsingArgs(std::string_view tmpl, std::span<const UsingArg> args) {
   const std::vector<Segment> segments = ParseTemplate(tmpl);
   const bool has_fields = std::any_of(segments.begin(), segments.end(), [](const Segment& s) {
     return s.kind != Segment::Kind::kLiteral;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,5 +53,8 @@ class UsingArg {
 // field is taken by its number value (Val); a number given to a text field is taken as its
 // Str text.
 std::string Using(std::string_view tmpl, std::initializer_list<UsingArg> args);
+
+// The same for args gathered at run time (a table row whose fields come from a list).
+std::string UsingArgs(std::string_view tmpl, std::span<const UsingArg> args);
 
 }  // namespace orb::runtime

@@ -1,0 +1,20 @@
+// A report's tables as a batch writes them: UTF-8 text laid out as the screens lay them out,
+// or CSV.
+#pragma once
+
+#include <string>
+
+#include "calc/report_table.h"
+
+namespace orb::calc {
+
+// The tables' lines without page stops: each table once, in UTF-8 without trailing blanks,
+// from its screen column; a blank line between tables, none before a table that follows the
+// one before it, and a table beside the one before it merged into its lines.
+std::string TablesText(const ReportTables& tables);
+
+// RFC 4180 CSV with CR LF line ends: per table a header row of column names, then its
+// records; a blank line between tables.
+std::string TablesCsv(const ReportTables& tables);
+
+}  // namespace orb::calc
