@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what ORB needs, builds the test build (AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test, checks that the release build compiles without a warning, and, where
-# clang is installed, runs each libFuzzer target for a short while (ORB_FUZZ_SECONDS, 15 s).
+# and runs every test, checks that the release build compiles without a warning and that its
+# Debian package unpacks and runs, and, where clang is installed, runs each libFuzzer target
+# for a short while (ORB_FUZZ_SECONDS, 15 s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
@@ -10,6 +11,9 @@ cmake --build --preset test
 ctest --preset test -j "$(nproc)"
 cmake --preset werror >/dev/null
 cmake --build --preset werror
+# The Debian package of that release-style build, as it is handed out, unpacked and run.
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build-werror/CPackConfig.cmake)
+tests/package/deb_test.sh build-werror "$version" data/orb.dft build-werror/package-test
 if command -v clang++ >/dev/null; then
   cmake --preset fuzz -DORB_FUZZ_SECONDS="${ORB_FUZZ_SECONDS:-15}" >/dev/null
   cmake --build --preset fuzz
