@@ -1,0 +1,88 @@
+#include "calc/batch_run.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "calc/batch_report.h"
+#include "calc/number_argument.h"
+#include "runtime/program_end.h"
+
+namespace orb::calc {
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The report's own name for the table asked for (letter case aside).
+std::string TableName(char report, const std::string& asked) {
+  if (asked.empty()) return asked;
+  const std::vector<std::string> names = ReportTableNames(report);
+  // A report with no tables to name is the report's own to refuse.
+  if (names.empty()) return asked;
+  for (const std::string& name : names)
+    if (SameIgnoringCase(name, asked)) return name;
+  std::string known;
+  for (const std::string& name : names) known += (known.empty() ? "" : ", ") + Quoted(name);
+  throw BatchInputError("--table: " + Quoted(asked) + " is no table of report " +
+                        std::string(1, report) + " (" + known + ")");
+}
+
+params::ParamSet LoadedParams(const std::string& path) {
+  params::ParamSet p;
+  model::WorkingCopies unused;
+  try {
+    params::ParamLoad(path, p, unused);
+  } catch (const runtime::ProgramEnd& end) {
+    throw BatchInputError(end.what());
+  }
+  return p;
+}
+
+}  // namespace
+
+std::string SiteHeading(const Site& site, int number, bool csv) {
+  const std::string n = std::to_string(number);
+  if (csv) {
+    return "Site,Latitude (degree),Longitude (degree),Standard meridian (degree)\r\n" + n + "," +
+           NumberText(site.Lat) + "," + NumberText(site.Lloc) + "," + NumberText(site.Lst) +
+           "\r\n\r\n";
+  }
+  return "Site " + n + ": latitude " + NumberText(site.Lat) + ", longitude " +
+         NumberText(site.Lloc) + ", standard meridian " + NumberText(site.Lst) + "\n";
+}
+
+std::string BatchReportText(const ReportRequest& request) {
+  BatchReport job;
+  job.report = request.report;
+  job.format = request.csv ? ReportFormat::kCsv : ReportFormat::kText;
+  job.table = TableName(request.report, request.table);
+  job.ground = {request.Kt, request.GroundMJ, request.Rho};
+
+  params::ParamSet p = LoadedParams(request.param_file);
+  ApplyOverrides(request.overrides, p);
+  std::ostringstream out;
+  if (request.sites_file.empty()) {
+    WriteBatchReport(p, job, out);
+    return out.str();
+  }
+  const auto sites = LoadSiteList(request.sites_file);
+  if (const auto* problem = std::get_if<std::string>(&sites)) throw BatchInputError(*problem);
+  int number = 0;
+  for (const Site& site : std::get<std::vector<Site>>(sites)) {
+    if (number > 0) out << (request.csv ? "\r\n" : "\n");
+    out << SiteHeading(site, ++number, request.csv);
+    params::ParamSet at_site = p;
+    at_site.Lat() = site.Lat;
+    at_site.Lloc() = site.Lloc;
+    at_site.Lst() = site.Lst;
+    WriteBatchReport(at_site, job, out);
+  }
+  return out.str();
+}
+
+}  // namespace orb::calc

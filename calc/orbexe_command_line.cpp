@@ -1,0 +1,70 @@
+#include "calc/orbexe_command_line.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "calc/batch_options.h"
+#include "calc/batch_report.h"
+#include "calc/batch_run.h"
+#include "calc/orbexe_usage.h"
+#include "calc/param_file_init.h"
+#include "platform/write_all.h"
+
+namespace orb::calc {
+namespace {
+
+constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
+
+void Complain(const std::string& text) {
+  // Nothing more can be done when standard error itself cannot be written.
+  (void)platform::WriteAll(kStandardError, text);
+}
+
+int BadInput(const std::string& problem) {
+  Complain("orbexe: " + problem + "\n" + kUsageLine + "\n");
+  return kBadInputStatus;
+}
+
+int Print(const std::string& text) {
+  if (platform::WriteAll(kStandardOutput, text)) return 0;
+  Complain(std::string("orbexe: cannot write to standard output: ") + std::strerror(errno) + "\n");
+  return 1;
+}
+
+}  // namespace
+
+int RunOrbexeCommandLine(std::span<const std::string_view> args) {
+  const auto parsed = ParseCommandLine(args);
+  if (const auto* problem = std::get_if<std::string>(&parsed)) return BadInput(*problem);
+  const CommandLine& line = std::get<CommandLine>(parsed);
+  switch (line.kind) {
+    case CommandKind::kHelp:
+      return Print(OrbexeHelpText());
+    case CommandKind::kVersion:
+      return Print("orbexe (ORB) " ORB_VERSION "\n");
+    case CommandKind::kInit: {
+      const InitOutcome outcome = InitParamFile(params::kParamFileName);
+      if (outcome.status != 0) {
+        Complain(outcome.message + "\n");
+        return outcome.status;
+      }
+      return Print(outcome.message + "\n");
+    }
+    case CommandKind::kReport: {
+      std::string text;
+      try {
+        text = BatchReportText(line.report);
+      } catch (const BatchInputError& error) {
+        return BadInput(error.what());
+      }
+      return Print(text);
+    }
+    case CommandKind::kInteractive:
+      break;
+  }
+  return BadInput("no options");
+}
+
+}  // namespace orb::calc

@@ -1,0 +1,52 @@
+#include "calc/param_file_init.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "params/param_file.h"
+#include "platform/exclusive_file.h"
+#include "platform/program_path.h"
+
+namespace orb::calc {
+
+InitOutcome InitParamFile(const std::string& param_path) {
+  const std::optional<std::string> delivered = platform::FindDeliveredFile(params::kParamFileName);
+  if (!delivered) {
+    return {1,
+            "orbexe: no delivered " + std::string(params::kParamFileName) + " (looked for " +
+                platform::DeliveredFilePath(params::kParamFileName, platform::OwnExecutablePath()) +
+                ")"};
+  }
+  std::ifstream in(*delivered, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) return {1, "orbexe: cannot read " + *delivered + ": " + std::strerror(errno)};
+  switch (platform::CreateFileExclusively(param_path, text.str())) {
+    case platform::ExclusiveCreate::kCreated:
+      return {0, "orbexe: " + param_path + " copied from " + *delivered};
+    case platform::ExclusiveCreate::kAlreadyThere:
+      return {1, "orbexe: " + param_path +
+                     " is already here; --init never replaces it (remove it first to start "
+                     "again from the delivered parameters)"};
+    case platform::ExclusiveCreate::kFailed:
+      break;
+  }
+  return {1, "orbexe: cannot make " + param_path + ": " + std::strerror(errno)};
+}
+
+std::optional<std::string> MissingParamFileNotice(const std::string& param_path) {
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(param_path, ec);
+  if (status.type() != std::filesystem::file_type::not_found) return std::nullopt;
+  const std::optional<std::string> delivered = platform::FindDeliveredFile(params::kParamFileName);
+  if (!delivered) return std::nullopt;
+  return "orbexe: no " + param_path +
+         " in this folder, where the calculator keeps its parameters.\n"
+         "\"orbexe --init\" copies the delivered one here to start from:\n  " +
+         *delivered;
+}
+
+}  // namespace orb::calc
