@@ -1,5 +1,5 @@
-// What orbhelp says about itself: its help, its version, and the answer to an unknown option.
-// None of it needs the manual or the terminal.
+// What orbhelp says about itself: its help, its version, and the answer to an unknown option,
+// in the form orbexe and orbgraph use. None of it needs the manual or the terminal.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,7 @@
 
 namespace orb::viewer {
 
-inline constexpr const char* kUsageLine = "Usage: orbhelp [/s] [--help] [--version]";
+inline constexpr const char* kUsageLine = "usage: orbhelp [/s] [--help] [--version]";
 
 // Exit status for a command line the viewer cannot run with.
 inline constexpr int kBadUsageStatus = 2;

@@ -107,13 +107,13 @@ TEST(OrbhelpEnds, ItsOwnOptionsNeedNeitherTheManualNorTheTerminal) {
   EXPECT_EQ(version.err, "");
   EXPECT_EQ(version.status, 0);
   const Ending help = RunProgram(program, true, "--help");
-  EXPECT_EQ(help.out.rfind("Usage: orbhelp", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("usage: orbhelp", 0), 0u) << help.out;
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.status, 0);
   const Ending bad = RunProgram(program, true, "--mono");
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err,
-            "orbhelp: unknown option \"--mono\"\nUsage: orbhelp [/s] [--help] [--version]\n");
+            "orbhelp: unknown option \"--mono\"\nusage: orbhelp [/s] [--help] [--version]\n");
   EXPECT_EQ(bad.status, 2);
 }
 
