@@ -49,7 +49,7 @@ cmp -s "$usr/share/orb/orb.dft" "$delivered" || fail "usr/share/orb/orb.dft is n
 unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -vE '^\./usr/(bin|share/(orb|man|doc/orb))(/|$)|^\./usr/(share/(doc/)?)?$' || true)
 [ -z "$unexpected" ] || fail "the package holds more than ORB: $unexpected"
 
-for program in orbhelp; do
+for program in orbexe orbgraph orbhelp; do
   got=$("$usr/bin/$program" --version) || fail "$program --version ended with status $?"
   [ "$got" = "$program (ORB) $version" ] || fail "$program --version says '$got'"
 done
@@ -57,14 +57,6 @@ done
 if out=$("$usr/bin/orbhelp" /s </dev/null 2>&1); then fail "orbhelp /s without a terminal ended well"; fi
 grep -q "needs a terminal" <<<"$out" || fail "installed orbhelp has lost its guide: $out"
 
-# The calculator's and the graphs program's own command lines are still to come.
-if ! "$usr/bin/orbexe" --version >/dev/null 2>&1; then
-  echo "the calculator has no command line yet: its checks wait"
-else
-for program in orbexe orbgraph; do
-  got=$("$usr/bin/$program" --version) || fail "$program --version ended with status $?"
-  [ "$got" = "$program (ORB) $version" ] || fail "$program --version says '$got'"
-done
 # A new folder: without orb.dft the calculator says how to begin, --init copies the
 # delivered file (and never over one that is there), and a report runs on it.
 cd "$scratch/work"
@@ -80,7 +72,6 @@ cp "$delivered" orb.dft
 grep -q "Julian date" report.txt || fail "the report has no day summary: $(head -5 report.txt)"
 grep -q "S O L A R   A N G L E" report.txt || fail "the report has no solar angle table"
 cmp -s orb.dft "$delivered" || fail "a report changed orb.dft"
-fi
 
 # man finds the pages under the root's share/man.
 for page in "1 orbexe" "1 orbgraph" "1 orbhelp" "5 orb.dft"; do
