@@ -5,11 +5,16 @@
 
 #include "calc/angle_tables.h"
 #include "calc/day_summary.h"
+#include "calc/ground_level_tables.h"
+#include "calc/hourly_plane_table.h"
+#include "calc/month_tables.h"
 #include "calc/report_output.h"
 #include "model/calendar.h"
 #include "model/hour_table.h"
 #include "model/sun_day.h"
 #include "params/day_number_notice.h"
+#include "runtime/format_template.h"
+#include "runtime/number_text.h"
 
 namespace orb::calc {
 
@@ -40,12 +45,83 @@ ReportTables AngleReport(params::ParamSet& p, model::WorkingCopies& w) {
   return tables;
 }
 
+// The answers the dialogue would take, checked as it checks them.
+GroundAnswers BatchGroundAnswers(const GroundInputs& in, float H0) {
+  if (in.Kt && in.GroundMJ) {
+    throw BatchInputError("a clearness index and a daily total at ground level: give one of them");
+  }
+  float Kt = in.Kt.value_or(0.75f);
+  if (in.GroundMJ) {
+    Kt = ClearnessFromGroundTotal(*in.GroundMJ, H0);
+    if (!(Kt >= 0.0f && Kt <= 1.0f)) {
+      throw BatchInputError("a daily total of " + runtime::Str(*in.GroundMJ).substr(1) +
+                            " MJ/m2 at ground level against " + runtime::Using("###.###", {H0}) +
+                            " MJ/m2 at the top of the atmosphere gives a clearness index of " +
+                            runtime::Str(Kt).substr(1) + ", outside 0-1");
+    }
+  } else if (!(Kt >= 0.0f && Kt <= 1.0f)) {
+    throw BatchInputError("the clearness index " + runtime::Str(Kt).substr(1) + " is outside 0-1");
+  }
+  const float Rho = in.Rho.value_or(0.2f);
+  if (!(Rho >= 0.0f && Rho <= 1.0f)) {
+    throw BatchInputError("the reflectance " + runtime::Str(Rho).substr(1) + " is outside 0-1");
+  }
+  return GroundAnswersFor(Kt, Rho);
+}
+
+ReportTables GroundReport(params::ParamSet& p, model::WorkingCopies& w, const GroundInputs& in) {
+  model::SolarDay d = BatchDay(w);
+  ReportTables tables{DaySummaryTable(w, d)};
+  const float DayK = model::DayK(d.Gsc);
+  w.AzW = p.SurfAz();
+  GroundAnswers answers;
+  for (const model::Plane plane :
+       {model::Plane::Horizontal, model::Plane::Vertical, model::Plane::Tilted}) {
+    model::HourTable(w, d, p.Tilt(), p.SurfAz());
+    const PlaneDay day = IntegratePlane(w, d, plane, DayK, p.Tilt());
+    if (plane == model::Plane::Horizontal) {
+      answers = BatchGroundAnswers(in, day.H0);
+      tables.push_back(GroundAnswersTable(answers, day.H0));
+    }
+    for (ReportTable& t : GroundPlaneTables(w, d, plane, answers, day, p.Tilt(), p.SurfAz())) {
+      tables.push_back(std::move(t));
+    }
+  }
+  return tables;
+}
+
+ReportTables MonthReport(params::ParamSet& p, model::WorkingCopies& w) {
+  ReportTables tables{SunTimesTable(w)};
+  for (ReportTable& t : RadiationTables(w, p.Tilt(), p.SurfAz())) tables.push_back(std::move(t));
+  return tables;
+}
+
+ReportTables HourlyReport(params::ParamSet& p, model::WorkingCopies& w) {
+  model::SolarDay d = BatchDay(w);
+  ReportTables tables{DaySummaryTable(w, d)};
+  const float DayK = model::DayK(d.Gsc);
+  const float HourK = model::HourK(d.Gsc);
+  for (const model::Plane plane :
+       {model::Plane::Horizontal, model::Plane::Vertical, model::Plane::Tilted}) {
+    HourlyPlaneTables plane_tables = HourlyPlane(p, w, d, plane, DayK, HourK);
+    tables.push_back(std::move(plane_tables.hours));
+    tables.push_back(std::move(plane_tables.box));
+  }
+  return tables;
+}
+
 ReportTables BuildReport(const params::ParamSet& params, const BatchReport& job) {
   // The reports compute on scratch copies; the caller's parameters stay as they are.
   params::ParamSet p = params;
   model::WorkingCopies w;
   params::MakeWorkingCopies(p, w);
   switch (job.report) {
+    case 'a':
+      return GroundReport(p, w, job.ground);
+    case 'b':
+      return MonthReport(p, w);
+    case 'c':
+      return HourlyReport(p, w);
     case 'd':
       return AngleReport(p, w);
     default:

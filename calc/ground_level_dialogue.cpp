@@ -36,9 +36,8 @@ float ClearnessFromGround(ui::Ui& ui, float H0) {
   ui.PrintAt(8, 10, "If still UNKNOWN, press Enter to continue. ");
   ui.PrintAt(10, 10, "Daily Solar Radiation at Ground Level :  ");
   const std::string ground = Answer(ui, 11, 1);
-  // Without sunshine there is nothing to compare the measurement with.
-  if (ground.empty() || H0 == 0.0f) return 0.75f;
-  return runtime::Val(ground) / H0;
+  if (ground.empty()) return 0.75f;
+  return ClearnessFromGroundTotal(runtime::Val(ground), H0);
 }
 
 float AskClearness(ui::Ui& ui, float H0) {
@@ -88,22 +87,40 @@ float AskReflectance(ui::Ui& ui) {
     if (!answer.empty()) Rho = runtime::Val(answer);
   } while (!(Rho >= 0.0f && Rho <= 1.0f));
   BlankCells(ui, 10, 1, 80);
-  ui.PrintAt(10, 28, Using("Reflectance :   #.##                                ", {Rho}));
+  ui.PrintAt(kReflectanceRow, kReflectanceCol, ReflectanceLine(Rho));
   return Rho;
 }
 
 }  // namespace
+
+float ClearnessFromGroundTotal(float ground, float H0) {
+  return H0 == 0.0f ? 0.75f : ground / H0;
+}
+
+GroundAnswers GroundAnswersFor(float Kt, float Rho) {
+  GroundAnswers answers;
+  answers.Kt = Kt == 0.0f ? 0.0001f : Kt;
+  answers.Rho = Rho;
+  answers.Cd = model::DiffuseCoefficient(answers.Kt);
+  return answers;
+}
+
+std::string ClearnessLine(float Kt) {
+  return Using("Daily Clearness Index : #.## ", {Kt});
+}
+
+std::string ReflectanceLine(float Rho) {
+  return Using("Reflectance :   #.##                                ", {Rho});
+}
 
 GroundAnswers AskGroundAnswers(ui::Ui& ui, float H0) {
   GroundAnswers answers;
   answers.Kt = AskClearness(ui, H0);
   // Row 11 holds the ground-level answer of the "?" path; it goes with the rest.
   for (int row = 6; row <= 11; ++row) BlankCells(ui, row, 1, 80);
-  ui.PrintAt(7, 23, Using("Daily Clearness Index : #.## ", {answers.Kt}));
+  ui.PrintAt(kClearnessRow, kClearnessCol, ClearnessLine(answers.Kt));
   ShowReflectanceTable(ui);
-  answers.Rho = AskReflectance(ui);
-  if (answers.Kt == 0.0f) answers.Kt = 0.0001f;
-  answers.Cd = model::DiffuseCoefficient(answers.Kt);
+  answers = GroundAnswersFor(answers.Kt, AskReflectance(ui));
   BlinkingStop(ui, 24, 27, kPressEnter);
   return answers;
 }

@@ -1,18 +1,9 @@
 #include "calc/report_month.h"
 
+#include "calc/month_tables.h"
 #include "calc/report_page.h"
-#include "model/calendar.h"
-#include "model/hour_table.h"
-#include "model/plane_trig.h"
-#include "model/radiation.h"
-#include "model/sun_day.h"
-#include "platform/cp437.h"
-#include "runtime/format_template.h"
 
 namespace orb::calc {
-
-using platform::Cp437;
-using runtime::Using;
 
 namespace {
 
@@ -39,80 +30,18 @@ class DayLines {
   int row_ = 6;
 };
 
-void CoordinatesLine(ui::Ui& ui, const model::WorkingCopies& w) {
-  ui.PrintAt(
-      1, 1,
-      Using(Cp437("Local Latitude, Longitude and std. Longitude: ###.##, ####.## and ####.## °"),
-            {w.LatW, w.LlocW, w.LstW}));
-}
-
-// The month the pages list.
-struct MonthSpan {
-  int16_t month;
-  int16_t first;  // day number of the month's first day
-};
-
-void SunTimesPage(ui::Ui& ui, model::WorkingCopies& w, const MonthSpan& m, int16_t days) {
+// A page: its head from row 1, the days below it, the lines after the days.
+void ShowPage(ui::Ui& ui, const ReportTable& days, const ReportTable* after) {
   ui.console().Clear();
-  CoordinatesLine(ui, w);
-  ui.PrintAt(2, 1, Repeated("─", 79));
-  ui.PrintAt(3, 1, "       Julian DayLIGHT  Sun's  SunSET     E.T.    ---<local time>--- Day   ");
-  ui.PrintAt(4, 1, "mm/dd  Day    saving  decl.ANG hourANG  SolarRad. Sun   Sun  Solar  length ");
-  ui.PrintAt(5, 1,
-             Cp437("─────  ────── ─────── ────<degree>───── ──<W/m²>─ rise  set  noon  ─hr-min─"));
-  const std::string date_tmpl = "##/##   ###    \\   \\";
-  const std::string sun_tmpl = " ####.###  ###.### ######.## ##:## ##:## ##:##  ##  ##";
+  int row = 1;
+  for (const std::string& line : days.head) ui.PrintAt(row++, 1, line);
   DayLines lines(ui);
-  model::SolarDay d;
-  for (int16_t xn = m.first; xn <= m.first + days - 1; ++xn) {
-    d.xn = xn;
-    model::SunDay(w, d);
-    lines.Add(Using(date_tmpl, {m.month, xn - m.first + 1, xn, d.DstTag}) +
-              Using(sun_tmpl, {d.Sd, d.SunsetHA, d.Gsc, d.RiseH, d.RiseM, d.SetH, d.SetM, d.NoonH,
-                               d.NoonM, d.DayLenH, d.DayLenM}));
+  for (const std::string& line : days.rows) lines.Add(line);
+  if (after) {
+    row = lines.next_row();
+    for (const std::string& line : days.foot) ui.PrintAt(row++, 1, line);
+    for (const std::string& line : after->Lines()) ui.PrintAt(row++, 1, line);
   }
-  BlinkingStop(ui, 24, 15, kPressEnter);
-}
-
-void RadiationPage(ui::Ui& ui, model::WorkingCopies& w, const MonthSpan& m, int16_t days,
-                   float Tilt, float SurfAz) {
-  ui.console().Clear();
-  CoordinatesLine(ui, w);
-  const auto rule = [](const char* left, const char* join, const char* right) {
-    return Cp437(left) + Repeated("─", 25) + Cp437(join) + Repeated("─", 27) + Cp437(join) +
-           Repeated("─", 17) + Cp437(right);
-  };
-  ui.PrintAt(2, 1, rule("┌", "┬", "┐"));
-  ui.PrintAt(3, 1,
-             Cp437("│        Julian DayLight │  E.T.           E.T.      │      E.T.       │"));
-  ui.PrintAt(4, 1,
-             Cp437("│ mm/dd  Day    saving   │SolarRad.      SolarRad.   │      PAR        │"));
-  ui.PrintAt(5, 1,
-             Cp437("├──────  ────── ─────────┼─< W/m² >── ──<MJ/m²-day>──┼── Mole/m²-day ──┤"));
-  const std::string tmpl =
-      Cp437("│ ##/##   ###    \\   \\   │######.##       ###.###    │    ####.###     │");
-  DayLines lines(ui);
-  model::SolarDay d;
-  float sum = 0.0f;
-  for (int16_t xn = m.first; xn <= m.first + days - 1; ++xn) {
-    d.xn = xn;
-    model::SunDay(w, d);
-    model::HourTable(w, d, Tilt, SurfAz);
-    w.TiltW = 0.0f;
-    w.AzW = SurfAz;
-    model::PlaneTrig(w, d);
-    const float H = model::Hday(d, model::Plane::Horizontal, model::DayK(d.Gsc));
-    sum += H;
-    lines.Add(
-        Using(tmpl, {m.month, xn - m.first + 1, xn, d.DstTag, d.Gsc, H, H * model::ParPerMJ}));
-  }
-  int row = lines.next_row();
-  ui.PrintAt(row++, 1, rule("└", "┴", "┘"));
-  ui.PrintAt(row++, 1,
-             Using(Cp437("   Monthly ET solar Radiation  :       ######.###  MJ/m²-month"), {sum}));
-  ui.PrintAt(row, 1,
-             Using(Cp437("   Average ET solar Radiation  :       ######.###  MJ/m²-day  "),
-                   {sum / static_cast<float>(days)}));
   BlinkingStop(ui, 24, 15, kPressEnter);
 }
 
@@ -120,10 +49,9 @@ void RadiationPage(ui::Ui& ui, model::WorkingCopies& w, const MonthSpan& m, int1
 
 void MonthTableReport(Calculator& calc) {
   model::WorkingCopies& w = calc.working;
-  const int16_t days = model::DaysInMonth(w.MonthW);
-  const MonthSpan m{w.MonthW, model::DayNumber(w.MonthW, 1).xn};
-  SunTimesPage(calc.ui, w, m, days);
-  RadiationPage(calc.ui, w, m, days, calc.params.Tilt(), calc.params.SurfAz());
+  ShowPage(calc.ui, SunTimesTable(w), nullptr);
+  const ReportTables radiation = RadiationTables(w, calc.params.Tilt(), calc.params.SurfAz());
+  ShowPage(calc.ui, radiation[0], &radiation[1]);
 }
 
 }  // namespace orb::calc

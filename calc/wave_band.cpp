@@ -73,13 +73,29 @@ void ShowWaveFrac(ui::Ui& ui) {
   ui.PrintAt(kRow + 1 + kRowsPerColumn, kCol, FracRule("└", "┴", "┘"));
 }
 
-void ShowWaveBox(ui::Ui& ui, params::ParamSet& params, model::Plane plane, float SumAll, float Hday,
-                 float SumFrame) {
-  constexpr int kCol = 47;
-  auto& screen = ui.console();
-  const auto line = [&](int row, const char* text) { ui.PrintAt(row, kCol, Cp437(text)); };
-  const auto value = [&](int row, const char* tmpl, float v) {
-    ui.PrintAt(row, kCol, Using(Cp437(tmpl), {v}));
+ReportTable WaveBoxTable(params::ParamSet& params, model::Plane plane, float SumAll, float Hday,
+                         float SumFrame) {
+  using Cell = ReportCell;
+  ReportTable t;
+  t.col = 47;
+  t.columns = {"sum of the hours [MJ/m2]",
+               "daily integral [MJ/m2]",
+               "time frame [MJ/m2]",
+               "wave band [MJ/m2]",
+               "wave band in the time frame [MJ/m2]",
+               "300-1100 nm [MJ/m2]",
+               "400-700 nm [MJ/m2]",
+               "400-700 nm [mol/m2]",
+               "time frame / sum of the hours [%]",
+               "wave band in the time frame / sum of the hours [%]",
+               "time frame from [h]",
+               "time frame to [h]",
+               "wave band from [nm]",
+               "wave band to [nm]"};
+  std::vector<std::string>& lines = t.head;
+  const auto line = [&](const char* text) { lines.push_back(Cp437(text)); };
+  const auto value = [&](const char* tmpl, float v) {
+    lines.push_back(t.Summary(Cp437(tmpl), {Cell::Number(v)}));
   };
   // The fractions are typed by hand; a band given upside down gives negative values.
   const float band = params.FracHigh() - params.FracLow();
@@ -87,39 +103,56 @@ void ShowWaveBox(ui::Ui& ui, params::ParamSet& params, model::Plane plane, float
   // difference, which times no energy would be no number at all.
   const auto in_band = [band](float energy) { return energy == 0.0f ? 0.0f : band * energy; };
 
-  line(1, "╔══════════════════════════════╗");
-  line(2, "║ E.T. solar insolation on the ║");
-  const int fg = screen.foreground(), bg = screen.background();
-  ui.SlotColor(PlaneSlot(plane), 0);
-  line(3, PlaneLine(plane));
-  screen.SetColor(fg, bg);
-  line(4, "║  Wave Band TimeFrame  Values ║");
-  line(5, "╠═ ═════════ ═════════ ════════╣");
-  value(6, "║1. Total     Total▀    ###.## ║", SumAll);
-  value(7, "║2. Total     Total▒    ###.## ║", Hday);
-  value(8, "║3. Total     Assig.«   ###.## ║", SumFrame);
-  value(9, "║4. Assig.»   Total     ###.## ║", in_band(SumAll));
-  value(10, "║5. Assig.    Assig.    ###.## ║", in_band(SumFrame));
-  value(11, "║6. 300-1100  Total     ###.## ║", SumAll * model::kFrac300To1100);
-  value(12, "║7. 400- 700  Total     ###.## ║", SumAll * model::kFrac400To700);
-  value(13, "║8. 400- 700  Total   (####.##)║", SumAll * model::ParPerMJ);
-  line(14, "╟══════════════════════════════╢");
+  line("╔══════════════════════════════╗");
+  line("║ E.T. solar insolation on the ║");
+  line(PlaneLine(plane));
+  line("║  Wave Band TimeFrame  Values ║");
+  line("╠═ ═════════ ═════════ ════════╣");
+  value("║1. Total     Total▀    ###.## ║", SumAll);
+  value("║2. Total     Total▒    ###.## ║", Hday);
+  value("║3. Total     Assig.«   ###.## ║", SumFrame);
+  value("║4. Assig.»   Total     ###.## ║", in_band(SumAll));
+  value("║5. Assig.    Assig.    ###.## ║", in_band(SumFrame));
+  value("║6. 300-1100  Total     ###.## ║", SumAll * model::kFrac300To1100);
+  value("║7. 400- 700  Total     ###.## ║", SumAll * model::kFrac400To700);
+  value("║8. 400- 700  Total   (####.##)║", SumAll * model::ParPerMJ);
+  line("╟══════════════════════════════╢");
   if (SumAll != 0.0f) {
-    value(15, "║9. Ratio  :  3/1 =  ###.## %  ║", 100.0f * SumFrame / SumAll);
-    value(16, "║A. Ratio  :  5/1 =  ###.## %  ║", in_band(SumFrame) * 100.0f / SumAll);
+    value("║9. Ratio  :  3/1 =  ###.## %  ║", 100.0f * SumFrame / SumAll);
+    value("║A. Ratio  :  5/1 =  ###.## %  ║", in_band(SumFrame) * 100.0f / SumAll);
   } else {
-    line(15, "║                              ║");
-    line(16, "║                              ║");
+    // No energy, no ratios: blank on the screen, empty in CSV.
+    lines.push_back(t.Summary(Cp437("║                              ║"), {Cell::Blank()}));
+    lines.push_back(t.Summary(Cp437("║                              ║"), {Cell::Blank()}));
   }
-  line(17, "╟──────────────────────────────╢");
-  line(18, "║ Total▀  : sum of hourly cal. ║");
-  line(19, "║ Total▒  : direct calculation ║");
-  ui.PrintAt(20, kCol,
-             Using(Cp437("║ Assig.« : ##:00 to ##:00     ║"), {params.TfStart(), params.TfEnd()}));
-  ui.PrintAt(21, kCol,
-             Using(Cp437("║ Assig.» : ####  to #### nm   ║"), {params.WbLow(), params.WbHigh()}));
-  line(22, "║ (....)  :  in mole/m²        ║");
-  line(23, "╙──────────────────────────────╜");
+  line("╟──────────────────────────────╢");
+  line("║ Total▀  : sum of hourly cal. ║");
+  line("║ Total▒  : direct calculation ║");
+  lines.push_back(t.Summary(Cp437("║ Assig.« : ##:00 to ##:00     ║"),
+                            {Cell::Number(params.TfStart()), Cell::Number(params.TfEnd())}));
+  lines.push_back(t.Summary(Cp437("║ Assig.» : ####  to #### nm   ║"),
+                            {Cell::Number(params.WbLow()), Cell::Number(params.WbHigh())}));
+  line("║ (....)  :  in mole/m²        ║");
+  line("╙──────────────────────────────╜");
+  return t;
+}
+
+void ShowWaveBox(ui::Ui& ui, params::ParamSet& params, model::Plane plane, float SumAll, float Hday,
+                 float SumFrame) {
+  ShowWaveBoxTable(ui, WaveBoxTable(params, plane, SumAll, Hday, SumFrame), plane);
+}
+
+void ShowWaveBoxTable(ui::Ui& ui, const ReportTable& box, model::Plane plane) {
+  auto& screen = ui.console();
+  const int fg = screen.foreground(), bg = screen.background();
+  int row = 1;
+  for (const std::string& line : box.head) {
+    // The plane's name in the plane's colour.
+    if (row == 3) ui.SlotColor(PlaneSlot(plane), 0);
+    ui.PrintAt(row, box.col, line);
+    if (row == 3) screen.SetColor(fg, bg);
+    ++row;
+  }
 }
 
 }  // namespace orb::calc

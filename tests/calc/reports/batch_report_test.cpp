@@ -74,6 +74,9 @@ struct ReportCase {
 
 const std::vector<ReportCase>& ReportCases() {
   static const std::vector<ReportCase> cases = {
+      {'a', GroundLevelReport, {}},
+      {'b', MonthTableReport, {}},
+      {'c', HourlyTablesReport, {}},
       {'d', AngleTablesReport, {66}},
   };
   return cases;
@@ -99,6 +102,7 @@ std::vector<std::string> ScreenRows(const ReportCase& report, const ParamCase& c
   run.calc.params = Params(c);
   params::MakeWorkingCopies(run.calc.params, run.calc.working);
   if (report.report == 'a') {
+    run.recorder.Type("\r");  // the day summary
     for (const std::string& answer : c.ground_keys)
       run.recorder.Answer(answer.substr(0, answer.size() - 1));
   }
@@ -143,7 +147,7 @@ TEST(BatchReportTest, ARejectedDateIsAnErrorBeforeAnythingIsWritten) {
   params::ParamDefaults(p);
   p.Month() = 2;
   p.Day() = 30;
-  for (const char report : {'d'}) {
+  for (const char report : {'a', 'c', 'd'}) {
     BatchReport job;
     job.report = report;
     std::ostringstream out;

@@ -1,0 +1,117 @@
+#include "calc/month_tables.h"
+
+#include "calc/report_page.h"
+#include "model/calendar.h"
+#include "model/hour_table.h"
+#include "model/plane_trig.h"
+#include "model/radiation.h"
+#include "model/sun_day.h"
+#include "platform/cp437.h"
+#include "runtime/format_template.h"
+
+namespace orb::calc {
+
+using platform::Cp437;
+using runtime::Using;
+using Cell = ReportCell;
+
+namespace {
+
+std::string CoordinatesLine(const model::WorkingCopies& w) {
+  return Using(Cp437("Local Latitude, Longitude and std. Longitude: ###.##, ####.## and ####.## °"),
+               {w.LatW, w.LlocW, w.LstW});
+}
+
+// The days the pages list: the month's first day number and its length.
+struct MonthSpan {
+  explicit MonthSpan(int16_t m)
+      : month(m), first(model::DayNumber(m, 1).xn), days(model::DaysInMonth(m)) {}
+  int16_t month;
+  int16_t first;
+  int16_t days;
+  int16_t last() const { return static_cast<int16_t>(first + days - 1); }
+};
+
+}  // namespace
+
+ReportTable SunTimesTable(const model::WorkingCopies& w) {
+  const MonthSpan m(w.MonthW);
+  ReportTable t;
+  t.name = "sun-times";
+  t.head = {CoordinatesLine(w), Repeated("─", 79),
+            "       Julian DayLIGHT  Sun's  SunSET     E.T.    ---<local time>--- Day   ",
+            "mm/dd  Day    saving  decl.ANG hourANG  SolarRad. Sun   Sun  Solar  length ",
+            Cp437("─────  ────── ─────── ────<degree>───── ──<W/m²>─ rise  set  noon  ─hr-min─")};
+  t.columns = {"date [mm/dd]",
+               "day number [1-365]",
+               "daylight saving [w/ or w/o]",
+               "declination [degree]",
+               "sunset hour angle [degree]",
+               "E.T. radiation normal to the rays [W/m2]",
+               "sunrise [h:mm]",
+               "sunset [h:mm]",
+               "solar noon [h:mm]",
+               "day length [h:mm]"};
+  const std::string tmpl =
+      "##/##   ###    \\   \\ ####.###  ###.### ######.## ##:## ##:## ##:##  ##  ##";
+  model::SolarDay d;
+  for (int16_t xn = m.first; xn <= m.last(); ++xn) {
+    d.xn = xn;
+    model::SunDay(w, d);
+    t.AddRow(tmpl, {Cell::Date(m.month, xn - m.first + 1), Cell::Integer(xn), Cell::Text(d.DstTag),
+                    Cell::Number(d.Sd), Cell::Number(d.SunsetHA), Cell::Number(d.Gsc),
+                    Cell::Clock(d.RiseH, d.RiseM), Cell::Clock(d.SetH, d.SetM),
+                    Cell::Clock(d.NoonH, d.NoonM), Cell::Clock(d.DayLenH, d.DayLenM)});
+  }
+  return t;
+}
+
+ReportTables RadiationTables(model::WorkingCopies& w, float Tilt, float SurfAz) {
+  const MonthSpan m(w.MonthW);
+  ReportTable t;
+  t.name = "radiation";
+  const auto rule = [](const char* left, const char* join, const char* right) {
+    return Cp437(left) + Repeated("─", 25) + Cp437(join) + Repeated("─", 27) + Cp437(join) +
+           Repeated("─", 17) + Cp437(right);
+  };
+  t.head = {CoordinatesLine(w), rule("┌", "┬", "┐"),
+            Cp437("│        Julian DayLight │  E.T.           E.T.      │      E.T.       │"),
+            Cp437("│ mm/dd  Day    saving   │SolarRad.      SolarRad.   │      PAR        │"),
+            Cp437("├──────  ────── ─────────┼─< W/m² >── ──<MJ/m²-day>──┼── Mole/m²-day ──┤")};
+  t.columns = {"date [mm/dd]",
+               "day number [1-365]",
+               "daylight saving [w/ or w/o]",
+               "E.T. radiation normal to the rays [W/m2]",
+               "E.T. radiation on the horizontal plane [MJ/m2-day]",
+               "E.T. PAR on the horizontal plane [mol/m2-day]"};
+  const std::string tmpl =
+      Cp437("│ ##/##   ###    \\   \\   │######.##       ###.###    │    ####.###     │");
+  model::SolarDay d;
+  float sum = 0.0f;
+  for (int16_t xn = m.first; xn <= m.last(); ++xn) {
+    d.xn = xn;
+    model::SunDay(w, d);
+    model::HourTable(w, d, Tilt, SurfAz);
+    w.TiltW = 0.0f;
+    w.AzW = SurfAz;
+    model::PlaneTrig(w, d);
+    const float H = model::Hday(d, model::Plane::Horizontal, model::DayK(d.Gsc));
+    sum += H;
+    t.AddRow(tmpl, {Cell::Date(m.month, xn - m.first + 1), Cell::Integer(xn), Cell::Text(d.DstTag),
+                    Cell::Number(d.Gsc), Cell::Number(H), Cell::Number(H * model::ParPerMJ)});
+  }
+  t.foot = {rule("└", "┴", "┘")};
+
+  ReportTable sums;
+  sums.name = "month-sums";
+  sums.placement = TablePlacement::kFollows;
+  sums.columns = {"month's E.T. radiation on the horizontal plane [MJ/m2-month]",
+                  "average E.T. radiation on the horizontal plane [MJ/m2-day]"};
+  sums.head = {sums.Summary(Cp437("   Monthly ET solar Radiation  :       ######.###  MJ/m²-month"),
+                            {Cell::Number(sum)}),
+               sums.Summary(Cp437("   Average ET solar Radiation  :       ######.###  MJ/m²-day  "),
+                            {Cell::Number(sum / static_cast<float>(m.days))})};
+  return {std::move(t), std::move(sums)};
+}
+
+}  // namespace orb::calc
