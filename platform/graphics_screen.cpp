@@ -130,6 +130,7 @@ void GraphicsScreen::PSet(float x, float y, int colour) {
   long py = 0;
   if (!ToPixel(PixelX(x), &px) || !ToPixel(PixelY(y), &py)) return;
   Plot(px, py, Ink(colour));
+  if (record_) record_->Point(px, py, Ink(colour));
   Touch();
 }
 
@@ -178,6 +179,7 @@ void GraphicsScreen::Line(float x1, float y1, float x2, float y2, int colour, ui
     return;
   }
   PixelLine(px1, py1, px2, py2, Ink(colour), style);
+  if (record_) record_->Line(px1, py1, px2, py2, Ink(colour), style);
   Touch();
 }
 
@@ -192,6 +194,7 @@ void GraphicsScreen::Box(float x1, float y1, float x2, float y2, int colour) {
   PixelLine(px2, py1, px2, py2, ink, 0xFFFF);
   PixelLine(px2, py2, px1, py2, ink, 0xFFFF);
   PixelLine(px1, py2, px1, py1, ink, 0xFFFF);
+  if (record_) record_->Box(px1, py1, px2, py2, ink);
   Touch();
 }
 
@@ -201,6 +204,7 @@ void GraphicsScreen::PixelRect(long x0, long y0, long x1, long y1, uint8_t ink) 
   const long top = std::max(0L, std::min(y0, y1));
   const long bottom = std::min(static_cast<long>(height_) - 1, std::max(y0, y1));
   if (left > right || top > bottom) return;
+  if (record_) record_->Fill(left, top, right, bottom, ink);
   for (long y = top; y <= bottom; ++y) {
     auto row = pixels_.begin() + y * width_;
     std::fill(row + left, row + right + 1, ink);
@@ -272,6 +276,7 @@ void GraphicsScreen::Circle(float x, float y, float radius, int colour, float st
       Plot(px, py, ink);
     }
   }
+  if (record_) record_->Arc(RecordedArc{cx, cy, rx, ry, from, to, start_radius, end_radius, ink});
   long ccx = 0;
   long ccy = 0;
   if ((start_radius || end_radius) && ToPixel(cx, &ccx) && ToPixel(cy, &ccy)) {
@@ -298,6 +303,7 @@ void GraphicsScreen::NoteDrawnCharacter(float x, float y, uint8_t ch, int colour
   // A screen's worth is plenty; a program that keeps writing over itself keeps the newest.
   if (drawn_.size() >= static_cast<size_t>(4 * kRows * kCols)) drawn_.erase(drawn_.begin());
   drawn_.push_back(DrawnCharacter{static_cast<int>(px), static_cast<int>(py), ch, Ink(colour)});
+  if (record_) record_->Glyph(px, py, ch, Ink(colour));
   Touch();
 }
 
@@ -309,6 +315,7 @@ void GraphicsScreen::Clear() {
   std::fill(pixels_.begin(), pixels_.end(), Ink(bg_));
   cells_.fill(GraphicsTextCell{});
   drawn_.clear();
+  if (record_) record_->Clear(width_, height_, Ink(bg_));
   row_ = 1;
   col_ = 1;
   Touch();
@@ -338,6 +345,7 @@ void GraphicsScreen::DrawCell(int row, int col, uint8_t ch, uint8_t fg, uint8_t 
     if (cell_width_ == 9) out[8] = (joins && (bits & 1)) ? fg : bg;
   }
   cells_[(row - 1) * kCols + (col - 1)] = GraphicsTextCell{ch, fg, bg, true};
+  if (record_) record_->TextCell(row, col, ch, fg, bg);
   ForgetDrawnCharacters(left, top, left + cell_width_ - 1, top + kCellHeight - 1);
 }
 
@@ -378,6 +386,7 @@ void GraphicsScreen::Scroll() {
   const size_t shift = static_cast<size_t>(kCellHeight) * width_;
   std::copy(pixels_.begin() + shift, pixels_.end(), pixels_.begin());
   std::fill(pixels_.end() - shift, pixels_.end(), Ink(bg_));
+  if (record_) record_->Scroll(kCellHeight, Ink(bg_));
   std::copy(cells_.begin() + kCols, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kCols, cells_.end(), GraphicsTextCell{});
   std::erase_if(drawn_, [](const DrawnCharacter& d) { return d.y < kCellHeight; });
@@ -387,6 +396,17 @@ void GraphicsScreen::Scroll() {
 void GraphicsScreen::SetCursorVisible(bool visible) {
   cursor_visible_ = visible;
   Touch();
+}
+
+void GraphicsScreen::RecordDrawing(bool on) {
+  if (!on) {
+    record_.reset();
+  } else if (!record_) {
+    // What is on the screen already is not known as shapes: the record starts from a screen
+    // of the background colour, as a clear would leave it.
+    record_.emplace();
+    record_->Clear(width_, height_, Ink(bg_));
+  }
 }
 
 const GraphicsTextCell& GraphicsScreen::TextAt(int row, int col) const {

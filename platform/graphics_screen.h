@@ -9,11 +9,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/cp437_font.h"
+#include "platform/drawing_record.h"
 
 namespace orb::platform {
 
@@ -136,6 +138,12 @@ class GraphicsScreen : public Console {
   int cell_width() const { return cell_width_; }   // 8 or 9 pixels
   int cell_height() const { return kCellHeight; }  // 14 pixels
 
+  // Keeps a record of every drawing statement from here on (from the next clear of the screen,
+  // or from now), for a picture in vectors; or stops keeping one. Off unless asked for.
+  void RecordDrawing(bool on);
+  // The record, or null when none is kept.
+  const DrawingRecord* drawing_record() const { return record_ ? &*record_ : nullptr; }
+
   // Bumped on every change, so a front end can tell whether there is anything to show.
   uint64_t revision() const { return revision_; }
 
@@ -162,6 +170,7 @@ class GraphicsScreen : public Console {
   std::vector<uint8_t> pixels_;
   std::array<GraphicsTextCell, kRows * kCols> cells_{};
   std::vector<DrawnCharacter> drawn_;
+  std::optional<DrawingRecord> record_;
   // Pixel = offset + scale * logical, per axis.
   float scale_x_ = 1;
   float offset_x_ = 0;
