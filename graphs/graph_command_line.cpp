@@ -61,8 +61,8 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
           option == "--help" ? GraphCommand::Action::kHelp : GraphCommand::Action::kVersion;
       return command;
     }
-    const bool known = option == "--graph" || option == "--png" || option == "--scale" ||
-                       option == "--date" || option == "--param-file";
+    const bool known = option == "--graph" || option == "--png" || option == "--svg" ||
+                       option == "--scale" || option == "--date" || option == "--param-file";
     if (!known) {
       return (option.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") +
              Quoted(args[i]);
@@ -80,9 +80,9 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
       if (!picture) return "--graph: " + Quoted(value) + " is not a graph (a to j, or d2)";
       command.picture = *picture;
       graph_given = true;
-    } else if (option == "--png") {
+    } else if (option == "--png" || option == "--svg") {
       if (value.empty()) return option + ": needs a file name";
-      command.png_path = value;
+      (option == "--png" ? command.png_path : command.svg_path) = value;
     } else if (option == "--scale") {
       if (!SmallNumber(value, &command.scale) || command.scale < 1 || command.scale > kMaxScale) {
         return "--scale: " + Quoted(value) + " is not a whole number from 1 to " +
@@ -97,7 +97,8 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
     }
   }
   if (!graph_given) return given.front() + ": needs --graph";
-  if (command.png_path.empty()) return "--graph: needs --png";
+  if (command.png_path.empty() && command.svg_path.empty()) return "--graph: needs --png or --svg";
+  if (command.png_path == command.svg_path) return "--png and --svg: the same file";
   if (!date.empty()) {
     if (!HasInterpolationPrompt(command.picture.item) || command.picture.second_screen) {
       return "--date: graph " + command.picture.Letter() +
@@ -122,6 +123,9 @@ std::string GraphHelpText() {
       "                     screen (the analemma)\n"
       "  --png FILE         write the screen's pixels as PNG (their height on the 4:3 monitor in\n"
       "                     its pHYs chunk)\n"
+      "  --svg FILE         write the same picture as SVG: lines, circles, arcs and boxes as\n"
+      "                     vectors, texts as text, 640 x 480 (720 x 540) like the 4:3 monitor\n"
+      "                     (--png and --svg may be given together)\n"
       "  --scale N          N times larger, 1 to 8 (PNG: each pixel an N x N square)\n"
       "  --date MM/DD       graphs c to f: the date typed at the interpolation prompt, so that\n"
       "                     its result line and guide lines are drawn\n"

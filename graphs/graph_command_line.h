@@ -11,7 +11,7 @@
 namespace orb::graphs {
 
 inline constexpr const char* kGraphUsage =
-    "usage: orbgraph [--graph a-j|d2 --png FILE [--scale N] [--date MM/DD] "
+    "usage: orbgraph [--graph a-j|d2 [--png FILE] [--svg FILE] [--scale N] [--date MM/DD] "
     "[--param-file FILE]] [--help] [--version]";
 
 inline constexpr int kMaxScale = 8;
@@ -21,6 +21,7 @@ struct GraphCommand {
   Action action = Action::kInteractive;
   GraphPicture picture;
   std::string png_path;  // empty: no PNG
+  std::string svg_path;  // empty: no SVG
   int scale = 1;
   std::string param_path;  // empty: "orb.dft" in the current folder
 };

@@ -4,6 +4,7 @@
 
 #include "params/param_file.h"
 #include "platform/png_snapshot.h"
+#include "platform/svg_picture.h"
 #include "runtime/program_end.h"
 #include "ui/display_values.h"
 
@@ -20,14 +21,22 @@ int ExportGraph(platform::Machine& machine, const GraphCommand& command, FILE* e
     return 2;
   }
   machine.SetTextMode();
+  // Shapes are kept only for a picture in vectors.
+  if (!command.svg_path.empty()) machine.graphics.RecordDrawing(true);
   if (!DrawGraphPicture(g, command.picture)) {
     std::fprintf(errors, "orbgraph: graph %s ended without showing its picture\n",
                  command.picture.Letter().c_str());
     return 1;
   }
   std::string error;
-  if (!platform::WritePng(machine.graphics, command.png_path, &error,
+  if (!command.png_path.empty() &&
+      !platform::WritePng(machine.graphics, command.png_path, &error,
                           platform::SnapshotShape::kNative, command.scale)) {
+    std::fprintf(errors, "orbgraph: %s\n", error.c_str());
+    return 1;
+  }
+  if (!command.svg_path.empty() &&
+      !platform::WriteSvg(machine.graphics, command.svg_path, &error, command.scale)) {
     std::fprintf(errors, "orbgraph: %s\n", error.c_str());
     return 1;
   }

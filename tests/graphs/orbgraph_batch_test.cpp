@@ -236,7 +236,9 @@ TEST(BatchPicture, BadInputIsOneLineAndTheUsageAndNothingWritten) {
       {{"--graph", "", "--png", "o.png"}, "\"\""},
       {{"--graph"}, "--graph"},
       {{"--png", "o.png"}, "--graph"},
-      {{"--graph", "a"}, "--png"},
+      {{"--graph", "a"}, "--png or --svg"},
+      {{"--graph", "a", "--svg", "o.png", "--png", "o.png"}, "the same file"},
+      {{"--graph", "a", "--svg", ""}, "--svg"},
       {{"--frobnicate", "--graph", "a", "--png", "o.png"}, "--frobnicate"},
       {{"j", "--png", "o.png"}, "\"j\""},
       {{"--graph", "a", "--graph", "b", "--png", "o.png"}, "twice"},
@@ -281,13 +283,15 @@ TEST(BatchPicture, AFileThatCannotBeWrittenEndsWithStatusOneAndLeavesNothing) {
   fs::create_directory(folder.File("taken"));  // a folder where the picture should go
   const std::vector<std::string> files = folder.Files();
   for (const std::string& target : {std::string("no-such-folder/out.png"), std::string("taken")}) {
-    const ProgramRun run = folder.Orbgraph({"--graph", "b", "--png", target});
-    EXPECT_EQ(run.status, 1) << target;
-    const auto err = orb::testing::Lines(run.err);
-    ASSERT_EQ(err.size(), 1u) << run.err;
-    EXPECT_EQ(err[0].rfind("orbgraph: cannot write " + target + ": ", 0), 0u) << err[0];
-    EXPECT_EQ(folder.Files(), files) << target;  // no temporary file beside it either
-    EXPECT_TRUE(fs::is_directory(folder.File("taken")));
+    for (const char* kind : {"--png", "--svg"}) {
+      const ProgramRun run = folder.Orbgraph({"--graph", "b", kind, target});
+      EXPECT_EQ(run.status, 1) << target;
+      const auto err = orb::testing::Lines(run.err);
+      ASSERT_EQ(err.size(), 1u) << run.err;
+      EXPECT_EQ(err[0].rfind("orbgraph: cannot write " + target + ": ", 0), 0u) << err[0];
+      EXPECT_EQ(folder.Files(), files) << target;  // no temporary file beside it either
+      EXPECT_TRUE(fs::is_directory(folder.File("taken")));
+    }
   }
 }
 
@@ -301,7 +305,7 @@ TEST(BatchPicture, HelpAndVersion) {
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("usage: orbgraph", 0), 0u) << help.out;
   for (const char* wanted :
-       {"--graph", "--png", "--scale", "--date", "--param-file", "--version", "d2",
+       {"--graph", "--png", "--svg", "--scale", "--date", "--param-file", "--version", "d2",
         "  a   Sun Path Diagram: Overhead & East sideview",
         "  e   ET radiant on a NORMAL plane, W/m²", "  j   ET rad.: HORIZ. plane, GLOBAL view",
         "ORB_ADAPTER", "ORB_GRAPHICS", "ORB_SNAPSHOTS"}) {
