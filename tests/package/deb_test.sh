@@ -2,8 +2,8 @@
 # The Debian package of a build: cpack makes it, its control fields name the package, its
 # version and the packages of the shared libraries it needs; unpacked with dpkg -x into a
 # scratch root (no installation on this machine), its programs run from there, the
-# calculator starts a folder from the delivered parameters and prints a report, and man
-# shows its pages.
+# calculator starts a folder from the delivered parameters and prints a report, the graphs
+# program writes a picture, and man shows the pages.
 # Arguments: the build folder, the package version, the delivered orb.dft, the scratch
 # folder (emptied first; the unpacked root stays in <scratch>/root for the tests after it).
 set -euo pipefail
@@ -58,7 +58,7 @@ if out=$("$usr/bin/orbhelp" /s </dev/null 2>&1); then fail "orbhelp /s without a
 grep -q "needs a terminal" <<<"$out" || fail "installed orbhelp has lost its guide: $out"
 
 # A new folder: without orb.dft the calculator says how to begin, --init copies the
-# delivered file (and never over one that is there), and a report runs on it.
+# delivered file (and never over one that is there), and a report and a graph run on it.
 cd "$scratch/work"
 if out=$("$usr/bin/orbexe" </dev/null 2>&1); then fail "orbexe without orb.dft ended well"; fi
 grep -qF -- "--init" <<<"$out" || fail "orbexe without orb.dft does not tell of --init: $out"
@@ -72,6 +72,8 @@ cp "$delivered" orb.dft
 grep -q "Julian date" report.txt || fail "the report has no day summary: $(head -5 report.txt)"
 grep -q "S O L A R   A N G L E" report.txt || fail "the report has no solar angle table"
 cmp -s orb.dft "$delivered" || fail "a report changed orb.dft"
+"$usr/bin/orbgraph" --graph j --png j.png || fail "orbgraph --graph j --png ended with status $?"
+[ "$(head -c 8 j.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "j.png is no PNG"
 
 # man finds the pages under the root's share/man.
 for page in "1 orbexe" "1 orbgraph" "1 orbhelp" "5 orb.dft"; do
