@@ -69,8 +69,8 @@ void RewriteInPlace(const std::string& target, const std::string& text, const st
   struct stat status {};
   if (fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode)) EndWithWriteError(EINVAL, shown);
   const auto size = static_cast<off_t>(text.size());
-  if (fallocate(file.fd(), 0, 0, size) != 0 && (errno == ENOSPC || errno == EDQUOT)) {
-    EndWithWriteError(errno, shown);
+  if (const int error = posix_fallocate(file.fd(), 0, size); error == ENOSPC || error == EDQUOT) {
+    EndWithWriteError(error, shown);
   }
   if (!platform::WriteAll(file.fd(), text) || ftruncate(file.fd(), size) != 0 ||
       fsync(file.fd()) != 0 || !file.Close()) {

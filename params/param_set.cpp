@@ -1,8 +1,8 @@
 #include "params/param_set.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/rounding.h"
 
@@ -52,12 +52,17 @@ bool HighestAbove90(float low, float step, float curves) {
 }
 
 // Positive floats are ordered as their bit patterns, which lets the largest count that fits
-// be found by halving in 32 steps whatever its size.
+// be found by halving in 32 steps whatever its size. (memcpy, not std::bit_cast, which the
+// browser build's C++ library lacks.)
 uint32_t Bits(float x) {
-  return std::bit_cast<uint32_t>(x);
+  uint32_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
 }
 float FromBits(uint32_t bits) {
-  return std::bit_cast<float>(bits);
+  float x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
 }
 
 }  // namespace

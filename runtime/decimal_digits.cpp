@@ -1,15 +1,16 @@
 #include "runtime/decimal_digits.h"
 
-#include <array>
 #include <charconv>
 #include <string_view>
+
+#include "runtime/float_chars.h"
 
 namespace orb::runtime {
 namespace {
 
 constexpr int kSingleDigits = 7;
 
-// Splits to_chars' scientific text "d.ddde+xx" into digits and exponent.
+// Splits the scientific text "d.ddde+xx" into digits and exponent.
 DecimalDigits FromScientific(std::string_view text) {
   DecimalDigits d;
   const size_t e = text.find('e');
@@ -27,18 +28,12 @@ DecimalDigits FromScientific(std::string_view text) {
 }  // namespace
 
 DecimalDigits SevenDigits(float magnitude) {
-  std::array<char, 32> buf{};
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                           std::chars_format::scientific, kSingleDigits - 1);
-  return FromScientific(std::string_view(buf.data(), res.ptr - buf.data()));
+  return FromScientific(ScientificText(magnitude, kSingleDigits - 1));
 }
 
 DecimalDigits SingleDigits(float magnitude) {
-  std::array<char, 32> buf{};
-  // Without a precision to_chars gives the shortest digits that read back exactly.
-  auto res =
-      std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
-  DecimalDigits shortest = FromScientific(std::string_view(buf.data(), res.ptr - buf.data()));
+  // The shortest digits that read back exactly.
+  DecimalDigits shortest = FromScientific(ScientificText(magnitude, -1));
   if (static_cast<int>(shortest.digits.size()) <= kSingleDigits) return shortest;
   return SevenDigits(magnitude);
 }

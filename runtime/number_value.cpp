@@ -1,12 +1,12 @@
 #include "runtime/number_value.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <system_error>
+
+#include "runtime/float_chars.h"
 
 namespace orb::runtime {
 namespace {
@@ -25,7 +25,7 @@ bool IsExponentLetter(char c) {
   return c == 'E' || c == 'e' || c == 'D' || c == 'd';
 }
 
-// The numeric prefix taken apart: from_chars wants neither "+" nor a D exponent, and an
+// The numeric prefix taken apart: ReadDecimal wants neither "+" nor a D exponent, and an
 // exponent with thousands of digits is better reduced before it gets there.
 struct NumberPrefix {
   bool found = false;
@@ -34,7 +34,7 @@ struct NumberPrefix {
   std::string mantissa;  // digits and point as written
   int64_t exponent = 0;
   // Decimal position of the first nonzero digit: value ~ 10^(order - 1); tells an overflow
-  // from an underflow when from_chars reports the range exceeded.
+  // from an underflow when ReadDecimal reports the range exceeded.
   int64_t order = 0;
   bool all_zero = true;
 };
@@ -94,8 +94,7 @@ template <typename T>
 T Convert(const NumberPrefix& p, const std::string& text, bool& overflow) {
   overflow = false;
   T v = 0;
-  auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (res.ec == std::errc::result_out_of_range) {
+  if (!ReadDecimal(text, v)) {
     overflow = !p.all_zero && p.order > 0;
     v = overflow ? std::numeric_limits<T>::infinity() : T{0};
   }
@@ -122,7 +121,7 @@ NumberValue ParseNumber(std::string_view text) {
   if (overflow) {
     single = p.negative ? -FLT_MAX : FLT_MAX;
   } else if (single == 0) {
-    // from_chars may call a float subnormal out of range; the double knows it.
+    // ReadDecimal may call a float subnormal out of range; the double knows it.
     single = static_cast<float>(n.value);
   }
   n.single = single == 0 ? 0.0f : single;
