@@ -3,6 +3,7 @@
 //
 //   orb_manual_packer <outline.txt> <block file>
 //   orb_manual_packer --attach <block file> <executable>
+//   orb_manual_packer --dos-image <block file> <image>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -61,12 +62,30 @@ int Attach(const std::string& block_path, const std::string& executable) {
   return 0;
 }
 
+// Where the viewer is no file of its own (in the browser), its manual rides behind a bare DOS
+// load image instead: a 32-byte header that gives the image's size (one page, 32 bytes used).
+int WriteDosImage(const std::string& block_path, const std::string& image) {
+  static constexpr char kHeader[32] = {'M', 'Z', 32, 0, 1, 0};
+  {
+    std::ofstream out(image, std::ios::binary | std::ios::trunc);
+    out.write(kHeader, sizeof kHeader);
+    if (!out.flush()) {
+      std::cerr << "orb_manual_packer: cannot write " << image << "\n";
+      return 1;
+    }
+  }
+  return Attach(block_path, image);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--attach") return Attach(argv[2], argv[3]);
+  if (argc == 4 && std::string_view(argv[1]) == "--dos-image")
+    return WriteDosImage(argv[2], argv[3]);
   if (argc == 3 && !std::string_view(argv[1]).starts_with("--")) return Pack(argv[1], argv[2]);
   std::cerr << "usage: orb_manual_packer <outline.txt> <block file>\n"
-               "       orb_manual_packer --attach <block file> <executable>\n";
+               "       orb_manual_packer --attach <block file> <executable>\n"
+               "       orb_manual_packer --dos-image <block file> <image>\n";
   return 2;
 }
