@@ -1,0 +1,153 @@
+// The page's half of the web front end (web_front_end.cpp holds the other): the queue of key
+// events and loaded files the programs take, the canvas and its text copy, the browser storage
+// behind the working folder, and the downloads. Linked in front of the programs (--pre-js).
+(function () {
+  'use strict';
+  const kWorkingFolder = '/orb';
+  const events = [];
+  let wake = null;
+
+  function $(id) { return document.getElementById(id); }
+  function say(text) { $('status').textContent = text; }
+  function push(event) {
+    events.push(event);
+    if (wake) { const w = wake; wake = null; w(); }
+  }
+
+  Module.orbTakeEvent = () => (events.length ? events.shift() : null);
+  Module.orbWaitForEvent = (timeoutMs) => new Promise((resolve) => {
+    if (events.length) { resolve(); return; }
+    let timer = null;
+    wake = () => { if (timer !== null) clearTimeout(timer); resolve(); };
+    if (timeoutMs >= 0) timer = setTimeout(() => { wake = null; resolve(); }, timeoutMs);
+  });
+
+  // What the benchmarks read: when each picture was drawn, and how long after a key.
+  const timing = { draws: [], keyToDraw: [], pendingKey: null };
+  Module.orbTiming = timing;
+
+  let graphicsLabel = null;
+  Module.orbDraw = (pixels, width, height, text, graphics, label) => {
+    const canvas = $('screen');
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      fitCanvas();
+    }
+    const image = new ImageData(new Uint8ClampedArray(pixels), width, height);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    if (text !== null) $('screen-text').textContent = text;
+    graphicsLabel = graphics ? label : null;
+    $('save-picture').disabled = !graphics;
+    const now = performance.now();
+    timing.draws.push(now);
+    if (timing.pendingKey !== null) {
+      timing.keyToDraw.push(now - timing.pendingKey);
+      timing.pendingKey = null;
+    }
+  };
+
+  // The adapter's pixels, enlarged by the largest whole number that fits the window.
+  function fitCanvas() {
+    const canvas = $('screen');
+    const room = $('display');
+    const scale = Math.max(1, Math.floor(Math.min(room.clientWidth / canvas.width,
+                                                  (window.innerHeight - room.offsetTop - 8) /
+                                                      canvas.height)));
+    canvas.style.width = canvas.width * scale + 'px';
+    canvas.style.height = canvas.height * scale + 'px';
+  }
+
+  // The working folder lives in the browser's storage (IndexedDB): read in before the
+  // programs start, written back after each change of a file in it.
+  let storing = false, storeAgain = false, afterStore = [];
+  Module.orbStore = (then) => {
+    if (then) afterStore.push(then);
+    if (storing) { storeAgain = true; return; }
+    storing = true;
+    FS.syncfs(false, (error) => {
+      storing = false;
+      if (error) say('The browser did not keep orb.dft: ' + error);
+      if (storeAgain) { storeAgain = false; Module.orbStore(); return; }
+      const waiting = afterStore;
+      afterStore = [];
+      waiting.forEach((f) => f());
+    });
+  };
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(() => {
+    FS.mkdir(kWorkingFolder);
+    FS.mount(IDBFS, {}, kWorkingFolder);
+    addRunDependency('orb-storage');
+    FS.syncfs(true, (error) => {
+      if (error) say('The browser storage could not be read: ' + error);
+      else say('');
+      removeRunDependency('orb-storage');
+    });
+  });
+
+  function download(name, blob) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  Module.orbDownloadParameters = () => {
+    const bytes = FS.readFile(kWorkingFolder + '/orb.dft');
+    download('orb.dft', new Blob([bytes], { type: 'text/plain' }));
+  };
+  Module.orbUploadResult = (taken, message) => {
+    say(message);
+    // The calculator holds the parameters it read at its start: it starts again on the new file.
+    if (taken) Module.orbStore(() => location.reload());
+  };
+  Module.orbPicture = () => new Promise((resolve) => $('screen').toBlob(resolve, 'image/png'));
+  Module.orbSavePicture = async () => {
+    if (graphicsLabel === null) return;
+    download(graphicsLabel + '.png', await Module.orbPicture());
+  };
+  Module.orbPrintOut = null;
+  Module.orbPrintJob = (text) => {
+    Module.orbPrintOut = text;
+    $('download-print').disabled = false;
+    const pages = text.split('\f').length - 1;
+    say('Printed ' + pages + (pages === 1 ? ' page' : ' pages') + ': "Download print-out" saves them.');
+  };
+  Module.orbDownloadPrintOut = () => {
+    if (Module.orbPrintOut !== null)
+      download('orb-print.txt', new Blob([Module.orbPrintOut], { type: 'text/plain' }));
+  };
+
+  // Keys go to the programs, except where the focus is on one of the page's own controls and
+  // the browser's own shortcuts (reload, new tab, zoom, copy).
+  const kBrowserKeys = new Set(['c', 'v', 'r', 't', 'n', 'l', '+', '-', '=', '0']);
+  document.addEventListener('keydown', (e) => {
+    const control = e.target && ['INPUT', 'BUTTON', 'SELECT'].includes(e.target.tagName);
+    if (control && (e.key === 'Enter' || e.key === ' ' || e.key === 'Tab')) return;
+    if ((e.ctrlKey || e.metaKey) && kBrowserKeys.has(e.key.toLowerCase())) return;
+    if (['F5', 'F11', 'F12', 'Shift', 'Control', 'Alt', 'Meta', 'CapsLock'].includes(e.key)) return;
+    e.preventDefault();
+    timing.pendingKey = performance.now();
+    push('k' + (e.ctrlKey ? 1 : 0) + (e.altKey ? 1 : 0) + (e.shiftKey ? 1 : 0) + e.key);
+  });
+
+  window.addEventListener('DOMContentLoaded', () => {
+    $('download-parameters').addEventListener('click', () => Module.orbDownloadParameters());
+    $('save-picture').addEventListener('click', () => Module.orbSavePicture());
+    $('download-print').addEventListener('click', () => Module.orbDownloadPrintOut());
+    $('load-parameters').addEventListener('change', async (e) => {
+      const file = e.target.files[0];
+      e.target.value = '';
+      if (!file) return;
+      const path = '/tmp/orb-upload.dft';
+      FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      push('u' + path);
+    });
+    window.addEventListener('resize', fitCanvas);
+    fitCanvas();
+  });
+})();
