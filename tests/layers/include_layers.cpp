@@ -31,6 +31,8 @@ const std::vector<Layer> kLayers = {
     {"platform/headless", {"platform"}},
     {"platform/terminal", {"platform"}},
     {"platform/web", {"platform"}},
+    // The web page's one program: the three programs on the web front end.
+    {"site", {"calc", "graphs", "viewer", "platform/web"}},
     // Build-time programs build alone: the font converter compiles the code page table in.
     {"tools", {"platform/cp437.h"}},
     // The contour-table generator traces the solar model's daily totals, so it builds on it.
