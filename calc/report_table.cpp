@@ -1,18 +1,16 @@
 #include "calc/report_table.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/cp437.h"
+#include "runtime/float_chars.h"
 
 namespace orb::calc {
 
 namespace {
 
 std::string Shortest(float v) {
-  std::array<char, 32> buf{};
-  const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-  return std::string(buf.data(), result.ptr);
+  return runtime::ShortestText(v);
 }
 
 std::string TwoDigits(float v) {

@@ -32,6 +32,40 @@ std::string ScientificTextC(float v, int precision) {
   return buf.data();
 }
 
+std::string ShortestTextC(float v) {
+  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+  if (std::isnan(v)) return "nan";
+  const std::string scientific = ScientificTextC(v, -1);
+  // "-d.ddde+xx" taken apart into sign, digits and exponent.
+  const bool negative = scientific.front() == '-';
+  const size_t e = scientific.find('e');
+  std::string digits;
+  for (char c : scientific.substr(negative, e - negative))
+    if (c != '.') digits += c;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int exponent = std::atoi(scientific.c_str() + e + 1);
+  const int count = static_cast<int>(digits.size());
+
+  std::string fixed;
+  if (exponent >= count - 1) {
+    // A whole number is written with all its digits, exact, as to_chars writes it.
+    std::array<char, 48> whole{};
+    std::snprintf(whole.data(), whole.size(), "%.0f", static_cast<double>(std::fabs(v)));
+    fixed = whole.data();
+  } else if (exponent < 0) {
+    fixed = "0." + std::string(-exponent - 1, '0') + digits;
+  } else {
+    fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+  }
+  std::string exp_text = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (exp_text.size() < 2) exp_text = "0" + exp_text;
+  std::string sci = digits.substr(0, 1);
+  if (count > 1) sci += "." + digits.substr(1);
+  sci += (exponent < 0 ? "e-" : "e+") + exp_text;
+  const std::string& shorter = sci.size() < fixed.size() ? sci : fixed;
+  return (negative ? "-" : "") + shorter;
+}
+
 namespace {
 
 template <typename T>
@@ -70,6 +104,16 @@ bool ReadDecimal(std::string_view text, float& value) {
 }
 bool ReadDecimal(std::string_view text, double& value) {
   return Read(text, value);
+}
+
+std::string ShortestText(float v) {
+#if ORB_FLOAT_CHARCONV
+  std::array<char, 48> buf{};
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+  return std::string(buf.data(), res.ptr);
+#else
+  return ShortestTextC(v);
+#endif
 }
 
 std::string ScientificText(float v, int precision) {

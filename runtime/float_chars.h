@@ -12,6 +12,10 @@ namespace orb::runtime {
 // shortest digits that read back as the same single.
 std::string ScientificText(float v, int precision);
 
+// The shortest text that reads back as v, fixed or scientific whichever is shorter, as
+// std::to_chars(first, last, v) writes it ("0.1", "1353", "1e+20", "-2.5e-07").
+std::string ShortestText(float v);
+
 // The number a text of digits, point and exponent ("1234.5e-3", no sign) stands for, rounded to
 // the type; false when it is out of the type's range (value then untouched).
 bool ReadDecimal(std::string_view text, float& value);
@@ -20,6 +24,7 @@ bool ReadDecimal(std::string_view text, double& value);
 // The same through the C library, whichever the build uses, so the tests can hold the two
 // against each other.
 std::string ScientificTextC(float v, int precision);
+std::string ShortestTextC(float v);
 bool ReadDecimalC(std::string_view text, float& value);
 bool ReadDecimalC(std::string_view text, double& value);
 

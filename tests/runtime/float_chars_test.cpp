@@ -19,15 +19,18 @@ float FromBits(uint32_t bits) {
   return f;
 }
 
-TEST(FloatChars, TheCLibraryWritesTheSameScientificTexts) {
+TEST(FloatChars, TheCLibraryWritesTheSameTexts) {
   std::mt19937 random(2026);
-  std::vector<float> values = {1.0f,    0.1f,    1353.0f, 3.14159f, 44.649f, 1e-7f,  16777216.0f,
-                               FLT_MAX, FLT_MIN, 1e-45f,  2.5f,     0.5f,    7.0e22f};
+  std::vector<float> values = {1.0f,    0.1f,      1353.0f, 3.14159f, 44.649f, 1e-7f,   16777216.0f,
+                               FLT_MAX, FLT_MIN,   1e-45f,  2.5f,     0.5f,    7.0e22f, 0.0f,
+                               100.0f,  123456.0f, 1e-5f,   0.001f,   1e16f,   1e15f,   12e-6f};
   for (int i = 0; i < 20000; ++i) {
     const float f = FromBits(random() & 0x7FFFFFFF);
     if (std::isfinite(f)) values.push_back(f);
   }
   for (float v : values) {
+    EXPECT_EQ(ShortestTextC(v), ShortestText(v)) << v;
+    EXPECT_EQ(ShortestTextC(-v), ShortestText(-v)) << -v;
     for (int precision : {-1, 0, 3, 6}) {
       EXPECT_EQ(ScientificTextC(v, precision), ScientificText(v, precision))
           << v << " precision " << precision;
