@@ -120,6 +120,14 @@ def csv_tables(text):
     return blocks
 
 
+# Report b's columns by the start of their CSV header, and the quantity each holds.
+NUMBER_COLUMNS = {"declination [": "sd", "sunset hour angle [": "sunset_ha",
+                  "e.t. radiation normal to the rays [": "gsc",
+                  "e.t. radiation on the horizontal plane [mj/m2-day]": "hday"}
+CLOCK_COLUMNS = {"sunrise [": "rise", "sunset [": "set", "solar noon [": "noon",
+                 "day length [": "day_len"}
+
+
 def check_against_orbexe(orbexe_csv, params, sites):
     """Compares the numpy numbers with orbexe's for the first, a middle and the last site."""
     s = day_summaries(params, sites[:, 0], sites[:, 1], sites[:, 2])
@@ -132,27 +140,28 @@ def check_against_orbexe(orbexe_csv, params, sites):
         end = site_blocks[k + 1] if k + 1 < len(site_blocks) else len(blocks)
         for header, *rows in blocks[start + 1:end]:
             names = [h.lower() for h in header]
-
-            def col(word):
-                for i, h in enumerate(names):
-                    if word in h:
-                        return i
-                return None
-
-            want = {"declination": "sd", "sunset hour": "sunset_ha", "normal": "gsc",
-                    "mj/m": "hday"}
-            for word, key in want.items():
-                i = col(word)
-                if i is None:
-                    continue
-                got = np.array([float(r[i]) for r in rows], dtype=F)
-                ours = s[key][k][:len(got)]
-                # orbexe's CSV holds the value the screen rounds to its field's decimals.
-                decimals = max((len(r[i].split(".")[1]) if "." in r[i] else 0) for r in rows)
-                tolerance = 0.5 * 10.0 ** -min(decimals, 3) + 1e-5 * np.abs(ours)
-                bad = np.abs(got - ours) > tolerance + 1e-6
-                assert not bad.any(), (k, header[i], got[bad][:3], ours[bad][:3])
-                checked += len(got)
+            if not names[0].startswith("date"):
+                continue  # the month's sums
+            for i, name in enumerate(names):
+                key = next((k for prefix, k in NUMBER_COLUMNS.items() if name.startswith(prefix)),
+                           None)
+                if key is not None:
+                    got = np.array([float(r[i]) for r in rows], dtype=F)
+                    ours = s[key][k][:len(got)]
+                    # The CSV holds the value the screen shows, rounded to its field's decimals.
+                    decimals = max(len(r[i].split(".")[1]) if "." in r[i] else 0 for r in rows)
+                    tolerance = 0.5 * 10.0 ** -min(decimals, 3) + 1e-5 * np.abs(ours)
+                    bad = np.abs(got - ours) > tolerance
+                    assert not bad.any(), (k, header[i], got[bad][:3], ours[bad][:3])
+                    checked += len(got)
+                key = next((k for prefix, k in CLOCK_COLUMNS.items() if name.startswith(prefix)),
+                           None)
+                if key is not None:
+                    h, m = hours_minutes(s[key][k][:len(rows)])
+                    ours = ["%d:%02d" % hm for hm in zip(h, m)]
+                    got = [r[i] for r in rows]
+                    assert got == ours, (k, header[i], got[:3], ours[:3])
+                    checked += len(got)
     assert checked > 0, "no column of orbexe's CSV was recognised"
     return checked
 

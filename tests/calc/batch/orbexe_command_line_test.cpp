@@ -65,6 +65,12 @@ TEST_F(OrbexeFolder, EachLineEndsWithItsStatusAndOutputAndLeavesTheFolderAsItWas
        "",
        true},
       {{"--report", "d", "--sites", "sites.csv"}, 0, "", true},
+      {{"--report", "a", "--kt", "0.5", "--rho", "0.3", "--tilt", "30"}, 0, "", true},
+      {{"--report", "a", "--ground", "20", "--date", "3/21"}, 0, "", true},
+      {{"--report", "b", "--csv", "--sites", "sites.csv"}, 0, "", true},
+      {{"--report", "c", "--table", ReportTableNames('c').back()}, 0, "", true},
+      // The report's own refusal: more at the ground than at the top of the atmosphere.
+      {{"--report", "a", "--ground", "100"}, 2, "orbexe: a daily total of 100 MJ/m2", false},
       {{"--version"}, 0, "", true},
       {{"--help"}, 0, "", true},
       {{"--report", "e"}, 2, "orbexe: --report: \"e\" is no report (a, b, c or d)", false},
