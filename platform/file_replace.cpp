@@ -13,8 +13,8 @@ namespace {
 // (the umask applied); -1 with errno set when the folder takes no new file.
 int CreateBeside(const std::string& path, std::string* name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *name =
-        path + ".tmp" + std::to_string(getpid()) + (attempt ? "-" + std::to_string(attempt) : "");
+    *name = path + ".tmp" + std::to_string(getpid());
+    if (attempt > 0) name->append("-").append(std::to_string(attempt));
     const int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -150,8 +150,9 @@ class SvgWriter {
                "\" ry=\"" + Number(a.ry) + "\" fill=\"none\" stroke=\"" + Colour(a.ink) + "\"/>\n";
     } else {
       // Counter-clockwise on the screen, whose y grows downward: SVG's sweep flag 0.
-      path = "M" + at(a.from) + " A" + Number(a.rx) + " " + Number(a.ry) + " 0 " +
-             (span > std::numbers::pi ? "1" : "0") + " 0 " + at(a.to);
+      path.append("M").append(at(a.from)).append(" A").append(Number(a.rx)).append(" ");
+      path.append(Number(a.ry)).append(span > std::numbers::pi ? " 0 1 0 " : " 0 0 0 ");
+      path.append(at(a.to));
     }
     const std::string centre = Number(cx) + " " + Number(cy);
     if (a.radius_at_from) path += " M" + centre + " L" + at(a.from);
