@@ -45,6 +45,11 @@ ReportTables AngleReport(params::ParamSet& p, model::WorkingCopies& w) {
   return tables;
 }
 
+// A number as the screen writes it, without the blank a positive number starts with.
+std::string Plain(const std::string& text) {
+  return text.substr(text.find_first_not_of(' '));
+}
+
 // The answers the dialogue would take, checked as it checks them.
 GroundAnswers BatchGroundAnswers(const GroundInputs& in, float H0) {
   if (in.Kt && in.GroundMJ) {
@@ -54,17 +59,18 @@ GroundAnswers BatchGroundAnswers(const GroundInputs& in, float H0) {
   if (in.GroundMJ) {
     Kt = ClearnessFromGroundTotal(*in.GroundMJ, H0);
     if (!(Kt >= 0.0f && Kt <= 1.0f)) {
-      throw BatchInputError("a daily total of " + runtime::Str(*in.GroundMJ).substr(1) +
-                            " MJ/m2 at ground level against " + runtime::Using("###.###", {H0}) +
+      throw BatchInputError("a daily total of " + Plain(runtime::Str(*in.GroundMJ)) +
+                            " MJ/m2 at ground level against " +
+                            Plain(runtime::Using("###.###", {H0})) +
                             " MJ/m2 at the top of the atmosphere gives a clearness index of " +
-                            runtime::Str(Kt).substr(1) + ", outside 0-1");
+                            Plain(runtime::Str(Kt)) + ", outside 0-1");
     }
   } else if (!(Kt >= 0.0f && Kt <= 1.0f)) {
-    throw BatchInputError("the clearness index " + runtime::Str(Kt).substr(1) + " is outside 0-1");
+    throw BatchInputError("the clearness index " + Plain(runtime::Str(Kt)) + " is outside 0-1");
   }
   const float Rho = in.Rho.value_or(0.2f);
   if (!(Rho >= 0.0f && Rho <= 1.0f)) {
-    throw BatchInputError("the reflectance " + runtime::Str(Rho).substr(1) + " is outside 0-1");
+    throw BatchInputError("the reflectance " + Plain(runtime::Str(Rho)) + " is outside 0-1");
   }
   return GroundAnswersFor(Kt, Rho);
 }

@@ -2,113 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
 
-#include "calc/ground_level_report.h"
-#include "calc/hourly_tables.h"
-#include "calc/report_angles.h"
-#include "calc/report_month.h"
-#include "params/param_set.h"
-#include "tests/calc/reports/batch_screen_rows.h"
-#include "tests/calc/reports/page_recorder.h"
-#include "tests/support/test_machine.h"
+#include "tests/calc/reports/batch_cases.h"
 
 namespace orb::calc {
 namespace {
 
-// A calculator on a headless machine, fresh for each run of a report.
-struct HeadlessRun {
-  HeadlessRun() : recorder(t.machine), calc(t.machine) {
-    ui::ScreenSetup(t.machine, calc.ui.display);
-    calc.ui.SlotColor(3, 0);  // as the Run menu leaves them
-  }
-  orb::testing::TestMachine t;
-  testing::PageRecorder recorder;
-  Calculator calc;
-};
-
-// A parameter set: the delivered one with some parameters changed (file index, value).
-struct ParamCase {
-  const char* name;
-  std::vector<std::pair<int, float>> changes;
-  GroundInputs ground;                   // for the batch
-  std::vector<std::string> ground_keys;  // the same answers typed into the dialogue
-};
-
-params::ParamSet Params(const ParamCase& c) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  for (const auto& [k, v] : c.changes) p.ByFileIndex(k) = v;
-  return p;
-}
-
-const std::vector<ParamCase>& ParamCases() {
-  static const std::vector<ParamCase> cases = {
-      {"Delivered", {}, {}, {"\r", "\r"}},
-      // Cape Town at midsummer (east negative), a plane facing north toward the equator.
-      {"Southern",
-       {{1, -33.93f}, {2, -18.42f}, {3, -15.0f}, {4, 12}, {5, 21}, {6, 30}, {7, 180}},
-       {0.5f, std::nullopt, 0.3f},
-       {"0.5\r", "0.3\r"}},
-      // North of the polar circle at midsummer: the sun never sets, the tables run over
-      // several screenfuls; the clearness index from a measured day.
-      {"MidnightSun",
-       {{1, 68.0f}, {2, -20.0f}, {3, -15.0f}, {4, 6}, {5, 21}},
-       {std::nullopt, 21.5f, std::nullopt},
-       {"?\r", "21.5\r", "\r"}},
-      // A steep plane facing east, a cloudy day on snow, with daylight saving.
-      {"TiltedEast",
-       {{4, 3}, {5, 30}, {6, 60}, {7, -90}, {14, 1}},
-       {0.0f, std::nullopt, 0.7f},
-       {"0\r", "0.7\r"}},
-  };
-  return cases;
-}
-
-struct ReportCase {
-  char report;
-  std::function<void(Calculator&)> run;
-  testing::ScreenReading reading;
-};
-
-const std::vector<ReportCase>& ReportCases() {
-  static const std::vector<ReportCase> cases = {
-      {'a', GroundLevelReport, {}},
-      {'b', MonthTableReport, {}},
-      {'c', HourlyTablesReport, {}},
-      {'d', AngleTablesReport, {66}},
-  };
-  return cases;
-}
-
-std::string Batch(const params::ParamSet& p, const BatchReport& job) {
-  std::ostringstream out;
-  WriteBatchReport(p, job, out);
-  return out.str();
-}
-
-std::vector<std::string> NonBlankLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
-
-std::vector<std::string> ScreenRows(const ReportCase& report, const ParamCase& c) {
-  HeadlessRun run;
-  run.calc.params = Params(c);
-  params::MakeWorkingCopies(run.calc.params, run.calc.working);
-  if (report.report == 'a') {
-    run.recorder.Type("\r");  // the day summary
-    for (const std::string& answer : c.ground_keys)
-      run.recorder.Answer(answer.substr(0, answer.size() - 1));
-  }
-  report.run(run.calc);
-  return testing::ReportScreenRows(run.recorder.waits(), report.reading);
-}
+using namespace testing;
 
 // The first row where the batch and the screen part, with its neighbours, so that a failure
 // reads as a diff.
@@ -142,23 +43,55 @@ TEST(BatchReportTest, TextHoldsTheScreenRowsOfTheReport) {
   }
 }
 
-TEST(BatchReportTest, ARejectedDateIsAnErrorBeforeAnythingIsWritten) {
+// Input the report cannot take is one line naming it, and nothing is written.
+TEST(BatchReportTest, BadInputIsAnErrorBeforeAnythingIsWritten) {
+  struct Case {
+    char report;
+    std::vector<std::pair<int, float>> changes;
+    GroundInputs ground;
+    const char* error;
+  };
+  const char* const kNoSuchDay = "Error entry, no such day in this month: 02/30";
+  const Case cases[] = {
+      {'a', {{4, 2}, {5, 30}}, {}, kNoSuchDay},
+      {'c', {{4, 2}, {5, 30}}, {}, kNoSuchDay},
+      {'d', {{4, 2}, {5, 30}}, {}, kNoSuchDay},
+      {'a',
+       {},
+       {std::nullopt, 50.0f, std::nullopt},
+       "a daily total of 50 MJ/m2 at ground level against 41.475 MJ/m2 at the top of the "
+       "atmosphere gives a clearness index of 1.205544, outside 0-1"},
+      {'a', {}, {1.5f, std::nullopt, std::nullopt}, "the clearness index 1.5 is outside 0-1"},
+      {'a', {}, {std::nullopt, std::nullopt, -0.1f}, "the reflectance -.1 is outside 0-1"},
+      {'a',
+       {},
+       {0.5f, 20.0f, std::nullopt},
+       "a clearness index and a daily total at ground level: give one of them"},
+  };
+  for (const Case& c : cases) {
+    params::ParamSet p;
+    params::ParamDefaults(p);
+    for (const auto& [k, v] : c.changes) p.ByFileIndex(k) = v;
+    BatchReport job;
+    job.report = c.report;
+    job.ground = c.ground;
+    std::ostringstream out;
+    try {
+      WriteBatchReport(p, job, out);
+      ADD_FAILURE() << "report " << c.report << " took it: " << c.error;
+    } catch (const BatchInputError& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
+    EXPECT_EQ(out.str(), "");
+  }
+  // The month table lists the whole month whatever the day.
   params::ParamSet p;
   params::ParamDefaults(p);
   p.Month() = 2;
   p.Day() = 30;
-  for (const char report : {'a', 'c', 'd'}) {
-    BatchReport job;
-    job.report = report;
-    std::ostringstream out;
-    try {
-      WriteBatchReport(p, job, out);
-      ADD_FAILURE() << "report " << report << " took 02/30";
-    } catch (const BatchInputError& e) {
-      EXPECT_STREQ(e.what(), "Error entry, no such day in this month: 02/30");
-    }
-    EXPECT_EQ(out.str(), "");
-  }
+  BatchReport month;
+  month.report = 'b';
+  EXPECT_NE(Batch(p, month).find(" 2/28 "), std::string::npos);
 }
 
 TEST(BatchReportTest, AnUnknownTableNamesTheReportsTables) {
