@@ -106,7 +106,9 @@ std::vector<runtime::UsingArg> TemplateArgs(const Record& record, const std::str
       case 'd': {
         const size_t sep = f.find(kinds[i] == 'c' ? ':' : '/');
         EXPECT_NE(sep, std::string::npos) << f;
-        if (kinds[i] == 'd') EXPECT_EQ(f.size(), 5u) << f;
+        if (kinds[i] == 'd') {
+          EXPECT_EQ(f.size(), 5u) << f;
+        }
         args.emplace_back(number(std::string_view(f).substr(0, sep)));
         args.emplace_back(number(std::string_view(f).substr(sep + 1)));
         break;
@@ -236,7 +238,9 @@ TEST(BatchCsvTest, RecordsRoundToTheScreensRows) {
       ASSERT_NE(first, screen.begin());
       EXPECT_FALSE(shaped(*(first - 1))) << *(first - 1);
       const auto past = first + static_cast<std::ptrdiff_t>(rows.size());
-      if (past != screen.end()) EXPECT_FALSE(shaped(*past)) << *past;
+      if (past != screen.end()) {
+        EXPECT_FALSE(shaped(*past)) << *past;
+      }
     }
   }
 }
