@@ -1,5 +1,7 @@
 #include "site/parameter_upload.h"
 
+#include <filesystem>
+
 #include "model/working_copies.h"
 #include "params/param_file.h"
 #include "params/param_set.h"
@@ -14,7 +16,12 @@ platform::WebFrontEnd::UploadResult TakeParameterFile(const std::string& uploade
   try {
     params::ParamLoad(uploaded, params, working);
   } catch (const runtime::ProgramEnd& end) {
-    return {false, std::string("The file was not loaded: ") + end.what()};
+    // The message names the file as the user knows it, without the page's folder.
+    std::string message = end.what();
+    const std::string name = std::filesystem::path(uploaded).filename().string();
+    if (const size_t at = message.find(uploaded); at != std::string::npos)
+      message.replace(at, uploaded.size(), name);
+    return {false, "The file was not loaded: " + message};
   }
   try {
     params::ParamSave(target, params);

@@ -143,7 +143,9 @@
       const file = e.target.files[0];
       e.target.value = '';
       if (!file) return;
-      const path = '/tmp/orb-upload.dft';
+      // Under its own name, which the reader's messages give.
+      FS.mkdirTree('/upload');
+      const path = '/upload/' + file.name.replace(/[\/]/g, '_');
       FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
       push('u' + path);
     });
