@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs what ORB needs, builds the test build (AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test, checks that the release build compiles without a warning and that its
-# Debian package unpacks and runs, and, where clang is installed, runs each libFuzzer target
-# for a short while (ORB_FUZZ_SECONDS, 15 s).
+# and runs every test, builds the web page and tests it in headless chromium, checks that the
+# release build compiles without a warning and that its Debian package unpacks and runs, and,
+# where clang is installed, runs each libFuzzer target for a short while (ORB_FUZZ_SECONDS, 15 s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
 cmake --preset test >/dev/null
 cmake --build --preset test
 ctest --preset test -j "$(nproc)"
+# The web page, built with Emscripten and tested in headless chromium; ORB_WEB_TESTS=0 leaves
+# it out (and its packages uninstalled).
+if [ "${ORB_WEB_TESTS:-1}" != 0 ]; then
+  scripts/install-web-packages.sh
+  scripts/test-web.sh
+fi
 cmake --preset werror >/dev/null
 cmake --build --preset werror
 # The Debian package of that release-style build, as it is handed out, unpacked and run.

@@ -1,0 +1,88 @@
+// Drives the web page in Debian's chromium, headless, through puppeteer-core: a static server
+// for build-web/site on the loopback address, a fresh browser profile per run, and helpers that
+// read the screen back from the page's accessible text element.
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+// Serves the folder's files, and nothing outside it.
+export function serveSite(folder) {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = join(folder, path === '/' ? 'index.html' : path);
+    try {
+      if (!file.startsWith(folder)) throw new Error('outside');
+      const body = readFileSync(file);
+      response.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'orb-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+  // Chromium's sandbox refuses to start as root.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.ORB_CHROMIUM || '/usr/bin/chromium',
+    headless: true, args, defaultViewport: { width: 1400, height: 800 },
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// A page of the site in a context of its own (its own browser storage), with helpers.
+export async function openPage(browser, url, context = null) {
+  const ctx = context || (await browser.createBrowserContext());
+  const page = await ctx.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(e.message));
+  page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+  await page.goto(url);
+  const orb = {
+    page, context: ctx, problems,
+    rows: () => page.$eval('#screen-text', (e) => e.textContent.split('\n').slice(0, 25)),
+    status: () => page.$eval('#status', (e) => e.textContent),
+    // Waits until test(rows) holds, and returns the rows.
+    async waitFor(test, what, timeoutMs = 10000) {
+      const end = Date.now() + timeoutMs;
+      let rows = [];
+      while (Date.now() < end) {
+        rows = await orb.rows();
+        if (rows.length === 25 && test(rows)) return rows;
+        await sleep(20);
+      }
+      throw new Error(`timed out waiting for ${what}; the screen:\n${rows.join('\n')}`);
+    },
+    async press(...keys) {
+      for (const key of keys) {
+        await page.keyboard.press(key);
+        await sleep(60);
+      }
+    },
+    async type(text) {
+      for (const c of text) await orb.press(c);
+    },
+  };
+  await orb.waitFor((rows) => rows[0].includes('Quit'), 'the menu bar');
+  return orb;
+}

@@ -1,0 +1,233 @@
+// The web page in a real browser: the calculator, its menus and reports, a graph drawn as the
+// headless front end draws it, the manual, orb.dft kept in the browser's storage, and the checks
+// on a loaded parameter file. Run by scripts/test-web.sh (bench/web_page.mjs measures the page).
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { launchBrowser, openPage, serveSite, sleep } from './page_driver.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.ORB_SITE || join(root, 'build-web/site');
+const nativeBin = process.env.ORB_NATIVE_BIN || join(root, 'build-test/bin');
+const delivered = join(root, 'data/orb.dft');
+const scratch = mkdtempSync(join(tmpdir(), 'orb-web-test-'));
+
+let served, chromium;
+
+before(async () => {
+  served = await serveSite(site);
+  chromium = await launchBrowser();
+});
+
+after(async () => {
+  await chromium.close();
+  served.server.close();
+});
+
+const kBar = '  Edit  Run  Code  Help  Dos  Graphs  zOd   vesPer  Quit';
+const kTitle = 'S O L A R   E N G I N E E R I N G   O R B';
+
+test('the page loads with nothing from elsewhere and shows the title screen and the bar', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  const rows = await orb.rows();
+  assert.ok(rows[0].startsWith(kBar), rows[0]);
+  assert.equal(rows[1].trimEnd(), '  Enter the PARAMETERS CHANGING MENU to edit the input data');
+  assert.ok(rows[4].includes(kTitle), rows[4]);
+  assert.equal(rows.length, 25);
+  assert.ok(rows.every((row) => [...row].length === 80));
+  // The canvas holds the 80 x 25 cells of 8 x 14 pixels.
+  assert.deepEqual(await orb.page.$eval('#screen', (c) => [c.width, c.height]), [640, 350]);
+  assert.deepEqual(orb.problems, []);
+  await orb.context.close();
+});
+
+test('a menu move marks the next item and shows its line', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  await orb.press('ArrowRight');
+  let rows = await orb.waitFor((r) => r[1].includes('General calculation'), 'the Run item marked');
+  assert.equal(rows[1].trimEnd(), '  General calculation, TEXT output');
+  await orb.press('ArrowLeft', 'ArrowLeft');
+  // Round the bar, wrapping at its start: Quit's line.
+  rows = await orb.waitFor((r) => r[1].includes('QUIT'), 'Quit marked');
+  assert.equal(rows[1].trimEnd(), '  QUIT this program');
+  await orb.context.close();
+});
+
+test("report d's first page holds the rows the batch report prints", async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  await orb.press('r', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('d. Solar (Surface) Angles')), 'the Run menu');
+  await orb.press('d', 'Enter');
+  const rows = await orb.waitFor((r) => r.some((row) => row.includes('Press Enter to continue')),
+    "report d's first page");
+  const batch = execFileSync(join(nativeBin, 'orbexe'),
+    ['--report', 'd', '--param-file', delivered], { encoding: 'utf8' }).split('\n');
+  const top = rows.findIndex((row) => row.includes('╒'));
+  const bottom = rows.findIndex((row) => row.includes('╘'));
+  assert.ok(top >= 0 && bottom > top + 5, rows.join('\n'));
+  const left = [...rows[top]].indexOf('╒');
+  const right = [...rows[top]].lastIndexOf('╕');
+  const box = rows.slice(top, bottom + 1).map((row) => [...row].slice(left, right + 1).join(''));
+  for (const line of box) assert.ok(batch.some((b) => b.trim() === line), `not in the batch report: ${line}`);
+  assert.ok(box.some((line) => line.includes('Sun Rise at   <  4: 32>')));
+  await orb.context.close();
+});
+
+test('graph a is drawn pixel for pixel as the headless front end draws it', async () => {
+  const png = join(scratch, 'graph_a.png');
+  execFileSync(join(nativeBin, 'orbgraph'), ['--graph', 'a', '--png', png, '--param-file', delivered]);
+  const orb = await openPage(chromium.browser, served.url);
+  await orb.press('g', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('a. Sun Path Diagram')), 'the graphs menu');
+  await orb.press('a', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('Press Any key to Continue')), 'graph a');
+  assert.equal(await orb.page.$eval('#save-picture', (b) => b.disabled), false);
+  const differences = await orb.page.evaluate(async (pngBase64) => {
+    const canvas = document.getElementById('screen');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + pngBase64;
+    await image.decode();
+    const expected = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    expected.drawImage(image, 0, 0);
+    const want = expected.getImageData(0, 0, image.width, image.height).data;
+    if (image.width !== canvas.width || image.height !== canvas.height)
+      return `size ${canvas.width} x ${canvas.height}, headless ${image.width} x ${image.height}`;
+    let differing = 0;
+    for (let i = 0; i < want.length; i += 4)
+      if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2]) ++differing;
+    return differing;
+  }, readFileSync(png).toString('base64'));
+  assert.equal(differences, 0);
+  // The picture the page offers for download is that canvas, as PNG.
+  const offered = await orb.page.evaluate(async () => {
+    const blob = await Module.orbPicture();
+    return [blob.type, blob.size];
+  });
+  assert.equal(offered[0], 'image/png');
+  assert.ok(offered[1] > 1000);
+  // A key brings the graphs menu back, and Q the calculator with its bar.
+  await orb.press('Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('Q. Back TO main menu')), 'the graphs menu');
+  await orb.press('q', 'Enter');
+  await orb.waitFor((r) => r[0].startsWith(kBar) && r[4].includes(kTitle), 'the calculator');
+  await orb.context.close();
+});
+
+test('the manual opens over the calculator, and the calculator is back as it was', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  const before = await orb.rows();
+  await orb.press('h', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('Getting Started')), 'the topic list');
+  await orb.press('Escape');
+  const rows = await orb.waitFor((r) => !r.some((row) => row.includes('Getting Started')), 'the viewer ended');
+  assert.deepEqual(rows.slice(2), before.slice(2));
+  await orb.context.close();
+});
+
+test('a page of the manual prints into a text file to download', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  await orb.press('h', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('Getting Started')), 'the topic list');
+  await orb.press('Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('About ORB')), 'the first chapter');
+  await orb.press('Enter');
+  await orb.waitFor((r) => !r.some((row) => row.includes('A.2.  Starting')), 'the first page');
+  await orb.press('p');
+  await sleep(1500);
+  await orb.press('Enter');
+  const printed = await (async () => {
+    for (let i = 0; i < 100; ++i) {
+      const text = await orb.page.evaluate(() => Module.orbPrintOut);
+      if (text) return text;
+      await sleep(50);
+    }
+    return null;
+  })();
+  assert.ok(printed, 'nothing printed; the screen:\n' + (await orb.rows()).join('\n'));
+  assert.ok(printed.includes('\r\n') && printed.endsWith('\f'));
+  assert.match(await orb.status(), /^Printed \d+ pages?: "Download print-out" saves them\.$/);
+  assert.equal(await orb.page.$eval('#download-print', (b) => b.disabled), false);
+  await orb.context.close();
+});
+
+test('ZOD, which the page does not hold, says so and goes back to the calculator', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  await orb.press('o', 'Enter');
+  await orb.waitFor((r) => r[1].includes('"ZOD" does not run in the browser.'), 'the message');
+  await orb.press('x');
+  await orb.waitFor((r) => r[0].startsWith(kBar) && r[4].includes(kTitle), 'the calculator');
+  await orb.context.close();
+});
+
+// Edits the latitude in the parameters form and goes back to the bar, which saves orb.dft.
+async function setLatitude(orb, latitude) {
+  await orb.press('e', 'Enter');
+  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
+  await orb.press('p', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('1.  Latitude, in degree')), 'the form');
+  await orb.press('1', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('? ')), 'the prompt');
+  await orb.type(latitude);
+  await orb.press('Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('Latitude, in degree') && row.includes(latitude)),
+    'the new latitude');
+  await orb.press('q', 'Enter');
+  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
+  await orb.press('b', 'Enter');
+  await orb.waitFor((r) => r[0].startsWith(kBar), 'the main bar');
+}
+
+async function shownLatitude(orb) {
+  await orb.press('e', 'Enter');
+  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
+  await orb.press('p', 'Enter');
+  const rows = await orb.waitFor((r) => r.some((row) => row.includes('1.  Latitude, in degree')), 'the form');
+  return rows.find((row) => row.includes('1.  Latitude')).match(/degree\s+(\S+)/)[1];
+}
+
+const storedParameters = (orb) =>
+  orb.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/orb/orb.dft')));
+
+test('orb.dft starts as delivered, and a saved change is there after a reload', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  let orb = await openPage(chromium.browser, served.url, context);
+  assert.equal(await storedParameters(orb), readFileSync(delivered, 'utf8'));
+  await setLatitude(orb, '33.5');
+  assert.match(await storedParameters(orb), /^ 33\.5 \r\n/);
+  await sleep(500);  // the browser's storage is written after the save
+  await orb.page.close();
+  orb = await openPage(chromium.browser, served.url, context);
+  assert.match(await storedParameters(orb), /^ 33\.5 \r\n/);
+  assert.equal(await shownLatitude(orb), '33.5');
+  await context.close();
+});
+
+test('a loaded orb.dft is checked by the programs\' reader: a short one is refused with its message', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const orb = await openPage(chromium.browser, served.url, context);
+  const before = await storedParameters(orb);
+  const short = join(scratch, 'short.dft');
+  writeFileSync(short, '40.5\r\n74.5\r\n');
+  await (await orb.page.$('#load-parameters')).uploadFile(short);
+  for (let i = 0; i < 100 && !(await orb.status()); ++i) await sleep(50);
+  assert.equal(await orb.status(), 'The file was not loaded: Input past end of file (short.dft)');
+  assert.equal(await storedParameters(orb), before);
+
+  // A whole one is taken, and the calculator starts again on it.
+  const good = join(scratch, 'good.dft');
+  const text = readFileSync(delivered, 'utf8').replace(/^ 40\.5 /, ' 12.25 ');
+  assert.notEqual(text, readFileSync(delivered, 'utf8'));
+  writeFileSync(good, text);
+  const reloaded = orb.page.waitForNavigation();
+  await (await orb.page.$('#load-parameters')).uploadFile(good);
+  await reloaded;
+  await orb.waitFor((r) => r[0].startsWith(kBar), 'the calculator started again');
+  assert.equal(await shownLatitude(orb), '12.25');
+  await context.close();
+});
