@@ -5,23 +5,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace orb::platform {
-namespace {
-
-// A name beside path that nothing holds yet, created empty with the modes a new file gets
-// (the umask applied); -1 with errno set when the folder takes no new file.
-int CreateBeside(const std::string& path, std::string* name) {
+int CreateFileBeside(const std::string& path, std::string* name) {
+  const std::filesystem::path target(path);
+  std::string stem = ".";
+  stem += target.filename().string();
+  stem += '.';
+  stem += std::to_string(getpid());
+  stem += '.';
   for (int attempt = 0; attempt < 100; ++attempt) {
-    *name = path + ".tmp" + std::to_string(getpid());
-    if (attempt > 0) name->append("-").append(std::to_string(attempt));
+    *name = (target.parent_path() / (stem + std::to_string(attempt))).string();
     const int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
+  errno = EEXIST;
   return -1;
 }
-
-}  // namespace
 
 bool ReplaceFile(const std::string& path, const std::function<bool(FILE*, std::string* why)>& write,
                  std::string* error) {
@@ -30,7 +31,7 @@ bool ReplaceFile(const std::string& path, const std::function<bool(FILE*, std::s
     return false;
   };
   std::string temporary;
-  const int fd = CreateBeside(path, &temporary);
+  const int fd = CreateFileBeside(path, &temporary);
   if (fd < 0) return fail(std::strerror(errno));
   FILE* file = fdopen(fd, "wb");
   if (file == nullptr) {
