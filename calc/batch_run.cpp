@@ -48,7 +48,7 @@ params::ParamSet LoadedParams(const std::string& path) {
 std::string SiteHeading(const Site& site, int number, bool csv) {
   const std::string n = std::to_string(number);
   if (csv) {
-    return "Site,Latitude (degree),Longitude (degree),Standard meridian (degree)\r\n" + n + "," +
+    return "site,latitude [degree],longitude [degree],standard meridian [degree]\r\n" + n + "," +
            NumberText(site.Lat) + "," + NumberText(site.Lloc) + "," + NumberText(site.Lst) +
            "\r\n\r\n";
   }

@@ -180,7 +180,7 @@ TEST_F(OrbexeFolder, EverySiteGetsItsHeadingAndTheTablesOfItsOwnRun) {
       ++n;
       if (n > 1) expected += csv ? "\r\n" : "\n";
       const std::string number = std::to_string(n);
-      expected += csv ? "Site,Latitude (degree),Longitude (degree),Standard meridian (degree)"
+      expected += csv ? "site,latitude [degree],longitude [degree],standard meridian [degree]"
                         "\r\n" +
                             number + "," + s.lat + "," + s.lon + "," + s.lst + "\r\n\r\n"
                       : "Site " + number + ": latitude " + s.lat + ", longitude " + s.lon +
