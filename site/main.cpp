@@ -69,7 +69,8 @@ void ShowEnd(platform::Machine& machine, const std::string& message) {
 
 int main() {
   platform::PageClock clock;
-  const platform::Bios bios;
+  // ORB_ADAPTER, which the page takes from its address (index.html?adapter=mono).
+  const platform::Bios bios = platform::Bios::FromEnvironment();
   std::string error;
   const bool folder_ready =
       platform::PrepareWorkingFolder(kWorkingFolder, kDeliveredFolder, &error);

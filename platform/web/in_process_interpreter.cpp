@@ -32,7 +32,7 @@ void ShowAndWait(Machine& machine, const std::vector<std::string>& lines) {
 std::vector<std::string> NotHere(const std::vector<std::string>& words) {
   const std::string what = words.empty() ? "The DOS command line" : "\"" + words.front() + "\"";
   return {what + " does not run in the browser.",
-          "This page holds the calculator with its Graphs (ORBgraph) and Help (OrbHelp) only."};
+          "The page holds the calculator, its Graphs (ORBgraph) and its Help (OrbHelp)."};
 }
 
 }  // namespace

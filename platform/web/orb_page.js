@@ -76,6 +76,11 @@
   };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
+    // The programs' settings that make sense on a page come from its address.
+    const adapter = new URLSearchParams(location.search).get('adapter');
+    if (adapter) ENV.ORB_ADAPTER = adapter;
+    // The text viewer of "List any text file" is the lister, which the page says it lacks.
+    ENV.PAGER = 'list';
     FS.mkdir(kWorkingFolder);
     FS.mount(IDBFS, {}, kWorkingFolder);
     addRunDependency('orb-storage');

@@ -78,46 +78,49 @@ test("report d's first page holds the rows the batch report prints", async () =>
   await orb.context.close();
 });
 
-test('graph a is drawn pixel for pixel as the headless front end draws it', async () => {
-  const png = join(scratch, 'graph_a.png');
-  execFileSync(join(nativeBin, 'orbgraph'), ['--graph', 'a', '--png', png, '--param-file', delivered]);
-  const orb = await openPage(chromium.browser, served.url);
-  await orb.press('g', 'Enter');
-  await orb.waitFor((r) => r.some((row) => row.includes('a. Sun Path Diagram')), 'the graphs menu');
-  await orb.press('a', 'Enter');
-  await orb.waitFor((r) => r.some((row) => row.includes('Press Any key to Continue')), 'graph a');
-  assert.equal(await orb.page.$eval('#save-picture', (b) => b.disabled), false);
-  const differences = await orb.page.evaluate(async (pngBase64) => {
-    const canvas = document.getElementById('screen');
-    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + pngBase64;
-    await image.decode();
-    const expected = new OffscreenCanvas(image.width, image.height).getContext('2d');
-    expected.drawImage(image, 0, 0);
-    const want = expected.getImageData(0, 0, image.width, image.height).data;
-    if (image.width !== canvas.width || image.height !== canvas.height)
-      return `size ${canvas.width} x ${canvas.height}, headless ${image.width} x ${image.height}`;
-    let differing = 0;
-    for (let i = 0; i < want.length; i += 4)
-      if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2]) ++differing;
-    return differing;
-  }, readFileSync(png).toString('base64'));
-  assert.equal(differences, 0);
-  // The picture the page offers for download is that canvas, as PNG.
-  const offered = await orb.page.evaluate(async () => {
-    const blob = await Module.orbPicture();
-    return [blob.type, blob.size];
+for (const adapter of ['colour', 'mono']) {
+  test(`graph a is drawn pixel for pixel as the headless front end draws it (${adapter})`, async () => {
+    const png = join(scratch, `graph_a_${adapter}.png`);
+    execFileSync(join(nativeBin, 'orbgraph'), ['--graph', 'a', '--png', png, '--param-file', delivered],
+      { env: { ...process.env, ORB_ADAPTER: adapter } });
+    const orb = await openPage(chromium.browser, `${served.url}?adapter=${adapter}`);
+    await orb.press('g', 'Enter');
+    await orb.waitFor((r) => r.some((row) => row.includes('a. Sun Path Diagram')), 'the graphs menu');
+    await orb.press('a', 'Enter');
+    await orb.waitFor((r) => r.some((row) => row.includes('Press Any key to Continue')), 'graph a');
+    assert.equal(await orb.page.$eval('#save-picture', (b) => b.disabled), false);
+    const differences = await orb.page.evaluate(async (pngBase64) => {
+      const canvas = document.getElementById('screen');
+      const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + pngBase64;
+      await image.decode();
+      const expected = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      expected.drawImage(image, 0, 0);
+      const want = expected.getImageData(0, 0, image.width, image.height).data;
+      if (image.width !== canvas.width || image.height !== canvas.height)
+        return `size ${canvas.width} x ${canvas.height}, headless ${image.width} x ${image.height}`;
+      let differing = 0;
+      for (let i = 0; i < want.length; i += 4)
+        if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2]) ++differing;
+      return differing;
+    }, readFileSync(png).toString('base64'));
+    assert.equal(differences, 0);
+    // The picture the page offers for download is that canvas, as PNG.
+    const offered = await orb.page.evaluate(async () => {
+      const blob = await Module.orbPicture();
+      return [blob.type, blob.size];
+    });
+    assert.equal(offered[0], 'image/png');
+    assert.ok(offered[1] > 1000);
+    // A key brings the graphs menu back, and Q the calculator with its bar.
+    await orb.press('Enter');
+    await orb.waitFor((r) => r.some((row) => row.includes('Q. Back TO main menu')), 'the graphs menu');
+    await orb.press('q', 'Enter');
+    await orb.waitFor((r) => r[0].startsWith(kBar) && r[4].includes(kTitle), 'the calculator');
+    await orb.context.close();
   });
-  assert.equal(offered[0], 'image/png');
-  assert.ok(offered[1] > 1000);
-  // A key brings the graphs menu back, and Q the calculator with its bar.
-  await orb.press('Enter');
-  await orb.waitFor((r) => r.some((row) => row.includes('Q. Back TO main menu')), 'the graphs menu');
-  await orb.press('q', 'Enter');
-  await orb.waitFor((r) => r[0].startsWith(kBar) && r[4].includes(kTitle), 'the calculator');
-  await orb.context.close();
-});
+}
 
 test('the manual opens over the calculator, and the calculator is back as it was', async () => {
   const orb = await openPage(chromium.browser, served.url);
@@ -156,12 +159,20 @@ test('a page of the manual prints into a text file to download', async () => {
   await orb.context.close();
 });
 
-test('ZOD, which the page does not hold, says so and goes back to the calculator', async () => {
+test('ZOD, VESPER and the DOS gateway, which the page does not hold, say so and go back', async () => {
   const orb = await openPage(chromium.browser, served.url);
-  await orb.press('o', 'Enter');
-  await orb.waitFor((r) => r[1].includes('"ZOD" does not run in the browser.'), 'the message');
-  await orb.press('x');
-  await orb.waitFor((r) => r[0].startsWith(kBar) && r[4].includes(kTitle), 'the calculator');
+  const cases = [
+    { keys: ['o', 'Enter'], message: '"ZOD" does not run in the browser.', back: kBar },
+    { keys: ['p', 'Enter'], message: '"VESPER" does not run in the browser.', back: kBar },
+    { keys: ['d', 'Enter', 'b', 'Enter'], message: 'The DOS command line does not run in the browser.',
+      back: '  Edit  Run  Code  Help │Dos│' },
+  ];
+  for (const { keys, message, back } of cases) {
+    await orb.press(...keys);
+    await orb.waitFor((r) => r[1].includes(message), message);
+    await orb.press('x');
+    await orb.waitFor((r) => r[0].startsWith(back), `back from ${keys}`);
+  }
   await orb.context.close();
 });
 
