@@ -140,13 +140,17 @@
     push('k' + (e.ctrlKey ? 1 : 0) + (e.altKey ? 1 : 0) + (e.shiftKey ? 1 : 0) + e.key);
   });
 
+  // After a click on one of the page's buttons the keys go back to the programs.
+  const backToScreen = () => $('screen').focus();
+
   window.addEventListener('DOMContentLoaded', () => {
-    $('download-parameters').addEventListener('click', () => Module.orbDownloadParameters());
-    $('save-picture').addEventListener('click', () => Module.orbSavePicture());
-    $('download-print').addEventListener('click', () => Module.orbDownloadPrintOut());
+    $('download-parameters').addEventListener('click', () => { Module.orbDownloadParameters(); backToScreen(); });
+    $('save-picture').addEventListener('click', () => { Module.orbSavePicture(); backToScreen(); });
+    $('download-print').addEventListener('click', () => { Module.orbDownloadPrintOut(); backToScreen(); });
     $('load-parameters').addEventListener('change', async (e) => {
       const file = e.target.files[0];
       e.target.value = '';
+      backToScreen();
       if (!file) return;
       // Under its own name, which the reader's messages give.
       FS.mkdirTree('/upload');

@@ -82,6 +82,25 @@ export async function openPage(browser, url, context = null) {
     async type(text) {
       for (const c of text) await orb.press(c);
     },
+    // Clicks the page's button and returns the file it hands the browser to save: its name
+    // and its bytes (base64), taken from the link the page clicks.
+    async download(button) {
+      await page.evaluate(() => {
+        window.orbDownloads = [];
+        HTMLAnchorElement.prototype.click = function () {
+          window.orbDownloads.push({ name: this.download, href: this.href });
+        };
+      });
+      await page.click(button);
+      await page.waitForFunction(() => window.orbDownloads.length > 0, { timeout: 5000 });
+      return page.evaluate(async () => {
+        const { name, href } = window.orbDownloads[0];
+        const bytes = new Uint8Array(await (await fetch(href)).arrayBuffer());
+        let binary = '';
+        for (const b of bytes) binary += String.fromCharCode(b);
+        return { name, base64: btoa(binary) };
+      });
+    },
   };
   await orb.waitFor((rows) => rows[0].includes('Quit'), 'the menu bar');
   return orb;

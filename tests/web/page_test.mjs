@@ -106,13 +106,10 @@ for (const adapter of ['colour', 'mono']) {
       return differing;
     }, readFileSync(png).toString('base64'));
     assert.equal(differences, 0);
-    // The picture the page offers for download is that canvas, as PNG.
-    const offered = await orb.page.evaluate(async () => {
-      const blob = await Module.orbPicture();
-      return [blob.type, blob.size];
-    });
-    assert.equal(offered[0], 'image/png');
-    assert.ok(offered[1] > 1000);
+    // "Save picture" offers that canvas as a PNG file named after the graph.
+    const picture = await orb.download('#save-picture');
+    assert.equal(picture.name, 'graph_a.png');
+    assert.equal(Buffer.from(picture.base64, 'base64').subarray(1, 4).toString(), 'PNG');
     // A key brings the graphs menu back, and Q the calculator with its bar.
     await orb.press('Enter');
     await orb.waitFor((r) => r.some((row) => row.includes('Q. Back TO main menu')), 'the graphs menu');
@@ -155,7 +152,9 @@ test('a page of the manual prints into a text file to download', async () => {
   assert.ok(printed, 'nothing printed; the screen:\n' + (await orb.rows()).join('\n'));
   assert.ok(printed.includes('\r\n') && printed.endsWith('\f'));
   assert.match(await orb.status(), /^Printed \d+ pages?: "Download print-out" saves them\.$/);
-  assert.equal(await orb.page.$eval('#download-print', (b) => b.disabled), false);
+  const file = await orb.download('#download-print');
+  assert.equal(file.name, 'orb-print.txt');
+  assert.equal(Buffer.from(file.base64, 'base64').toString('utf8'), printed);
   await orb.context.close();
 });
 
@@ -216,6 +215,10 @@ test('orb.dft starts as delivered, and a saved change is there after a reload', 
   orb = await openPage(chromium.browser, served.url, context);
   assert.match(await storedParameters(orb), /^ 33\.5 \r\n/);
   assert.equal(await shownLatitude(orb), '33.5');
+  // "Download orb.dft" gives the stored file as it is.
+  const file = await orb.download('#download-parameters');
+  assert.equal(file.name, 'orb.dft');
+  assert.equal(Buffer.from(file.base64, 'base64').toString('latin1'), await storedParameters(orb));
   await context.close();
 });
 
