@@ -175,6 +175,15 @@ test('ZOD, VESPER and the DOS gateway, which the page does not hold, say so and 
   await orb.context.close();
 });
 
+test('Quit ends the calculator, and a key starts it again', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  await orb.press('q', 'Enter');
+  await orb.waitFor((r) => r[1].includes('ORB has ended. Press a key to start it again.'), 'the end');
+  await orb.press('x');
+  await orb.waitFor((r) => r[0].startsWith(kBar) && r[4].includes(kTitle), 'the calculator again');
+  await orb.context.close();
+});
+
 // Edits the latitude in the parameters form and goes back to the bar, which saves orb.dft.
 async function setLatitude(orb, latitude) {
   await orb.press('e', 'Enter');
