@@ -132,7 +132,7 @@ def check_against_orbexe(orbexe_csv, params, sites):
     """Compares the numpy numbers with orbexe's for the first, a middle and the last site."""
     s = day_summaries(params, sites[:, 0], sites[:, 1], sites[:, 2])
     blocks = csv_tables(orbexe_csv)
-    site_blocks = [i for i, b in enumerate(blocks) if b[0][0] == "Site"]
+    site_blocks = [i for i, b in enumerate(blocks) if b[0][0].lower() == "site"]
     assert len(site_blocks) == len(sites), (len(site_blocks), len(sites))
     checked = 0
     for k in (0, len(sites) // 2, len(sites) - 1):
