@@ -106,14 +106,31 @@ bool ReadDecimal(std::string_view text, double& value) {
   return Read(text, value);
 }
 
-std::string ShortestText(float v) {
+void AppendShortestText(std::string& out, float v) {
+  // Most numbers of the reports' tables are small whole numbers (days, hours, minutes): their
+  // shortest text is their digits, never longer than the scientific form.
+  const float magnitude = std::fabs(v);
+  if (magnitude < 10000.0f && magnitude == std::floor(magnitude)) {
+    if (std::signbit(v)) out += '-';
+    std::array<char, 8> digits;
+    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(),
+                                            static_cast<int>(magnitude))
+                                  .ptr);
+    return;
+  }
 #if ORB_FLOAT_CHARCONV
-  std::array<char, 48> buf{};
+  std::array<char, 48> buf;
   const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-  return std::string(buf.data(), res.ptr);
+  out.append(buf.data(), res.ptr);
 #else
-  return ShortestTextC(v);
+  out += ShortestTextC(v);
 #endif
+}
+
+std::string ShortestText(float v) {
+  std::string text;
+  AppendShortestText(text, v);
+  return text;
 }
 
 std::string ScientificText(float v, int precision) {

@@ -16,6 +16,10 @@ std::string ScientificText(float v, int precision);
 // std::to_chars(first, last, v) writes it ("0.1", "1353", "1e+20", "-2.5e-07").
 std::string ShortestText(float v);
 
+// The same text appended to out, without a string of its own: a long CSV is written number by
+// number into one buffer.
+void AppendShortestText(std::string& out, float v);
+
 // The number a text of digits, point and exponent ("1234.5e-3", no sign) stands for, rounded to
 // the type; false when it is out of the type's range (value then untouched).
 bool ReadDecimal(std::string_view text, float& value);

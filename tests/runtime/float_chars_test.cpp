@@ -38,6 +38,21 @@ TEST(FloatChars, TheCLibraryWritesTheSameTexts) {
   }
 }
 
+TEST(FloatChars, WholeNumbersAroundTheirOwnPathAndAppended) {
+  // Small whole numbers are written as integers; past 10000 the scientific form can be shorter.
+  for (int i = -20000; i <= 20000; ++i) {
+    const float v = static_cast<float>(i);
+    EXPECT_EQ(ShortestTextC(v), ShortestText(v)) << i;
+    EXPECT_EQ(ShortestTextC(v + 0.5f), ShortestText(v + 0.5f)) << i;
+  }
+  EXPECT_EQ(ShortestText(-0.0f), "-0");
+  EXPECT_EQ(ShortestText(100000.0f), "1e+05");
+  std::string text = "Gsc,";
+  AppendShortestText(text, 1353.0f);
+  AppendShortestText(text, -0.25f);
+  EXPECT_EQ(text, "Gsc,1353-0.25");
+}
+
 TEST(FloatChars, TheCLibraryReadsTheSameValuesAndRanges) {
   const char* texts[] = {"1.5e3", "0.1",   "3.4028235e38", "3.4028236e38",
                          "1e39",  "1e-46", "1e-40",        "123456789e-5",
