@@ -27,12 +27,12 @@ ReportTable SolarAngleTable(const model::SolarDay& d) {
                                   "│Time │ Time  │ Angle  ││ Zenith   │ Azimuth  │ Altitude  │",
                                   "├─────┼───────┼────────┤├──────────┼──────────┼───────────┤"});
   t.columns.insert(t.columns.end(), {"zenith [degree]", "azimuth [degree]", "altitude [degree]"});
-  const std::string tmpl = Cp437("│#### │ ##:## │ ####.##││ ####.##° │ ####.##° │  ####.##° │");
+  t.row_template = Cp437("│#### │ ##:## │ ####.##││ ####.##° │ ####.##° │  ####.##° │");
   t.head_gap = d.FirstRow;
   for (int16_t r = d.FirstRow; r <= d.LastRow; ++r) {
-    t.AddRow(tmpl, {Cell::Number(d.LocalTime[r]), Cell::Clock(d.SolH[r], d.SolM[r]),
-                    Cell::Number(d.HA[r]), Cell::Number(d.Zenith[r]), Cell::Number(d.SunAz[r]),
-                    Cell::Number(90.0f - d.Zenith[r])});
+    t.AddRow({Cell::Number(d.LocalTime[r]), Cell::Clock(d.SolH[r], d.SolM[r]),
+              Cell::Number(d.HA[r]), Cell::Number(d.Zenith[r]), Cell::Number(d.SunAz[r]),
+              Cell::Number(90.0f - d.Zenith[r])});
   }
   t.foot.push_back(Cp437("└─────┴───────┴────────┘└──────────┴──────────┴───────────┘"));
   return t;
@@ -46,12 +46,12 @@ ReportTable IncidenceTable(const model::SolarDay& d) {
                                   "├─────┼───────┼────────┤├────────────┼──────────┼──────────┤"});
   t.columns.insert(t.columns.end(), {"horizontal plane [degree]", "vertical plane [degree]",
                                      "tilted plane [degree]"});
-  const std::string tmpl = Cp437("│#### │ ##:## │ ####.##││  ####.##°  │ ####.##° │ ####.##° │");
+  t.row_template = Cp437("│#### │ ##:## │ ####.##││  ####.##°  │ ####.##° │ ####.##° │");
   t.head_gap = d.FirstRow;
   for (int16_t r = d.FirstRow; r <= d.LastRow; ++r) {
-    t.AddRow(tmpl, {Cell::Number(d.LocalTime[r]), Cell::Clock(d.SolH[r], d.SolM[r]),
-                    Cell::Number(d.HA[r]), Cell::Number(d.Zenith[r]), Cell::Number(d.IncVert[r]),
-                    Cell::Number(d.IncTilt[r])});
+    t.AddRow({Cell::Number(d.LocalTime[r]), Cell::Clock(d.SolH[r], d.SolM[r]),
+              Cell::Number(d.HA[r]), Cell::Number(d.Zenith[r]), Cell::Number(d.IncVert[r]),
+              Cell::Number(d.IncTilt[r])});
   }
   t.foot.push_back(Cp437("└─────┴───────┴────────┘└────────────┴──────────┴──────────┘"));
   return t;

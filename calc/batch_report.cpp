@@ -37,7 +37,8 @@ model::SolarDay BatchDay(const model::WorkingCopies& w) {
 
 ReportTables AngleReport(params::ParamSet& p, model::WorkingCopies& w) {
   model::SolarDay d = BatchDay(w);
-  ReportTables tables{DaySummaryTable(w, d)};
+  ReportTables tables;
+  tables.push_back(DaySummaryTable(w, d));
   model::HourTable(w, d, p.Tilt(), p.SurfAz());
   tables.push_back(SolarAngleTable(d));
   tables.push_back(IncidenceTable(d));
@@ -77,7 +78,8 @@ GroundAnswers BatchGroundAnswers(const GroundInputs& in, float H0) {
 
 ReportTables GroundReport(params::ParamSet& p, model::WorkingCopies& w, const GroundInputs& in) {
   model::SolarDay d = BatchDay(w);
-  ReportTables tables{DaySummaryTable(w, d)};
+  ReportTables tables;
+  tables.push_back(DaySummaryTable(w, d));
   const float DayK = model::DayK(d.Gsc);
   w.AzW = p.SurfAz();
   GroundAnswers answers;
@@ -97,14 +99,16 @@ ReportTables GroundReport(params::ParamSet& p, model::WorkingCopies& w, const Gr
 }
 
 ReportTables MonthReport(params::ParamSet& p, model::WorkingCopies& w) {
-  ReportTables tables{SunTimesTable(w)};
+  ReportTables tables;
+  tables.push_back(SunTimesTable(w));
   for (ReportTable& t : RadiationTables(w, p.Tilt(), p.SurfAz())) tables.push_back(std::move(t));
   return tables;
 }
 
 ReportTables HourlyReport(params::ParamSet& p, model::WorkingCopies& w) {
   model::SolarDay d = BatchDay(w);
-  ReportTables tables{DaySummaryTable(w, d)};
+  ReportTables tables;
+  tables.push_back(DaySummaryTable(w, d));
   const float DayK = model::DayK(d.Gsc);
   const float HourK = model::HourK(d.Gsc);
   for (const model::Plane plane :
@@ -156,7 +160,7 @@ std::vector<std::string> ReportTableNames(char report) {
   return names;
 }
 
-void WriteBatchReport(const params::ParamSet& params, const BatchReport& job, std::ostream& out) {
+void AppendBatchReport(const params::ParamSet& params, const BatchReport& job, std::string& out) {
   ReportTables tables = BuildReport(params, job);
   if (!job.table.empty()) {
     const auto it = std::find_if(tables.begin(), tables.end(),
@@ -167,9 +171,20 @@ void WriteBatchReport(const params::ParamSet& params, const BatchReport& job, st
     }
     ReportTable one = std::move(*it);
     one.placement = TablePlacement::kApart;
-    tables = {std::move(one)};
+    tables.clear();
+    tables.push_back(std::move(one));
   }
-  out << (job.format == ReportFormat::kCsv ? TablesCsv(tables) : TablesText(tables));
+  if (job.format == ReportFormat::kCsv) {
+    AppendTablesCsv(tables, out);
+  } else {
+    AppendTablesText(tables, out);
+  }
+}
+
+void WriteBatchReport(const params::ParamSet& params, const BatchReport& job, std::ostream& out) {
+  std::string text;
+  AppendBatchReport(params, job, text);
+  out << text;
 }
 
 }  // namespace orb::calc

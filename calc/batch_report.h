@@ -40,8 +40,11 @@ struct BatchInputError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Writes the report for params to out; throws BatchInputError before writing anything. The
+// Appends the report for params to out; throws BatchInputError before appending anything. The
 // parameters are not changed: the hourly tables clip their time frame on a copy.
+void AppendBatchReport(const params::ParamSet& params, const BatchReport& job, std::string& out);
+
+// The same written to a stream.
 void WriteBatchReport(const params::ParamSet& params, const BatchReport& job, std::ostream& out);
 
 }  // namespace orb::calc

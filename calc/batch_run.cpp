@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 #include "calc/batch_report.h"
 #include "calc/number_argument.h"
@@ -65,24 +64,24 @@ std::string BatchReportText(const ReportRequest& request) {
 
   params::ParamSet p = LoadedParams(request.param_file);
   ApplyOverrides(request.overrides, p);
-  std::ostringstream out;
+  std::string text;
   if (request.sites_file.empty()) {
-    WriteBatchReport(p, job, out);
-    return out.str();
+    AppendBatchReport(p, job, text);
+    return text;
   }
   const auto sites = LoadSiteList(request.sites_file);
   if (const auto* problem = std::get_if<std::string>(&sites)) throw BatchInputError(*problem);
   int number = 0;
   for (const Site& site : std::get<std::vector<Site>>(sites)) {
-    if (number > 0) out << (request.csv ? "\r\n" : "\n");
-    out << SiteHeading(site, ++number, request.csv);
+    if (number > 0) text += request.csv ? "\r\n" : "\n";
+    text += SiteHeading(site, ++number, request.csv);
     params::ParamSet at_site = p;
     at_site.Lat() = site.Lat;
     at_site.Lloc() = site.Lloc;
     at_site.Lst() = site.Lst;
-    WriteBatchReport(at_site, job, out);
+    AppendBatchReport(at_site, job, text);
   }
-  return out.str();
+  return text;
 }
 
 }  // namespace orb::calc

@@ -44,7 +44,7 @@ void ShowPlanePage(ui::Ui& ui, Plane plane, const ReportTables& tables) {
   ui.SlotColor(3, 0);
   for (size_t i = 1; i < t.head.size(); ++i) ui.PrintAt(static_cast<int>(i) + 1, 1, t.head[i]);
   HourLines lines(ui);
-  for (const std::string& line : t.rows) lines.Add(line);
+  for (const std::string& line : t.Rows()) lines.Add(line);
   // The closing line takes the page check too, so that the sums never run into the stop on
   // row 24.
   lines.Add(t.foot.front());

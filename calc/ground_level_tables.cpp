@@ -112,15 +112,14 @@ ReportTables GroundPlaneTables(const model::WorkingCopies& w, const model::Solar
                "Rt [share of the day]", "Rd [share of the day]", "PAR [mol/m2]"};
   // Intervals are centred on whole solar hours when the day has an odd number of hours.
   const bool odd = h.N % 2 == 1;
-  const std::string tmpl =
+  t.row_template =
       Cp437(odd ? "│##:30 - ##:30│ ###.###|###.###|###.###│ ####.### │##.###|##.###│  ###.###  │"
                 : "│##:00 - ##:00│ ###.###|###.###|###.###│ ####.### │##.###|##.###│  ###.###  │");
   const int minute = odd ? 30 : 0;
   float direct = 0.0f, diffuse = 0.0f, reflect = 0.0f, total = 0.0f, par = 0.0f;
   for (int k = 1; k <= h.N; ++k) {
     const int h1 = h.L0 + k - 1;
-    t.AddRow(tmpl,
-             {Cell::HourAt(h1, minute), Cell::HourAt(h1 + 1, minute), Cell::Number(h.Direct[k]),
+    t.AddRow({Cell::HourAt(h1, minute), Cell::HourAt(h1 + 1, minute), Cell::Number(h.Direct[k]),
               Cell::Number(h.Diffuse[k]), Cell::Number(h.Reflect[k]), Cell::Number(h.Total[k]),
               Cell::Number(h.Rt[k]), Cell::Number(h.Rd[k]), Cell::Number(h.ParRow[k])});
     direct += h.Direct[k];

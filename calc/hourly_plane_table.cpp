@@ -95,7 +95,7 @@ HourlyPlaneTables HourlyPlane(params::ParamSet& p, model::WorkingCopies& w, mode
   const float Hday = model::Hday(d, plane, DayK);
 
   float SumAll = 0.0f, SumFrame = 0.0f;
-  const std::string tmpl = Cp437("│####-####│ ###.##  ##.#%  ###.##  │\\\\│");
+  t.row_template = Cp437("│####-####│ ###.##  ##.#%  ###.##  │\\\\│");
   for (int16_t r = d.FirstRow + 1; r <= d.LastRow; ++r) {
     // Sunrise and sunset in the same minute (polar night): the interval holds no hour, and
     // its row stays blank.
@@ -112,9 +112,9 @@ HourlyPlaneTables HourlyPlane(params::ParamSet& p, model::WorkingCopies& w, mode
         d.LocalTime[r] > p.TfStart() * 100.0f && d.LocalTime[r] <= p.TfEnd() * 100.0f;
     if (marked) SumFrame += E / 1000000.0f;
     const float share = Hday != 0.0f ? 100.0f * (E / 1000000.0f) / Hday : 0.0f;
-    t.AddRow(tmpl, {Cell::Number(d.LocalTime[r - 1]), Cell::Number(d.LocalTime[r]),
-                    Cell::Number(E / 1000000.0f), Cell::Number(share), Cell::Number(ParHour),
-                    Cell::Text(marked ? "**" : "")});
+    t.AddRow({Cell::Number(d.LocalTime[r - 1]), Cell::Number(d.LocalTime[r]),
+              Cell::Number(E / 1000000.0f), Cell::Number(share), Cell::Number(ParHour),
+              Cell::Text(marked ? "**" : "")});
   }
   t.foot.push_back(Cp437("╘═════════╧════════════════════════╧══╛"));
 

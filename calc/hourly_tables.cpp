@@ -32,12 +32,13 @@ void PlaneTable(Calculator& calc, model::SolarDay& d, Plane plane, float DayK, f
   const ReportTable& t = tables.hours;
   ui.console().Clear();
   ShowHead(ui, t, plane, d.LastRow > kSingleColumnRows);
+  const std::vector<std::string> rows = t.Rows();
   int column = 1, base = 0;
   size_t next = 0;
   for (int16_t r = d.FirstRow + 1; r <= d.LastRow; ++r) {
     // The hour that sunrise and sunset share on a polar-night day has no row.
     if (d.LocalTime[r] == d.LocalTime[r - 1]) continue;
-    ui.PrintAt(r - base + 5, column, t.rows[next++]);
+    ui.PrintAt(r - base + 5, column, rows[next++]);
     if (r - base + 5 > 21) {
       column = kRightColumn;
       base = 17;

@@ -52,16 +52,15 @@ ReportTable SunTimesTable(const model::WorkingCopies& w) {
                "sunset [h:mm]",
                "solar noon [h:mm]",
                "day length [h:mm]"};
-  const std::string tmpl =
-      "##/##   ###    \\   \\ ####.###  ###.### ######.## ##:## ##:## ##:##  ##  ##";
+  t.row_template = "##/##   ###    \\   \\ ####.###  ###.### ######.## ##:## ##:## ##:##  ##  ##";
   model::SolarDay d;
   for (int16_t xn = m.first; xn <= m.last(); ++xn) {
     d.xn = xn;
     model::SunDay(w, d);
-    t.AddRow(tmpl, {Cell::Date(m.month, xn - m.first + 1), Cell::Integer(xn), Cell::Text(d.DstTag),
-                    Cell::Number(d.Sd), Cell::Number(d.SunsetHA), Cell::Number(d.Gsc),
-                    Cell::Clock(d.RiseH, d.RiseM), Cell::Clock(d.SetH, d.SetM),
-                    Cell::Clock(d.NoonH, d.NoonM), Cell::Clock(d.DayLenH, d.DayLenM)});
+    t.AddRow({Cell::Date(m.month, xn - m.first + 1), Cell::Integer(xn), Cell::Text(d.DstTag),
+              Cell::Number(d.Sd), Cell::Number(d.SunsetHA), Cell::Number(d.Gsc),
+              Cell::Clock(d.RiseH, d.RiseM), Cell::Clock(d.SetH, d.SetM),
+              Cell::Clock(d.NoonH, d.NoonM), Cell::Clock(d.DayLenH, d.DayLenM)});
   }
   return t;
 }
@@ -84,7 +83,7 @@ ReportTables RadiationTables(model::WorkingCopies& w, float Tilt, float SurfAz) 
                "E.T. radiation normal to the rays [W/m2]",
                "E.T. radiation on the horizontal plane [MJ/m2-day]",
                "E.T. PAR on the horizontal plane [mol/m2-day]"};
-  const std::string tmpl =
+  t.row_template =
       Cp437("│ ##/##   ###    \\   \\   │######.##       ###.###    │    ####.###     │");
   model::SolarDay d;
   float sum = 0.0f;
@@ -97,8 +96,8 @@ ReportTables RadiationTables(model::WorkingCopies& w, float Tilt, float SurfAz) 
     model::PlaneTrig(w, d);
     const float H = model::Hday(d, model::Plane::Horizontal, model::DayK(d.Gsc));
     sum += H;
-    t.AddRow(tmpl, {Cell::Date(m.month, xn - m.first + 1), Cell::Integer(xn), Cell::Text(d.DstTag),
-                    Cell::Number(d.Gsc), Cell::Number(H), Cell::Number(H * model::ParPerMJ)});
+    t.AddRow({Cell::Date(m.month, xn - m.first + 1), Cell::Integer(xn), Cell::Text(d.DstTag),
+              Cell::Number(d.Gsc), Cell::Number(H), Cell::Number(H * model::ParPerMJ)});
   }
   t.foot = {rule("└", "┴", "┘")};
 

@@ -25,10 +25,11 @@ void ShowAngleTable(ui::Ui& ui, const model::SolarDay& d, const ReportTable& tab
   int head_row = 1;
   for (const std::string& line : table.head) ui.PrintAt(head_row++, table.col, line);
   if (page.redraw) page.redraw();
+  const std::vector<std::string> rows = table.Rows();
   int base = 0;
   for (int16_t r = d.FirstRow; r <= d.LastRow; ++r) {
     const int row = r - base + 5;
-    ui.PrintAt(row, table.col, table.rows[static_cast<size_t>(r - d.FirstRow)]);
+    ui.PrintAt(row, table.col, rows[static_cast<size_t>(r - d.FirstRow)]);
     if (row + 1 > 23) {
       BlinkingStop(ui, 24, 27, kPressEnterMore);
       // Row 23 goes too: the row left there would stand below the continued table.

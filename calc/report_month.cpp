@@ -36,7 +36,7 @@ void ShowPage(ui::Ui& ui, const ReportTable& days, const ReportTable* after) {
   int row = 1;
   for (const std::string& line : days.head) ui.PrintAt(row++, 1, line);
   DayLines lines(ui);
-  for (const std::string& line : days.rows) lines.Add(line);
+  for (const std::string& line : days.Rows()) lines.Add(line);
   if (after) {
     row = lines.next_row();
     for (const std::string& line : days.foot) ui.PrintAt(row++, 1, line);

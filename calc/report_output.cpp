@@ -1,5 +1,7 @@
 #include "calc/report_output.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace orb::calc {
@@ -21,14 +23,28 @@ void AddBeside(std::vector<std::string>& block, const ReportTable& side) {
   }
 }
 
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+// The field appended to out from start, quoted as RFC 4180 wants it when it holds a comma, a
+// quote or a line end.
+void QuoteFrom(std::string& out, size_t start) {
+  const auto needs_quotes = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), needs_quotes))
+    return;
+  const std::string field = out.substr(start);
+  out.resize(start);
+  out += '"';
+  for (char c : field) {
+    if (c == '"') out += '"';
+    out += c;
   }
-  return quoted + "\"";
+  out += '"';
+}
+
+void AppendField(std::string& out, const std::string& text) {
+  out += text;
+}
+
+void AppendField(std::string& out, const ReportCell& cell) {
+  cell.AppendCsv(out);
 }
 
 template <typename Fields>
@@ -37,18 +53,16 @@ void CsvRecord(std::string& out, const Fields& fields) {
   for (const auto& field : fields) {
     if (!first) out += ',';
     first = false;
-    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, ReportCell>) {
-      out += CsvField(field.csv());
-    } else {
-      out += CsvField(field);
-    }
+    const size_t start = out.size();
+    AppendField(out, field);
+    QuoteFrom(out, start);
   }
   out += "\r\n";
 }
 
 }  // namespace
 
-std::string TablesText(const ReportTables& tables) {
+void AppendTablesText(const ReportTables& tables, std::string& out) {
   std::vector<std::vector<std::string>> blocks;
   for (const ReportTable& table : tables) {
     if (blocks.empty() || table.placement == TablePlacement::kApart) {
@@ -60,26 +74,21 @@ std::string TablesText(const ReportTables& tables) {
       AddBeside(blocks.back(), table);
     }
   }
-  std::string text;
   for (size_t b = 0; b < blocks.size(); ++b) {
-    if (b > 0) text += '\n';
+    if (b > 0) out += '\n';
     for (const std::string& line : blocks[b]) {
-      std::string utf8 = platform::Cp437ToUtf8(line);
-      utf8.erase(utf8.find_last_not_of(' ') + 1);
-      text += utf8 + '\n';
+      out += platform::Cp437ToUtf8(line.substr(0, line.find_last_not_of(' ') + 1));
+      out += '\n';
     }
   }
-  return text;
 }
 
-std::string TablesCsv(const ReportTables& tables) {
-  std::string csv;
+void AppendTablesCsv(const ReportTables& tables, std::string& out) {
   for (size_t t = 0; t < tables.size(); ++t) {
-    if (t > 0) csv += "\r\n";
-    CsvRecord(csv, tables[t].columns);
-    for (const std::vector<ReportCell>& record : tables[t].records) CsvRecord(csv, record);
+    if (t > 0) out += "\r\n";
+    CsvRecord(out, tables[t].columns);
+    for (const std::vector<ReportCell>& record : tables[t].records) CsvRecord(out, record);
   }
-  return csv;
 }
 
 }  // namespace orb::calc

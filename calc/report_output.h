@@ -8,13 +8,13 @@
 
 namespace orb::calc {
 
-// The tables' lines without page stops: each table once, in UTF-8 without trailing blanks,
-// from its screen column; a blank line between tables, none before a table that follows the
+// Appended to out: the tables' lines without page stops: each table once, in UTF-8 without trailing
+// blanks, from its screen column; a blank line between tables, none before a table that follows the
 // one before it, and a table beside the one before it merged into its lines.
-std::string TablesText(const ReportTables& tables);
+void AppendTablesText(const ReportTables& tables, std::string& out);
 
 // RFC 4180 CSV with CR LF line ends: per table a header row of column names, then its
-// records; a blank line between tables.
-std::string TablesCsv(const ReportTables& tables);
+// records; a blank line between tables. Appended to out, each number written straight into it.
+void AppendTablesCsv(const ReportTables& tables, std::string& out);
 
 }  // namespace orb::calc

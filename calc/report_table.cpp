@@ -1,6 +1,6 @@
 #include "calc/report_table.h"
 
-#include <cmath>
+#include <charconv>
 
 #include "platform/cp437.h"
 #include "runtime/float_chars.h"
@@ -9,73 +9,110 @@ namespace orb::calc {
 
 namespace {
 
-std::string Shortest(float v) {
-  return runtime::ShortestText(v);
+// A month, a day or a minute in two digits at least ("06", "30").
+void AppendTwoDigits(std::string& out, float v) {
+  if (v >= 0.0f && v < 10.0f) out += '0';
+  runtime::AppendShortestText(out, v);
 }
 
-std::string TwoDigits(float v) {
-  std::string text = Shortest(v);
-  return v >= 0.0f && v < 10.0f ? "0" + text : text;
+void AppendInteger(std::string& out, int v) {
+  std::array<char, 16> buf;
+  out.append(buf.data(), std::to_chars(buf.data(), buf.data() + buf.size(), v).ptr);
 }
 
 }  // namespace
 
 ReportCell ReportCell::Number(float v) {
-  ReportCell cell;
+  ReportCell cell(Kind::kNumber);
   cell.numbers_[0] = v;
-  cell.fields_ = 1;
-  cell.csv_ = Shortest(v);
   return cell;
 }
 
 ReportCell ReportCell::Integer(int v) {
-  ReportCell cell = Number(static_cast<float>(v));
-  cell.csv_ = std::to_string(v);
+  ReportCell cell(Kind::kInteger);
+  cell.numbers_[0] = static_cast<float>(v);
+  cell.integer_ = v;
   return cell;
 }
 
 ReportCell ReportCell::Text(std::string_view cp437) {
-  ReportCell cell;
+  ReportCell cell(Kind::kText);
   cell.text_ = std::string(cp437);
-  cell.csv_ = platform::Cp437ToUtf8(cp437);
   return cell;
 }
 
 ReportCell ReportCell::Clock(float hour, float minute) {
-  ReportCell cell;
+  ReportCell cell(Kind::kClock);
   cell.numbers_ = {hour, minute};
-  cell.fields_ = 2;
-  cell.csv_ = Shortest(hour) + ":" + TwoDigits(minute);
   return cell;
 }
 
 ReportCell ReportCell::Date(int month, int day) {
-  ReportCell cell;
+  ReportCell cell(Kind::kDate);
   cell.numbers_ = {static_cast<float>(month), static_cast<float>(day)};
-  cell.fields_ = 2;
-  cell.csv_ = TwoDigits(static_cast<float>(month)) + "/" + TwoDigits(static_cast<float>(day));
   return cell;
 }
 
 ReportCell ReportCell::HourAt(int hour, int minute) {
-  ReportCell cell = Number(static_cast<float>(hour));
-  cell.csv_ = std::to_string(hour) + ":" + TwoDigits(static_cast<float>(minute));
+  ReportCell cell(Kind::kHourAt);
+  cell.numbers_ = {static_cast<float>(hour), static_cast<float>(minute)};
+  cell.integer_ = hour;
   return cell;
 }
 
 ReportCell ReportCell::Blank() {
-  ReportCell cell;
-  cell.blank_ = true;
-  return cell;
+  return ReportCell(Kind::kBlank);
 }
 
 void ReportCell::AppendArgs(std::vector<runtime::UsingArg>& args) const {
-  if (blank_) return;
-  if (fields_ == 0) {
-    args.emplace_back(std::string_view(text_));
-    return;
+  switch (kind_) {
+    case Kind::kBlank:
+      return;
+    case Kind::kText:
+      args.emplace_back(std::string_view(text_));
+      return;
+    case Kind::kClock:
+    case Kind::kDate:
+      args.emplace_back(numbers_[0]);
+      args.emplace_back(numbers_[1]);
+      return;
+    case Kind::kNumber:
+    case Kind::kInteger:
+    case Kind::kHourAt:
+      args.emplace_back(numbers_[0]);
+      return;
   }
-  for (int i = 0; i < fields_; ++i) args.emplace_back(numbers_[static_cast<size_t>(i)]);
+}
+
+void ReportCell::AppendCsv(std::string& out) const {
+  switch (kind_) {
+    case Kind::kBlank:
+      return;
+    case Kind::kText:
+      out += platform::Cp437ToUtf8(text_);
+      return;
+    case Kind::kNumber:
+      runtime::AppendShortestText(out, numbers_[0]);
+      return;
+    case Kind::kInteger:
+      AppendInteger(out, integer_);
+      return;
+    case Kind::kClock:
+      runtime::AppendShortestText(out, numbers_[0]);
+      out += ':';
+      AppendTwoDigits(out, numbers_[1]);
+      return;
+    case Kind::kDate:
+      AppendTwoDigits(out, numbers_[0]);
+      out += '/';
+      AppendTwoDigits(out, numbers_[1]);
+      return;
+    case Kind::kHourAt:
+      AppendInteger(out, integer_);
+      out += ':';
+      AppendTwoDigits(out, numbers_[1]);
+      return;
+  }
 }
 
 std::string FillTemplate(std::string_view tmpl, const std::vector<ReportCell>& cells) {
@@ -84,8 +121,7 @@ std::string FillTemplate(std::string_view tmpl, const std::vector<ReportCell>& c
   return runtime::UsingArgs(tmpl, args);
 }
 
-void ReportTable::AddRow(std::string_view tmpl, std::vector<ReportCell> cells) {
-  rows.push_back(FillTemplate(tmpl, cells));
+void ReportTable::AddRow(std::vector<ReportCell> cells) {
   records.push_back(std::move(cells));
 }
 
@@ -96,10 +132,20 @@ std::string ReportTable::Summary(std::string_view tmpl, std::vector<ReportCell> 
   return line;
 }
 
+std::vector<std::string> ReportTable::Rows() const {
+  std::vector<std::string> lines;
+  if (row_template.empty()) return lines;
+  lines.reserve(records.size());
+  for (const std::vector<ReportCell>& record : records) {
+    lines.push_back(FillTemplate(row_template, record));
+  }
+  return lines;
+}
+
 std::vector<std::string> ReportTable::Lines() const {
   std::vector<std::string> lines = head;
   lines.resize(lines.size() + static_cast<size_t>(head_gap));
-  lines.insert(lines.end(), rows.begin(), rows.end());
+  for (std::string& row : Rows()) lines.push_back(std::move(row));
   lines.insert(lines.end(), foot.begin(), foot.end());
   return lines;
 }

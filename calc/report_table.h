@@ -13,7 +13,8 @@
 namespace orb::calc {
 
 // One value of a row: the template fields it fills on the screen (one or two), and the text
-// CSV gives it.
+// CSV gives it. Both texts are made only when asked for: a batch export of many sites writes
+// the CSV and never the screen lines, a screen never the CSV.
 class ReportCell {
  public:
   // A quantity: one number field; CSV has the float's shortest text that reads back as it.
@@ -32,14 +33,17 @@ class ReportCell {
 
   // The fields for the template, appended to args; they refer to this cell.
   void AppendArgs(std::vector<runtime::UsingArg>& args) const;
-  const std::string& csv() const { return csv_; }
+  // The CSV text, unquoted, appended to out.
+  void AppendCsv(std::string& out) const;
 
  private:
-  std::array<float, 2> numbers_{};
-  int fields_ = 0;  // number fields; a text cell has none
-  bool blank_ = false;
-  std::string text_;
-  std::string csv_;
+  enum class Kind : unsigned char { kNumber, kInteger, kText, kClock, kDate, kHourAt, kBlank };
+  explicit ReportCell(Kind kind) : kind_(kind) {}
+
+  Kind kind_;
+  std::array<float, 2> numbers_{};  // the fields' values
+  int integer_ = 0;                 // an integer's or a whole hour's CSV value
+  std::string text_;                // a text cell's CP437
 };
 
 // tmpl (CP437) filled with the cells' fields in turn.
@@ -56,8 +60,11 @@ struct ReportTable {
   std::string name;  // lowercase, for --table
   int col = 1;       // screen column of the lines
   TablePlacement placement = TablePlacement::kApart;
-  // CP437 lines: the head above the hour rows, one line per row, the lines below.
-  std::vector<std::string> head, rows, foot;
+  // CP437 lines: the head above the hour rows and the lines below them.
+  std::vector<std::string> head, foot;
+  // The hour rows' template (CP437): row i's line is it filled with records[i]. A table has
+  // hour rows or a summary record, never both.
+  std::string row_template;
   // Blank screen rows between the head and the first row: the hour tables place row r at
   // screen row r + 5, so a sunrise on the hour (first row 1) leaves one.
   int head_gap = 0;
@@ -65,10 +72,12 @@ struct ReportTable {
   std::vector<std::string> columns;
   std::vector<std::vector<ReportCell>> records;
 
-  // An hour row: its line from tmpl and its record.
-  void AddRow(std::string_view tmpl, std::vector<ReportCell> cells);
+  // An hour row: its record, whose line row_template makes.
+  void AddRow(std::vector<ReportCell> cells);
   // A line of a one-record table (a summary box): the cells join the table's one record.
   std::string Summary(std::string_view tmpl, std::vector<ReportCell> cells);
+  // The hour rows' lines, made from their records.
+  std::vector<std::string> Rows() const;
   // head, the gap, rows and foot.
   std::vector<std::string> Lines() const;
 };
