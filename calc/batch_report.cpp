@@ -101,7 +101,7 @@ ReportTables GroundReport(params::ParamSet& p, model::WorkingCopies& w, const Gr
 ReportTables MonthReport(params::ParamSet& p, model::WorkingCopies& w) {
   ReportTables tables;
   tables.push_back(SunTimesTable(w));
-  for (ReportTable& t : RadiationTables(w, p.Tilt(), p.SurfAz())) tables.push_back(std::move(t));
+  for (ReportTable& t : RadiationTables(w, p.SurfAz())) tables.push_back(std::move(t));
   return tables;
 }
 

@@ -2,7 +2,6 @@
 
 #include "calc/report_page.h"
 #include "model/calendar.h"
-#include "model/hour_table.h"
 #include "model/plane_trig.h"
 #include "model/radiation.h"
 #include "model/sun_day.h"
@@ -65,7 +64,7 @@ ReportTable SunTimesTable(const model::WorkingCopies& w) {
   return t;
 }
 
-ReportTables RadiationTables(model::WorkingCopies& w, float Tilt, float SurfAz) {
+ReportTables RadiationTables(model::WorkingCopies& w, float SurfAz) {
   const MonthSpan m(w.MonthW);
   ReportTable t;
   t.name = "radiation";
@@ -90,7 +89,7 @@ ReportTables RadiationTables(model::WorkingCopies& w, float Tilt, float SurfAz) 
   for (int16_t xn = m.first; xn <= m.last(); ++xn) {
     d.xn = xn;
     model::SunDay(w, d);
-    model::HourTable(w, d, Tilt, SurfAz);
+    // The day's total needs only the sunset hour angle and the horizontal plane's products.
     w.TiltW = 0.0f;
     w.AzW = SurfAz;
     model::PlaneTrig(w, d);

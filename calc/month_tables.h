@@ -12,8 +12,8 @@ namespace orb::calc {
 ReportTable SunTimesTable(const model::WorkingCopies& w);
 
 // "radiation", the coordinates line, the boxed head, one row per day and the closing rule,
-// then "month-sums", the month's sum and average below it. The plane computations overwrite
-// w.TiltW and w.AzW; the tilted plane is (Tilt, SurfAz).
-ReportTables RadiationTables(model::WorkingCopies& w, float Tilt, float SurfAz);
+// then "month-sums", the month's sum and average below it. The horizontal plane is taken
+// through the working copies: afterwards w.TiltW is 0 and w.AzW is SurfAz.
+ReportTables RadiationTables(model::WorkingCopies& w, float SurfAz);
 
 }  // namespace orb::calc

@@ -50,7 +50,7 @@ void ShowPage(ui::Ui& ui, const ReportTable& days, const ReportTable* after) {
 void MonthTableReport(Calculator& calc) {
   model::WorkingCopies& w = calc.working;
   ShowPage(calc.ui, SunTimesTable(w), nullptr);
-  const ReportTables radiation = RadiationTables(w, calc.params.Tilt(), calc.params.SurfAz());
+  const ReportTables radiation = RadiationTables(w, calc.params.SurfAz());
   ShowPage(calc.ui, radiation[0], &radiation[1]);
 }
 
