@@ -71,8 +71,9 @@ std::string BatchReportText(const ReportRequest& request) {
   }
   const auto sites = LoadSiteList(request.sites_file);
   if (const auto* problem = std::get_if<std::string>(&sites)) throw BatchInputError(*problem);
+  const std::vector<Site>& list = std::get<std::vector<Site>>(sites);
   int number = 0;
-  for (const Site& site : std::get<std::vector<Site>>(sites)) {
+  for (const Site& site : list) {
     if (number > 0) text += request.csv ? "\r\n" : "\n";
     text += SiteHeading(site, ++number, request.csv);
     params::ParamSet at_site = p;
@@ -80,6 +81,9 @@ std::string BatchReportText(const ReportRequest& request) {
     at_site.Lloc() = site.Lloc;
     at_site.Lst() = site.Lst;
     AppendBatchReport(at_site, job, text);
+    // The sites' reports are alike in length: room for all of them at once spares copying the
+    // text each time it would outgrow its buffer.
+    if (number == 1) text.reserve(text.size() * list.size() * 11 / 10);
   }
   return text;
 }

@@ -139,7 +139,11 @@ ReportTables GroundPlaneTables(const model::WorkingCopies& w, const model::Solar
       Cp437("│   MJ/m²-day : ###.### ###.### ###.###│ ####.### │  Mole/m²-day: ####.###  │"),
       {Cell::Number(direct), Cell::Number(diffuse), Cell::Number(reflect), Cell::Number(total),
        Cell::Number(par)})};
-  return {std::move(t), std::move(sums)};
+  // Moved in one by one: a braced list would copy the tables.
+  ReportTables tables;
+  tables.push_back(std::move(t));
+  tables.push_back(std::move(sums));
+  return tables;
 }
 
 }  // namespace orb::calc

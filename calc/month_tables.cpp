@@ -16,9 +16,48 @@ using Cell = ReportCell;
 
 namespace {
 
-std::string CoordinatesLine(const model::WorkingCopies& w) {
-  return Using(Cp437("Local Latitude, Longitude and std. Longitude: ###.##, ####.## and ####.## °"),
-               {w.LatW, w.LlocW, w.LstW});
+std::string RadiationRule(const char* left, const char* join, const char* right) {
+  return Cp437(left) + Repeated("─", 25) + Cp437(join) + Repeated("─", 27) + Cp437(join) +
+         Repeated("─", 17) + Cp437(right);
+}
+
+// The tables' fixed lines and templates, in CP437 once: a run over many sites makes the
+// tables once per site.
+struct MonthTexts {
+  std::string coordinates =
+      Cp437("Local Latitude, Longitude and std. Longitude: ###.##, ####.## and ####.## °");
+  std::vector<std::string> sun_head = {
+      Repeated("─", 79),
+      "       Julian DayLIGHT  Sun's  SunSET     E.T.    ---<local time>--- Day   ",
+      "mm/dd  Day    saving  decl.ANG hourANG  SolarRad. Sun   Sun  Solar  length ",
+      Cp437("─────  ────── ─────── ────<degree>───── ──<W/m²>─ rise  set  noon  ─hr-min─")};
+  std::string sun_row =
+      "##/##   ###    \\   \\ ####.###  ###.### ######.## ##:## ##:## ##:##  ##  ##";
+  std::vector<std::string> radiation_head = {
+      RadiationRule("┌", "┬", "┐"),
+      Cp437("│        Julian DayLight │  E.T.           E.T.      │      E.T.       │"),
+      Cp437("│ mm/dd  Day    saving   │SolarRad.      SolarRad.   │      PAR        │"),
+      Cp437("├──────  ────── ─────────┼─< W/m² >── ──<MJ/m²-day>──┼── Mole/m²-day ──┤")};
+  std::string radiation_row =
+      Cp437("│ ##/##   ###    \\   \\   │######.##       ###.###    │    ####.###     │");
+  std::string radiation_foot = RadiationRule("└", "┴", "┘");
+  std::string monthly = Cp437("   Monthly ET solar Radiation  :       ######.###  MJ/m²-month");
+  std::string average = Cp437("   Average ET solar Radiation  :       ######.###  MJ/m²-day  ");
+};
+
+const MonthTexts& Texts() {
+  static const MonthTexts texts;
+  return texts;
+}
+
+// The coordinates line above the head, then the head.
+std::vector<std::string> HeadLines(const model::WorkingCopies& w,
+                                   const std::vector<std::string>& head) {
+  std::vector<std::string> lines;
+  lines.reserve(head.size() + 1);
+  lines.push_back(Using(Texts().coordinates, {w.LatW, w.LlocW, w.LstW}));
+  lines.insert(lines.end(), head.begin(), head.end());
+  return lines;
 }
 
 // The days the pages list: the month's first day number and its length.
@@ -37,10 +76,7 @@ ReportTable SunTimesTable(const model::WorkingCopies& w) {
   const MonthSpan m(w.MonthW);
   ReportTable t;
   t.name = "sun-times";
-  t.head = {CoordinatesLine(w), Repeated("─", 79),
-            "       Julian DayLIGHT  Sun's  SunSET     E.T.    ---<local time>--- Day   ",
-            "mm/dd  Day    saving  decl.ANG hourANG  SolarRad. Sun   Sun  Solar  length ",
-            Cp437("─────  ────── ─────── ────<degree>───── ──<W/m²>─ rise  set  noon  ─hr-min─")};
+  t.head = HeadLines(w, Texts().sun_head);
   t.columns = {"date [mm/dd]",
                "day number [1-365]",
                "daylight saving [w/ or w/o]",
@@ -51,7 +87,7 @@ ReportTable SunTimesTable(const model::WorkingCopies& w) {
                "sunset [h:mm]",
                "solar noon [h:mm]",
                "day length [h:mm]"};
-  t.row_template = "##/##   ###    \\   \\ ####.###  ###.### ######.## ##:## ##:## ##:##  ##  ##";
+  t.row_template = Texts().sun_row;
   model::SolarDay d;
   for (int16_t xn = m.first; xn <= m.last(); ++xn) {
     d.xn = xn;
@@ -68,22 +104,14 @@ ReportTables RadiationTables(model::WorkingCopies& w, float SurfAz) {
   const MonthSpan m(w.MonthW);
   ReportTable t;
   t.name = "radiation";
-  const auto rule = [](const char* left, const char* join, const char* right) {
-    return Cp437(left) + Repeated("─", 25) + Cp437(join) + Repeated("─", 27) + Cp437(join) +
-           Repeated("─", 17) + Cp437(right);
-  };
-  t.head = {CoordinatesLine(w), rule("┌", "┬", "┐"),
-            Cp437("│        Julian DayLight │  E.T.           E.T.      │      E.T.       │"),
-            Cp437("│ mm/dd  Day    saving   │SolarRad.      SolarRad.   │      PAR        │"),
-            Cp437("├──────  ────── ─────────┼─< W/m² >── ──<MJ/m²-day>──┼── Mole/m²-day ──┤")};
+  t.head = HeadLines(w, Texts().radiation_head);
   t.columns = {"date [mm/dd]",
                "day number [1-365]",
                "daylight saving [w/ or w/o]",
                "E.T. radiation normal to the rays [W/m2]",
                "E.T. radiation on the horizontal plane [MJ/m2-day]",
                "E.T. PAR on the horizontal plane [mol/m2-day]"};
-  t.row_template =
-      Cp437("│ ##/##   ###    \\   \\   │######.##       ###.###    │    ####.###     │");
+  t.row_template = Texts().radiation_row;
   model::SolarDay d;
   float sum = 0.0f;
   for (int16_t xn = m.first; xn <= m.last(); ++xn) {
@@ -98,18 +126,20 @@ ReportTables RadiationTables(model::WorkingCopies& w, float SurfAz) {
     t.AddRow({Cell::Date(m.month, xn - m.first + 1), Cell::Integer(xn), Cell::Text(d.DstTag),
               Cell::Number(d.Gsc), Cell::Number(H), Cell::Number(H * model::ParPerMJ)});
   }
-  t.foot = {rule("└", "┴", "┘")};
+  t.foot = {Texts().radiation_foot};
 
   ReportTable sums;
   sums.name = "month-sums";
   sums.placement = TablePlacement::kFollows;
   sums.columns = {"month's E.T. radiation on the horizontal plane [MJ/m2-month]",
                   "average E.T. radiation on the horizontal plane [MJ/m2-day]"};
-  sums.head = {sums.Summary(Cp437("   Monthly ET solar Radiation  :       ######.###  MJ/m²-month"),
-                            {Cell::Number(sum)}),
-               sums.Summary(Cp437("   Average ET solar Radiation  :       ######.###  MJ/m²-day  "),
-                            {Cell::Number(sum / static_cast<float>(m.days))})};
-  return {std::move(t), std::move(sums)};
+  sums.head = {sums.Summary(Texts().monthly, {Cell::Number(sum)}),
+               sums.Summary(Texts().average, {Cell::Number(sum / static_cast<float>(m.days))})};
+  // Moved in one by one: a braced list would copy the tables.
+  ReportTables tables;
+  tables.push_back(std::move(t));
+  tables.push_back(std::move(sums));
+  return tables;
 }
 
 }  // namespace orb::calc

@@ -40,11 +40,15 @@ void QuoteFrom(std::string& out, size_t start) {
 }
 
 void AppendField(std::string& out, const std::string& text) {
+  const size_t start = out.size();
   out += text;
+  QuoteFrom(out, start);
 }
 
 void AppendField(std::string& out, const ReportCell& cell) {
+  const size_t start = out.size();
   cell.AppendCsv(out);
+  if (cell.is_text()) QuoteFrom(out, start);
 }
 
 template <typename Fields>
@@ -53,9 +57,7 @@ void CsvRecord(std::string& out, const Fields& fields) {
   for (const auto& field : fields) {
     if (!first) out += ',';
     first = false;
-    const size_t start = out.size();
     AppendField(out, field);
-    QuoteFrom(out, start);
   }
   out += "\r\n";
 }

@@ -33,8 +33,9 @@ class ReportCell {
 
   // The fields for the template, appended to args; they refer to this cell.
   void AppendArgs(std::vector<runtime::UsingArg>& args) const;
-  // The CSV text, unquoted, appended to out.
+  // The CSV text, unquoted, appended to out. Only a text cell's may hold a comma or a quote.
   void AppendCsv(std::string& out) const;
+  bool is_text() const { return kind_ == Kind::kText; }
 
  private:
   enum class Kind : unsigned char { kNumber, kInteger, kText, kClock, kDate, kHourAt, kBlank };
