@@ -78,6 +78,73 @@ test("report d's first page holds the rows the batch report prints", async () =>
   await orb.context.close();
 });
 
+// The canvas's own pixels (its adapter size, not the enlarged view) against a PNG file: the
+// count of pixels whose colour differs, or a message when the sizes differ. With doctored,
+// also the counts against two copies of the PNG with a fault the comparison must see: one
+// colour of the palette a step off (the colour of the pixel at the canvas's (x, y)), and one
+// glyph row of the cell at that pixel with its ink and background swapped.
+async function canvasAgainst(orb, png, doctored = null) {
+  return orb.page.evaluate(async (pngBase64, doctored) => {
+    const canvas = document.getElementById('screen');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + pngBase64;
+    await image.decode();
+    const expected = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    expected.drawImage(image, 0, 0);
+    const want = expected.getImageData(0, 0, image.width, image.height).data;
+    if (image.width !== canvas.width || image.height !== canvas.height)
+      return { differing: `size ${canvas.width} x ${canvas.height}, headless ${image.width} x ${image.height}` };
+    const count = (other) => {
+      let differing = 0;
+      for (let i = 0; i < other.length; i += 4)
+        if (other[i] !== shown[i] || other[i + 1] !== shown[i + 1] || other[i + 2] !== shown[i + 2]) ++differing;
+      return differing;
+    };
+    const result = { differing: count(want) };
+    if (!doctored) return result;
+    const at = (x, y) => (y * image.width + x) * 4;
+    const same = (a, b) => want[a] === want[b] && want[a + 1] === want[b + 1] && want[a + 2] === want[b + 2];
+    const colour = at(doctored.x, doctored.y);
+    const palette = new Uint8ClampedArray(want);
+    for (let i = 0; i < want.length; i += 4) if (same(i, colour)) palette[i] ^= 1;
+    // The first line of the cell's glyph with two colours in it, its two colours swapped.
+    const glyph = new Uint8ClampedArray(want);
+    const left = doctored.x - (doctored.x % 8), top = doctored.y - (doctored.y % 14);
+    for (let y = top; y < top + 14; ++y) {
+      let other = -1;
+      for (let x = left; x < left + 8 && other < 0; ++x) if (!same(at(x, y), at(left, y))) other = at(x, y);
+      if (other < 0) continue;
+      const first = at(left, y);
+      for (let x = left; x < left + 8; ++x)
+        for (let c = 0; c < 3; ++c) glyph[at(x, y) + c] = want[same(at(x, y), first) ? other + c : first + c];
+      break;
+    }
+    result.paletteOff = count(palette);
+    result.glyphRowOff = count(glyph);
+    return result;
+  }, readFileSync(png).toString('base64'), doctored);
+}
+
+for (const adapter of ['colour', 'mono']) {
+  test(`the title screen and bar are drawn pixel for pixel as the headless machine draws them (${adapter})`, async () => {
+    const orb = await openPage(chromium.browser, `${served.url}?adapter=${adapter}`);
+    const rows = await orb.waitFor((r) => r[0].startsWith(kBar) && r[4].includes(kTitle), 'the title screen');
+    // The bar's date is the browser's; the headless machine's clock is set to it.
+    const date = [...rows[0]].slice(68, 78).join('');
+    assert.match(date, /^\d\d-\d\d-\d{4}$/);
+    const png = join(scratch, `title_${adapter}.png`);
+    const native = execFileSync(join(nativeBin, 'orb_title_screen_png'), [delivered, date, png],
+      { encoding: 'utf8', env: { ...process.env, ORB_ADAPTER: adapter } }).split('\n').slice(0, 25);
+    assert.deepEqual(rows, native);
+    // The marked "Edit" of the bar: its E's cell.
+    const { differing, paletteOff, glyphRowOff } = await canvasAgainst(orb, png, { x: 2 * 8, y: 0 });
+    assert.equal(differing, 0);
+    assert.ok(paletteOff > 0 && glyphRowOff > 0, `doctored copies pass: ${paletteOff}, ${glyphRowOff}`);
+    await orb.context.close();
+  });
+}
+
 for (const adapter of ['colour', 'mono']) {
   test(`graph a is drawn pixel for pixel as the headless front end draws it (${adapter})`, async () => {
     const png = join(scratch, `graph_a_${adapter}.png`);
@@ -89,23 +156,8 @@ for (const adapter of ['colour', 'mono']) {
     await orb.press('a', 'Enter');
     await orb.waitFor((r) => r.some((row) => row.includes('Press Any key to Continue')), 'graph a');
     assert.equal(await orb.page.$eval('#save-picture', (b) => b.disabled), false);
-    const differences = await orb.page.evaluate(async (pngBase64) => {
-      const canvas = document.getElementById('screen');
-      const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + pngBase64;
-      await image.decode();
-      const expected = new OffscreenCanvas(image.width, image.height).getContext('2d');
-      expected.drawImage(image, 0, 0);
-      const want = expected.getImageData(0, 0, image.width, image.height).data;
-      if (image.width !== canvas.width || image.height !== canvas.height)
-        return `size ${canvas.width} x ${canvas.height}, headless ${image.width} x ${image.height}`;
-      let differing = 0;
-      for (let i = 0; i < want.length; i += 4)
-        if (want[i] !== shown[i] || want[i + 1] !== shown[i + 1] || want[i + 2] !== shown[i + 2]) ++differing;
-      return differing;
-    }, readFileSync(png).toString('base64'));
-    assert.equal(differences, 0);
+    const { differing } = await canvasAgainst(orb, png);
+    assert.equal(differing, 0);
     // "Save picture" offers that canvas as a PNG file named after the graph.
     const picture = await orb.download('#save-picture');
     assert.equal(picture.name, 'graph_a.png');
