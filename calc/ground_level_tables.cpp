@@ -1,5 +1,6 @@
 #include "calc/ground_level_tables.h"
 
+#include "calc/plane_name.h"
 #include "model/ground_level.h"
 #include "model/plane_trig.h"
 #include "platform/cp437.h"
@@ -48,18 +49,6 @@ ReportTable GroundAnswersTable(const GroundAnswers& g, float H0) {
 }
 
 namespace {
-
-const char* PlaneName(Plane plane) {
-  switch (plane) {
-    case Plane::Horizontal:
-      return "horizontal";
-    case Plane::Vertical:
-      return "vertical";
-    case Plane::Tilted:
-      return "tilted";
-  }
-  return "";
-}
 
 std::vector<std::string> Head(const model::WorkingCopies& w, Plane plane, const GroundAnswers& g,
                               float Hplane, float Tilt, float SurfAz) {

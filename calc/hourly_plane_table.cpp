@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calc/edit_menus.h"
+#include "calc/plane_name.h"
 #include "calc/wave_band.h"
 #include "model/hour_table.h"
 #include "model/plane_trig.h"
@@ -42,18 +43,6 @@ void ClipTimeFrame(params::ParamSet& p, const model::SolarDay& d) {
   const float last = d.LocalTime[d.LastRow];
   if (first / 100.0f > p.TfStart()) p.TfStart() = WithinForm(WholeHours(first), kTfStartLine);
   if (p.TfEnd() > WholeHours(last)) p.TfEnd() = WithinForm(WholeHours(last), kTfEndLine);
-}
-
-const char* PlaneName(Plane plane) {
-  switch (plane) {
-    case Plane::Horizontal:
-      return "horizontal";
-    case Plane::Vertical:
-      return "vertical";
-    case Plane::Tilted:
-      return "tilted";
-  }
-  return "";
 }
 
 // The head of rows 1-5; sets TiltW to the plane.
