@@ -65,6 +65,18 @@ Ending RunProgram(const std::string& program, bool as_ordinary_user = false,
   return e;
 }
 
+// A copy of orbhelp in dir that can be run but not read (by anyone but root): the viewer cannot
+// open its own file, so it cannot find its manual.
+std::string UnreadableCopy(const orb::testing::TempDir& dir) {
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  const std::string program = dir.File("orbhelp");
+  std::filesystem::copy_file(ORB_ORBHELP, program);
+  std::filesystem::permissions(program, std::filesystem::perms::owner_exec |
+                                            std::filesystem::perms::group_exec |
+                                            std::filesystem::perms::others_exec);
+  return program;
+}
+
 // With its manual it goes on to the terminal, and finds none here: the manual is looked at
 // first, and only then the terminal.
 TEST(OrbhelpEnds, WithItsManualItGoesOnToTheTerminal) {
@@ -77,13 +89,7 @@ TEST(OrbhelpEnds, WithItsManualItGoesOnToTheTerminal) {
 TEST(OrbhelpEnds, AnUnreadableOwnFileEndsSilently) {
   if (!orb::testing::CanRunAsOrdinaryUser()) GTEST_SKIP() << "no user to give up root to";
   orb::testing::TempDir dir;
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-  const std::string program = dir.File("orbhelp");
-  std::filesystem::copy_file(ORB_ORBHELP, program);
-  // Run, but not read: the viewer cannot open its own file.
-  std::filesystem::permissions(program, std::filesystem::perms::owner_exec |
-                                            std::filesystem::perms::group_exec |
-                                            std::filesystem::perms::others_exec);
+  const std::string program = UnreadableCopy(dir);
   const Ending e = RunProgram(program, true);
   EXPECT_EQ(e.out, "");
   EXPECT_EQ(e.err, "");
@@ -96,12 +102,7 @@ TEST(OrbhelpEnds, AnUnreadableOwnFileEndsSilently) {
 TEST(OrbhelpEnds, ItsOwnOptionsNeedNeitherTheManualNorTheTerminal) {
   if (!orb::testing::CanRunAsOrdinaryUser()) GTEST_SKIP() << "no user to give up root to";
   orb::testing::TempDir dir;
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-  const std::string program = dir.File("orbhelp");
-  std::filesystem::copy_file(ORB_ORBHELP, program);
-  std::filesystem::permissions(program, std::filesystem::perms::owner_exec |
-                                            std::filesystem::perms::group_exec |
-                                            std::filesystem::perms::others_exec);
+  const std::string program = UnreadableCopy(dir);
   const Ending version = RunProgram(program, true, "--version");
   EXPECT_EQ(version.out, "orbhelp (ORB) " ORB_VERSION "\n");
   EXPECT_EQ(version.err, "");
