@@ -127,6 +127,46 @@
       download('orb-print.txt', new Blob([Module.orbPrintOut], { type: 'text/plain' }));
   };
 
+  // The rows on show without their trailing blanks, onto the clipboard. Where the page may not
+  // write it (no secure context, or refused), the browser's own copy command takes them; where
+  // even that fails, they are shown and selected for Ctrl+C.
+  function screenText() {
+    return $('screen-text').textContent.split('\n').slice(0, 25)
+      .map((row) => row.trimEnd()).join('\n') + '\n';
+  }
+  function copyByCommand(text) {
+    const area = document.createElement('textarea');
+    area.value = text;
+    area.style.position = 'fixed';
+    area.style.left = '-10000px';
+    document.body.appendChild(area);
+    area.select();
+    let copied = false;
+    try { copied = document.execCommand('copy'); } catch { copied = false; }
+    area.remove();
+    return copied;
+  }
+  function showText(shown) {
+    $('screen-text').classList.toggle('shown', shown);
+    $('show-text').setAttribute('aria-pressed', String(shown));
+    $('show-text').textContent = shown ? 'Hide text' : 'Show text';
+  }
+  Module.orbCopyText = async () => {
+    const text = screenText();
+    try {
+      await navigator.clipboard.writeText(text);
+      say('The screen\'s text is on the clipboard.');
+      return;
+    } catch {}
+    if (copyByCommand(text)) {
+      say('The screen\'s text is on the clipboard.');
+      return;
+    }
+    showText(true);
+    getSelection().selectAllChildren($('screen-text'));
+    say('The browser keeps the clipboard closed: the text is selected, Ctrl+C copies it.');
+  };
+
   // Keys go to the programs, except where the focus is on one of the page's own controls and
   // the browser's own shortcuts (reload, new tab, zoom, copy).
   const kBrowserKeys = new Set(['c', 'v', 'r', 't', 'n', 'l', '+', '-', '=', '0']);
@@ -147,6 +187,11 @@
     $('download-parameters').addEventListener('click', () => { Module.orbDownloadParameters(); backToScreen(); });
     $('save-picture').addEventListener('click', () => { Module.orbSavePicture(); backToScreen(); });
     $('download-print').addEventListener('click', () => { Module.orbDownloadPrintOut(); backToScreen(); });
+    $('show-text').addEventListener('click', () => {
+      showText(!$('screen-text').classList.contains('shown'));
+      backToScreen();
+    });
+    $('copy-text').addEventListener('click', async () => { await Module.orbCopyText(); backToScreen(); });
     $('load-parameters').addEventListener('change', async (e) => {
       const file = e.target.files[0];
       e.target.value = '';

@@ -46,6 +46,80 @@ test('the page loads with nothing from elsewhere and shows the title screen and 
   await orb.context.close();
 });
 
+test('"Show text" puts the screen\'s text under the canvas to select, kept up to date, and the keys stay with the programs', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  const hidden = await orb.page.$eval('#screen-text', (e) => e.getBoundingClientRect().width);
+  assert.ok(hidden <= 1, `the text is on show before the button: ${hidden} px wide`);
+  await orb.page.click('#show-text');
+  const look = () => orb.page.evaluate(() => {
+    const text = document.getElementById('screen-text');
+    const box = text.getBoundingClientRect();
+    const canvas = document.getElementById('screen').getBoundingClientRect();
+    const style = getComputedStyle(text);
+    return {
+      below: box.top >= canvas.bottom, wide: box.width, left: box.left,
+      font: style.fontFamily, select: style.userSelect, pressed: document.getElementById('show-text').getAttribute('aria-pressed'),
+      focus: document.activeElement.id, shown: text.innerText.split('\n').slice(0, 25),
+    };
+  });
+  let seen = await look();
+  assert.ok(seen.below && seen.wide > 300 && seen.left >= 0, JSON.stringify(seen));
+  assert.match(seen.font, /monospace/);
+  assert.notEqual(seen.select, 'none');
+  assert.equal(seen.pressed, 'true');
+  assert.equal(seen.focus, 'screen');
+  assert.deepEqual(seen.shown, await orb.rows());
+  // Enter goes to the calculator (its Run menu), not to the button again.
+  await orb.press('ArrowRight', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('d. Solar (Surface) Angles')), 'the Run menu');
+  seen = await look();
+  assert.equal(seen.pressed, 'true');
+  assert.ok(seen.shown.some((row) => row.includes('d. Solar (Surface) Angles')), seen.shown.join('\n'));
+  // Once more hides it.
+  await orb.page.click('#show-text');
+  assert.ok((await orb.page.$eval('#screen-text', (e) => e.getBoundingClientRect().width)) <= 1);
+  assert.equal(await orb.page.$eval('#show-text', (b) => b.getAttribute('aria-pressed')), 'false');
+  await orb.context.close();
+});
+
+test('"Copy text" puts the 25 rows on the clipboard, through the browser\'s copy command where the page may not write it', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  await context.overridePermissions(new URL(served.url).origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const orb = await openPage(chromium.browser, served.url, context);
+  const expected = (await orb.rows()).map((row) => row.trimEnd()).join('\n') + '\n';
+  assert.ok(expected.startsWith(kBar.trimEnd() + ' ') && expected.includes(kTitle));
+  for (const refused of [false, true]) {
+    await orb.page.evaluate(async (refused) => {
+      window.orbReadClipboard = window.orbReadClipboard || navigator.clipboard.readText.bind(navigator.clipboard);
+      window.orbWriteClipboard = window.orbWriteClipboard || navigator.clipboard.writeText.bind(navigator.clipboard);
+      await window.orbWriteClipboard('nothing yet');
+      navigator.clipboard.writeText = refused ? () => Promise.reject(new DOMException('refused', 'NotAllowedError'))
+        : window.orbWriteClipboard;
+    }, refused);
+    await orb.page.click('#copy-text');
+    let copied = '';
+    for (let i = 0; i < 100 && !copied.includes(kTitle); ++i) {
+      copied = await orb.page.evaluate(() => window.orbReadClipboard());
+      await sleep(20);
+    }
+    assert.equal(copied, expected, refused ? 'the copy command' : 'the clipboard');
+    assert.equal(await orb.status(), 'The screen\'s text is on the clipboard.');
+    assert.equal(await orb.page.evaluate(() => document.activeElement.id), 'screen');
+  }
+  // With the copy command refused as well, the text is shown and selected for Ctrl+C.
+  await orb.page.evaluate(() => { document.execCommand = () => false; });
+  await orb.page.click('#copy-text');
+  assert.equal(await orb.status(), 'The browser keeps the clipboard closed: the text is selected, Ctrl+C copies it.');
+  assert.equal(await orb.page.evaluate(() => getSelection().toString().split('\n').slice(0, 25).map((r) => r.trimEnd()).join('\n') + '\n'),
+    expected);
+  assert.equal(await orb.page.$eval('#show-text', (b) => b.getAttribute('aria-pressed')), 'true');
+  // Enter after the click is the calculator's.
+  await orb.press('Enter');
+  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
+  await context.close();
+});
+
 test('a menu move marks the next item and shows its line', async () => {
   const orb = await openPage(chromium.browser, served.url);
   await orb.press('ArrowRight');
