@@ -13,6 +13,7 @@ namespace {
 
 using orb::testing::CellText;
 using orb::testing::Lit;
+using orb::testing::LitNear;
 using orb::testing::Round;
 
 // Draws graph c and runs its prompt over the keys typed so far; the script ends at the next
@@ -66,8 +67,7 @@ TEST(DeclinationGraph, CurveFollowsTheDeclination) {
     for (const CurvePixel& p : pixels) {
       const int x = mono ? p.mono_x : p.colour_x;
       const int y = mono ? p.mono_y : p.colour_y;
-      EXPECT_TRUE(Lit(s, x, y - 1) || Lit(s, x, y) || Lit(s, x, y + 1))
-          << (mono ? "mono" : "colour") << " day " << p.n;
+      EXPECT_TRUE(LitNear(s, x, y)) << (mono ? "mono" : "colour") << " day " << p.n;
       for (const int off : {-4, -3, 3, 4}) {
         EXPECT_FALSE(Lit(s, x, y + off)) << (mono ? "mono" : "colour") << " day " << p.n;
       }

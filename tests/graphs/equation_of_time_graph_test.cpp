@@ -14,6 +14,7 @@ namespace {
 
 using orb::testing::CellText;
 using orb::testing::Lit;
+using orb::testing::LitNear;
 using orb::testing::Round;
 
 // Draws graph d's year screen and runs its prompt over the keys typed so far; the script ends
@@ -72,8 +73,7 @@ TEST(EquationOfTimeGraph, CurvesOfTheEquationOfTimeAndTheTotalOffset) {
       const int x = mono ? p.mono_x : p.colour_x;
       for (const int y :
            {mono ? p.mono_EofT : p.colour_EofT, mono ? p.mono_total : p.colour_total}) {
-        EXPECT_TRUE(Lit(s, x, y - 1) || Lit(s, x, y) || Lit(s, x, y + 1))
-            << (mono ? "mono" : "colour") << " day " << p.n << " y " << y;
+        EXPECT_TRUE(LitNear(s, x, y)) << (mono ? "mono" : "colour") << " day " << p.n << " y " << y;
         for (const int off : {-4, 4}) {
           EXPECT_FALSE(Lit(s, x, y + off))
               << (mono ? "mono" : "colour") << " day " << p.n << " y " << y + off;

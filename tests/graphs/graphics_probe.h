@@ -45,6 +45,12 @@ inline bool Lit(const platform::GraphicsScreen& s, int px, int py) {
   return s.Pixel(px, py) != 0;
 }
 
+// Whether (px, py) or one of its vertical neighbours is lit: a steep stretch of a curve may pass
+// a row off the value.
+inline bool LitNear(const platform::GraphicsScreen& s, int px, int py) {
+  return Lit(s, px, py - 1) || Lit(s, px, py) || Lit(s, px, py + 1);
+}
+
 inline int Round(float v) {
   return static_cast<int>(std::lround(v));
 }

@@ -12,6 +12,7 @@ namespace {
 
 using orb::testing::CellText;
 using orb::testing::Lit;
+using orb::testing::LitNear;
 using orb::testing::Round;
 
 // Graph e drawn, the dates typed at its prompt read off, and left with "end".
@@ -25,11 +26,7 @@ struct NormalRadiationTest : ::testing::Test {
   int Py(float value) { return Round(f.screen().PixelY(value)); }
   // Whether the curve or a line lights the pixel of (day, value) or one of its vertical
   // neighbours (a steep stretch of a line may pass a row off the value).
-  bool Near(float day, float value) {
-    const auto& s = f.screen();
-    const int x = Px(day), y = Py(value);
-    return Lit(s, x, y - 1) || Lit(s, x, y) || Lit(s, x, y + 1);
-  }
+  bool Near(float day, float value) { return LitNear(f.screen(), Px(day), Py(value)); }
   orb::testing::GraphsFixture f;
 };
 

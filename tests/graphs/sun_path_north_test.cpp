@@ -15,6 +15,7 @@ namespace orb::graphs {
 namespace {
 
 using orb::testing::Lit;
+using orb::testing::LitNear;
 using orb::testing::Round;
 
 void DrawUntilTheWait(orb::testing::GraphsFixture& f) {
@@ -170,7 +171,7 @@ TEST(SunPathNorth, ANoonSunInTheNorthEndsTheHalvesAtTheEdges) {
   for (const float azimuth : {-178.0f, 178.0f}) {
     const int x = Round(s.PixelX(fnx(m, azimuth)));
     const int y = Round(s.PixelY(fny(m, 90 - d.Zn)));
-    EXPECT_TRUE(Lit(s, x, y - 1) || Lit(s, x, y) || Lit(s, x, y + 1)) << azimuth;
+    EXPECT_TRUE(LitNear(s, x, y)) << azimuth;
   }
   // ... and no path across the middle: only the altitude grid crosses azimuth 0.
   const int x = Round(s.PixelX(fnx(m, 0)));

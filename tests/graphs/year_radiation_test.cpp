@@ -16,6 +16,7 @@ namespace {
 using model::Plane;
 using orb::testing::CellText;
 using orb::testing::Lit;
+using orb::testing::LitNear;
 using orb::testing::Round;
 
 struct YearGraphFixture {
@@ -23,11 +24,7 @@ struct YearGraphFixture {
   int Px(float day) { return Round(f.screen().PixelX(day)); }
   int Py(float value) { return Round(f.screen().PixelY(value)); }
   // Whether a curve or line lights the pixel of (day, value) or a vertical neighbour.
-  bool Near(float day, float value) {
-    const auto& s = f.screen();
-    const int x = Px(day), y = Py(value);
-    return Lit(s, x, y - 1) || Lit(s, x, y) || Lit(s, x, y + 1);
-  }
+  bool Near(float day, float value) { return LitNear(f.screen(), Px(day), Py(value)); }
   // Scripted keys reach the program at its polls too: this lets `polls` polls find nothing
   // (each empty delivery takes two), so that what is typed next comes after them.
   void PassPolls(int polls) {
