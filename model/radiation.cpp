@@ -42,6 +42,8 @@ float DayIntegral(const PlaneProducts& p, Plane plane, float omegaS, float DayK)
   return h;
 }
 
+}  // namespace
+
 float SlopeOf(Plane plane, float Tilt) {
   switch (plane) {
     case Plane::Horizontal:
@@ -53,8 +55,6 @@ float SlopeOf(Plane plane, float Tilt) {
   }
   return Tilt;
 }
-
-}  // namespace
 
 float Hday(const SolarDay& d, Plane plane, float DayK) {
   const float h = DayIntegral(d.Trig, plane, d.SunsetHAr, DayK);

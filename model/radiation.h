@@ -34,6 +34,9 @@ float DayK(float Gsc);
 // 12 x 3600 Gsc / pi of Duffie and Beckman eq. 1.10.4. Gsc in W/m2.
 float HourK(float Gsc);
 
+// The slope of a plane from the horizontal, degree: 0 horizontal, 90 vertical, Tilt tilted.
+float SlopeOf(Plane plane, float Tilt);
+
 // Daily E.T. radiation on a plane, MJ/m2, from d.SunsetHAr (omega_s) and the products in
 // d.Trig, which PlaneTrig must have made for that plane (TiltW 0, 90 or Tilt):
 //   horizontal (sin omega_s CC + omega_s SS) DayK (Duffie and Beckman eq. 1.10.3),

@@ -15,28 +15,16 @@ using test::DayOf;
 using test::DefaultSite;
 using test::SiteAt;
 
-float TiltOf(Plane plane, float tilt) {
-  switch (plane) {
-    case Plane::Horizontal:
-      return 0.0f;
-    case Plane::Vertical:
-      return 90.0f;
-    case Plane::Tilted:
-      break;
-  }
-  return tilt;
-}
-
 // Daily E.T. radiation on a plane, MJ/m2, as the reports obtain it.
 float DailyOn(WorkingCopies& w, SolarDay& d, Plane plane, float tilt) {
-  w.TiltW = TiltOf(plane, tilt);
+  w.TiltW = SlopeOf(plane, tilt);
   PlaneTrig(w, d);
   return Hday(d, plane, DayK(d.Gsc));
 }
 
 // Sum of the hourly E.T. radiation on a plane over the hour table, MJ/m2.
 float HourlySumOn(WorkingCopies& w, SolarDay& d, Plane plane, float tilt) {
-  w.TiltW = TiltOf(plane, tilt);
+  w.TiltW = SlopeOf(plane, tilt);
   PlaneTrig(w, d);
   float sum = 0.0f;
   for (int16_t r = static_cast<int16_t>(d.FirstRow + 1); r <= d.LastRow; ++r) {
