@@ -66,6 +66,23 @@ class Day:
                     TA=math.cos(d) * math.cos(p - b), TB=-math.sin(p - b) * math.sin(d),
                     TC=math.cos(p - b) * math.cos(d), TD=math.sin(p - b) * math.sin(d))
 
+    def facing_products(self, tilt):
+        """The products of the plane integrals, for a plane facing the equator.
+
+        North of the equator and on it the plane faces south. South of it the plane faces
+        north, and it sees the sun as the south-facing plane does at latitude -phi on a day
+        of declination -delta (Duffie and Beckman's equator-facing form); the day's Gsc and
+        sunset hour angle stay those of the site.
+        """
+        if self.lat >= 0:
+            return self.products(tilt)
+        p, d, b = -self.phi, -self.delta, rad(tilt)
+        return dict(CC=math.cos(p) * math.cos(d), SS=math.sin(p) * math.sin(d),
+                    CS=math.cos(d) * math.sin(p), SC=math.cos(p) * math.sin(d),
+                    TA=math.cos(d) * math.cos(p - b), TB=-math.sin(p - b) * math.sin(d),
+                    TC=math.cos(p - b) * math.cos(d), TD=math.sin(p - b) * math.sin(d),
+                    phi=p, delta=d)
+
     def pair(self, plane, t):
         if plane == "horizontal":
             return t["CC"], t["SS"]
@@ -75,11 +92,12 @@ class Day:
 
     def hday(self, plane, tilt=45.0):
         beta = {"horizontal": 0.0, "vertical": 90.0}.get(plane, tilt)
-        t = self.products(beta)
+        t = self.facing_products(beta)
         a, b = self.pair(plane, t)
         dayk = self.gsc * 86400 / PI / 1e6
         h = (math.sin(self.wsr) * a + self.wsr * b) * dayk
-        wsp = arccos(-math.tan(self.phi - rad(beta)) * math.tan(self.delta))
+        phi, delta = t.get("phi", self.phi), t.get("delta", self.delta)
+        wsp = arccos(-math.tan(phi - rad(beta)) * math.tan(delta))
         if wsp < self.wsr:
             h = (math.sin(wsp) * t["TC"] + wsp * t["TD"]) * dayk
         return max(h, 0.0)
@@ -120,7 +138,7 @@ class Day:
     def hours(self, plane, tilt=45.0):
         """E.T. radiation of each hour row, MJ/m2, hour angles cut at sunrise and sunset."""
         beta = {"horizontal": 0.0, "vertical": 90.0}.get(plane, tilt)
-        a, b = self.pair(plane, self.products(beta))
+        a, b = self.pair(plane, self.facing_products(beta))
         houk = self.gsc * 43200 / PI
         rows = self.rows()
         out = []
@@ -234,6 +252,21 @@ def main():
           + " ".join(f"{sum(r[i] for r in rows):.3f}" for i in (0, 1, 2, 3, 6)))
     w = Day(355, lat=80.0)
     print(f"80 N, 21 December: sunrise {w.rise}, sunset {w.set}")
+
+    print("Sydney (33.9 S, 151.2 E, time zone 150 E), planes facing north:")
+    for n in (172, 355):
+        s = Day(n, lat=-33.9, lloc=-151.2, lst=-150.0)
+        print(f"  {n}: Sd {s.sd:.4f} Gsc {s.gsc:.2f} ws {s.ws:.3f} rise {s.rise} set {s.set}")
+        for plane, tilt in (("horizontal", 0.0), ("vertical", 90.0), ("tilted", 45.0),
+                            ("tilted", 30.0)):
+            total = sum(e for _, _, e in s.hours(plane, tilt))
+            print(f"    {plane} {tilt:g}: Hday {s.hday(plane, tilt):.3f} MJ/m2, "
+                  f"sum of hours {total:.3f}")
+    print("  graphs f, h, i at 33.9 S (MJ/m2 per day; tilted 45):")
+    for n in (1, 45, 80, 135, 172, 228, 266, 310, 355):
+        s = Day(n, lat=-33.9)
+        print(f"    day {n}: " + " ".join(f"{s.hday(p):.3f}"
+                                        for p in ("horizontal", "vertical", "tilted")))
 
 
 if __name__ == "__main__":

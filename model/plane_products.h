@@ -2,7 +2,8 @@
 // the angle-of-incidence formulas and the radiation integrals. All are dimensionless but the
 // four angles. TiltA..TiltD describe a plane tilted by beta towards the south: its sun is that of
 // a horizontal plane at latitude phi - beta (Duffie and Beckman 2013, section 1.6), which in
-// the northern hemisphere is the plane facing the equator.
+// the northern hemisphere is the plane facing the equator; the radiation integrals take those of
+// the site mirrored in the equator for a southern one.
 #pragma once
 
 namespace orb::model {

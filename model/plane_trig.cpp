@@ -10,12 +10,15 @@ void PlaneTrig(const WorkingCopies& w, SolarDay& d) {
   d.Trig = PlaneProductsOf(w.LatW, d.Sd, w.TiltW, w.AzW);
 }
 
-PlaneProducts PlaneProductsOf(float LatW, float Sd, float TiltW, float AzW) {
+namespace {
+
+// The products of latitude phi, declination delta, tilt beta and azimuth gamma, in radians.
+PlaneProducts ProductsOfAngles(float phi, float delta, float beta, float gamma) {
   PlaneProducts p;
-  p.phi = fnrad(LatW);
-  p.delta = fnrad(Sd);
-  p.beta = fnrad(TiltW);
-  p.gamma = fnrad(AzW);
+  p.phi = phi;
+  p.delta = delta;
+  p.beta = beta;
+  p.gamma = gamma;
   p.CC = std::cos(p.phi) * std::cos(p.delta);
   p.SS = std::sin(p.phi) * std::sin(p.delta);
   p.CS = std::cos(p.delta) * std::sin(p.phi);
@@ -27,6 +30,16 @@ PlaneProducts PlaneProductsOf(float LatW, float Sd, float TiltW, float AzW) {
   p.TiltC = std::cos(p.phi - p.beta) * std::cos(p.delta);
   p.TiltD = std::sin(p.phi - p.beta) * std::sin(p.delta);
   return p;
+}
+
+}  // namespace
+
+PlaneProducts PlaneProductsOf(float LatW, float Sd, float TiltW, float AzW) {
+  return ProductsOfAngles(fnrad(LatW), fnrad(Sd), fnrad(TiltW), fnrad(AzW));
+}
+
+PlaneProducts MirroredInTheEquator(const PlaneProducts& p) {
+  return ProductsOfAngles(-p.phi, -p.delta, p.beta, p.gamma);
 }
 
 }  // namespace orb::model

@@ -18,4 +18,10 @@ void PlaneTrig(const WorkingCopies& w, SolarDay& d);
 // degrees, for a computation that needs no day of its own.
 PlaneProducts PlaneProductsOf(float LatW, float Sd, float TiltW, float AzW);
 
+// The products of the same plane (tilt and azimuth kept) at the site mirrored in the equator,
+// latitude -phi, on a day of declination -delta. Its CC, SS and the horizontal plane's sunset
+// are those of p; CS, SC and the tilted products are those of the plane turned to face the
+// other way.
+PlaneProducts MirroredInTheEquator(const PlaneProducts& p);
+
 }  // namespace orb::model

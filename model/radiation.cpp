@@ -19,9 +19,21 @@ float HourK(float Gsc) {
 
 namespace {
 
-// Hday's integral for the products p and the sunset hour angle omegaS (radian), with the
+// The products the plane integrals are made of. Their vertical and tilted forms (CS and SC,
+// phi - beta) describe a plane facing south, which faces the equator north of it. South of the
+// equator the planes face north, towards the equator, and such a plane sees the sun as the
+// south-facing plane of the same slope does at the site mirrored in the equator on a day of
+// the opposite declination (the equator-facing form of Duffie and Beckman, whose latitude and
+// declination change sign south of the equator). Gsc and the sunset hour angle stay the
+// site's; the horizontal plane is its own mirror image.
+PlaneProducts EquatorFacing(const PlaneProducts& p) {
+  return p.phi < 0.0f ? MirroredInTheEquator(p) : p;
+}
+
+// Hday's integral for the site's products and the sunset hour angle omegaS (radian), with the
 // plane's own sunset; not held at 0.
-float DayIntegral(const PlaneProducts& p, Plane plane, float omegaS, float DayK) {
+float DayIntegral(const PlaneProducts& site, Plane plane, float omegaS, float DayK) {
+  const PlaneProducts p = EquatorFacing(site);
   float h = 0.0f;
   switch (plane) {
     case Plane::Horizontal:
@@ -71,7 +83,7 @@ float DailyTotal(int16_t n, float LatW, Plane plane, float Tilt) {
 
 float Ehour(SolarDay& d, Plane plane, int16_t r, float HourK) {
   if (r < 1 || r > kLastHourRow) return 0.0f;
-  const PlaneProducts& p = d.Trig;
+  const PlaneProducts p = EquatorFacing(d.Trig);
   const float omegaS = d.SunsetHAr;
   float omega1 = fnrad(d.HA[r - 1]);
   float omega2 = fnrad(d.HA[r]);

@@ -3,8 +3,9 @@
 // Engineering of Thermal Processes, 4th ed. (2013), eq. 1.10.3 (day) and 1.10.4 (hour), with
 // the tilted plane's sun that of a horizontal plane at latitude phi - beta (Liu and Jordan's
 // equator-facing surface, with Klein's 1977 rule for the plane's own sunset). The tilted and
-// vertical planes are taken as facing south, the equator in the northern hemisphere: their
-// azimuth does not enter the integrals.
+// vertical planes are taken as facing the equator: south on it and north of it, north south of
+// it, where each plane is integrated as the south-facing one at the latitude mirrored in the
+// equator on a day of the opposite declination. Their azimuth does not enter the integrals.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,8 @@ float HourK(float Gsc);
 float SlopeOf(Plane plane, float Tilt);
 
 // Daily E.T. radiation on a plane, MJ/m2, from d.SunsetHAr (omega_s) and the products in
-// d.Trig, which PlaneTrig must have made for that plane (TiltW 0, 90 or Tilt):
+// d.Trig, which PlaneTrig must have made for that plane (TiltW 0, 90 or Tilt), mirrored in the
+// equator at a southern latitude:
 //   horizontal (sin omega_s CC + omega_s SS) DayK (Duffie and Beckman eq. 1.10.3),
 //   vertical   (sin omega_s CS - omega_s SC) DayK,
 //   tilted     (sin omega_s TiltA - omega_s TiltB) DayK.
@@ -51,12 +53,13 @@ float Hday(const SolarDay& d, Plane plane, float DayK);
 // alone, for the graphs that run over the year and over latitudes: Gsc and Sd of day n as
 // SunDay has them, omega_s = arccos(-tan(LatW) tan(Sd)), and Hday's integral with the plane's
 // own sunset, for the plane of slope 0 (horizontal), 90 (vertical) or Tilt (tilted). Never
-// negative, as Hday: the integral of a steep plane south of the equator, whose own sunset the
-// rule does not find (cos(phi - beta) < 0), would come out below 0 and run its curve out of the
+// negative, as Hday: the integral of a plane tilted past the vertical, whose own sunset the rule
+// does not find (cos(phi - beta) < 0), would come out below 0 and run its curve out of the
 // graphs' box, through their month letters.
 float DailyTotal(int16_t n, float LatW, Plane plane, float Tilt);
 
-// E.T. radiation on a plane between hour rows r - 1 and r, J/m2, with the products in d.Trig:
+// E.T. radiation on a plane between hour rows r - 1 and r, J/m2, with the products in d.Trig
+// (mirrored in the equator at a southern latitude, as for Hday):
 // (ds CC + dw SS) HourK on the horizontal plane (Duffie and Beckman eq. 1.10.4), CS and -SC on
 // the vertical, TiltA and -TiltB on the tilted, with ds = sin omega2 - sin omega1 and
 // dw = omega2 - omega1 (radian). Hour angles beyond sunrise or sunset are cut back to the sunset

@@ -183,6 +183,29 @@ TEST(LatitudeRange, SouthernWallsStayInTheBox) {
   EXPECT_TRUE(l.ColourNear(172, 0, 14));
 }
 
+// South of the equator graphs h and i take their planes as facing north: the curve at 33.9 S
+// is the south-facing plane's at 33.9 N on a day of the opposite declination, with the day's
+// own Gsc, by docs/reference_values.py (the tilted plane at 45 degrees).
+TEST(LatitudeRange, SouthernPlanesFaceNorth) {
+  struct SouthernCase {
+    int GraphNo, colour;
+    float days[5], values[5];
+  };
+  const SouthernCase cases[] = {
+      {kVerticalLatitudes, 14, {45, 135, 172, 228, 355}, {10.31f, 31.73f, 32.78f, 29.35f, 3.99f}},
+      {kTiltedLatitudes, 11, {45, 135, 172, 228, 355}, {33.65f, 35.92f, 34.52f, 36.53f, 30.09f}},
+  };
+  for (const SouthernCase& c : cases) {
+    LatitudeGraph l(c.GraphNo);
+    l.SetRange(-33.9f, 10, 1);
+    l.Draw();
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_TRUE(l.ColourNear(c.days[k], c.values[k], c.colour))
+          << "graph " << c.GraphNo << " day " << c.days[k];
+    }
+  }
+}
+
 // A file's count that no screen could show, with a step too small to reach 90: the graph draws
 // its most curves (the last with circles) and comes to its wait.
 TEST(LatitudeRange, AHugeCountStopsAtTheMostCurves) {

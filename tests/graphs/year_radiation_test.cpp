@@ -105,6 +105,25 @@ TEST_F(SiteGraphTest, ADateReadOffTheTiltedCurve) {
   EXPECT_TRUE(Near(20, 31.18f));
 }
 
+// At 33.9 S the vertical and tilted planes face north: their curves are the south-facing
+// planes' at 33.9 N on days of the opposite declination, with the day's own Gsc, by
+// docs/reference_values.py.
+TEST_F(SiteGraphTest, SouthOfTheEquatorThePlanesFaceNorth) {
+  f.SetSite(-33.9f, 6, 21);
+  Draw({"12/21"});
+  constexpr SiteDay kSydneyDays[] = {
+      {45, 38.99f, 10.31f, 33.65f},  {135, 19.07f, 31.73f, 35.92f}, {172, 16.04f, 32.78f, 34.52f},
+      {228, 22.31f, 29.35f, 36.53f}, {355, 43.90f, 3.99f, 30.09f},
+  };
+  for (const SiteDay& d : kSydneyDays) {
+    EXPECT_TRUE(Near(d.day, d.horizontal)) << d.day;
+    EXPECT_TRUE(Near(d.day, d.vertical)) << d.day;
+    EXPECT_TRUE(Near(d.day, d.tilted)) << d.day;
+  }
+  EXPECT_EQ(CellText(f.screen(), 23, 1, 80),
+            "     Date: 12/21 , J.day: 355 , Solar Radiant (on Tilted surface) =  30.09 MJ/m²");
+}
+
 // One curve drawn on the frame, with or without a marker.
 std::vector<uint8_t> CurvePixels(bool ticks, bool circles) {
   YearGraphFixture y(kSiteYearGraph);

@@ -203,6 +203,37 @@ TEST(Ehour, RowsOutsideTheTableGiveNothing) {
   EXPECT_EQ(d.HA, before.HA);
 }
 
+// South of the equator the planes face north, the equator: a plane there sees the sun as the
+// south-facing plane of the same slope does at the latitude mirrored in the equator, on a day
+// of the opposite declination (the same day's Gsc and sunset hour angle). The horizontal plane
+// is its own mirror image and keeps the site's own products.
+TEST(Hday, SouthOfTheEquatorPlanesFaceNorth) {
+  for (const float lat : {-0.5f, -10.0f, -33.9f, -40.5f, -66.6f, -80.0f}) {
+    for (const int16_t xn : {1, 45, 80, 135, 172, 228, 266, 310, 355}) {
+      WorkingCopies south = SiteAt(lat);
+      SolarDay d = DayOf(south, xn);
+      HourTable(south, d, 45.0f, 180.0f);
+      WorkingCopies north = SiteAt(-lat);
+      SolarDay mirrored = d;
+      mirrored.Sd = -d.Sd;
+      for (const Plane plane : {Plane::Horizontal, Plane::Vertical, Plane::Tilted}) {
+        SCOPED_TRACE(::testing::Message() << lat << " day " << xn << " plane " << int(plane));
+        EXPECT_EQ(DailyOn(south, d, plane, 45.0f), DailyOn(north, mirrored, plane, 45.0f));
+        SolarDay table = d, mirrored_table = mirrored;
+        EXPECT_EQ(HourlySumOn(south, table, plane, 45.0f),
+                  HourlySumOn(north, mirrored_table, plane, 45.0f));
+        EXPECT_EQ(DailyTotal(xn, lat, plane, 45.0f), DailyOn(north, mirrored, plane, 45.0f));
+      }
+      south.TiltW = 0.0f;
+      PlaneTrig(south, d);
+      const PlaneProducts& own = d.Trig;
+      const float horizontal =
+          (std::sin(d.SunsetHAr) * own.CC + d.SunsetHAr * own.SS) * DayK(d.Gsc);
+      EXPECT_EQ(Hday(d, Plane::Horizontal, DayK(d.Gsc)), std::fmax(horizontal, 0.0f)) << lat;
+    }
+  }
+}
+
 TEST(Par, FactorsOfTheReports) {
   // The hourly factor is the daily one per joule.
   EXPECT_FLOAT_EQ(ParPerJ * 1e6f, ParPerMJ);
@@ -254,9 +285,11 @@ TEST(DailyTotal, KnownDays) {
       {172, 40.5f, Plane::Vertical, 6.9f, 7.5f, "June sun mostly behind a south wall"},
       // 38.45 x (sin 68.25 cos 23.45 sin 40.5 + 1.191 cos 40.5 sin 23.45), sunrise to sunset.
       {355, 40.5f, Plane::Vertical, 34.8f, 35.4f, "December sun low in front of it"},
-      // The rule finds no own sunset for a south wall where cos(phi - beta) < 0: the integral
-      // of the part of the day the sun is behind it, a negative number, held at 0.
-      {355, -40.5f, Plane::Vertical, 0.0f, 0.0f, "southern summer, wall facing south"},
+      // 7.169 x 1396.99 / 1309.08: the June wall of 40.5 N with December's Gsc.
+      {355, -40.5f, Plane::Vertical, 7.4f, 7.9f, "southern summer sun mostly behind a north wall"},
+      // 35.11 x 1309.08 / 1396.99: the December wall of 40.5 N with June's Gsc (7.650 and 32.902
+      // by docs/reference_values.py).
+      {172, -40.5f, Plane::Vertical, 32.6f, 33.2f, "southern winter sun low in front of it"},
   };
   for (const TotalCase& c : cases) {
     const float total = DailyTotal(c.xn, c.lat, c.plane, 45.0f);
