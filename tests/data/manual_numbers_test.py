@@ -11,8 +11,9 @@ until the manual says the new one.
 Columns, separated by tabs (a line starting with # is a comment):
   stem     the topic, data/manual/<stem>.txt
   quote    its text, blanks and line ends folded to one blank; {..} marks the number
-  command  "orbexe ARGS" (--param-file of the delivered orb.dft is added) or
-           "orbgraph GRAPH ARGS" (the graph's texts, from its SVG picture)
+  command  "orbexe ARGS" or "orbgraph GRAPH ARGS" (the graph's texts, from its SVG
+           picture); the parameters are the delivered orb.dft, or the file that
+           --param-file names, beside the table
   table    a table of `orbexe --csv --table` to read, or - for the text output
   field    with a table: the column, its name without the unit (with it where two
            columns share a name); with -: a regular
@@ -138,14 +139,19 @@ def main():
                 continue
             stem, quote, command, table, field, row = cells
             words = command.split()
+            # A case's own parameter file stands beside the table; else the delivered one.
+            if "--param-file" in words:
+                at = words.index("--param-file") + 1
+                words[at] = os.path.join(os.path.dirname(table_path), words[at])
+            else:
+                words += ["--param-file", orb_dft]
             if words[0] == "orbexe":
-                args = [orbexe] + words[1:] + ["--param-file", orb_dft]
+                args = [orbexe] + words[1:]
                 if table != "-":
                     args += ["--csv", "--table", table]
             elif words[0] == "orbgraph" and table == "-":
                 picture = os.path.join(scratch, "graph.svg")
-                args = [orbgraph, "--graph"] + words[1:] + ["--param-file", orb_dft,
-                                                            "--svg", picture]
+                args = [orbgraph, "--graph"] + words[1:] + ["--svg", picture]
             else:
                 print(f"{table_path}:{number}: no such command: {command}")
                 faults += 1
