@@ -1,8 +1,6 @@
-// An open file descriptor that is closed on every way out, and the words for what a name
-// stands for when it is no regular file.
+// An open file descriptor that is closed on every way out.
 #pragma once
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orb::params {
@@ -27,14 +25,5 @@ class OpenFile {
  private:
   int fd_;
 };
-
-// "a folder", "a named pipe", ...: for "orb.dft is a folder, not a file".
-inline const char* KindOfNonFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "no regular file";
-}
 
 }  // namespace orb::params

@@ -10,6 +10,7 @@
 #include "params/careful_save.h"
 #include "params/file_input_buffer.h"
 #include "params/open_file.h"
+#include "platform/file_write.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/program_end.h"
@@ -52,7 +53,7 @@ void ParamLoad(const std::string& path, ParamSet& p, model::WorkingCopies& w) {
   if (fstat(fd, &status) != 0) EndWithOpenError(errno, path);
   if (!S_ISREG(status.st_mode)) {
     throw runtime::ProgramEnd("Path/File access error (" + path + " is " +
-                              KindOfNonFile(status.st_mode) + ", not a file)");
+                              platform::KindOfNonFile(status.st_mode) + ", not a file)");
   }
   FileInputBuffer buffer(fd);
   std::istream in(&buffer);

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/file_replace.h"
+#include "platform/file_beside.h"
 #include "platform/write_all.h"
 
 namespace orb::platform {

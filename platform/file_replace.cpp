@@ -5,25 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+
+#include "platform/file_beside.h"
 
 namespace orb::platform {
-int CreateFileBeside(const std::string& path, std::string* name) {
-  const std::filesystem::path target(path);
-  std::string stem = ".";
-  stem += target.filename().string();
-  stem += '.';
-  stem += std::to_string(getpid());
-  stem += '.';
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    *name = (target.parent_path() / (stem + std::to_string(attempt))).string();
-    const int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
 bool ReplaceFile(const std::string& path, const std::function<bool(FILE*, std::string* why)>& write,
                  std::string* error) {
   const auto fail = [&](const std::string& why) {

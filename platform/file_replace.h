@@ -9,11 +9,6 @@
 
 namespace orb::platform {
 
-// A new, empty file beside path under a hidden name nothing holds yet (".<name>.<pid>.<n>"),
-// with the mode a plain new file gets (0666 less the umask). Returns its descriptor, or -1
-// with errno set when the folder takes no new file.
-int CreateFileBeside(const std::string& path, std::string* name);
-
 // Calls write on a new file in path's folder; when it returns true and the file is closed
 // without error, the file is renamed to path. write returns false, with *why set, when it could
 // not write everything. False, with *error set to "cannot write <path>: <why>", on any failure.

@@ -1,13 +1,16 @@
 #include "params/param_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfloat>
+#include <csignal>
 
 #include "runtime/program_end.h"
 #include "tests/params/param_file_cases.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace orb::params {
@@ -97,16 +100,26 @@ TEST(ParamFile, FailuresEndWithTheirMessages) {
 
 TEST(ParamFile, AFailingSaveLeavesTheOldFileIntact) {
   if (geteuid() == 0) {
-    // root writes through permissions; use a folder that cannot take the new file instead.
+    // root writes through permissions; a file size limit stops its write instead.
     TempDir dir;
     const std::string path = dir.File("orb.dft");
     WriteFile(path, kDelivered);
-    std::filesystem::create_directory(path + ".new");
-    std::filesystem::permissions(path + ".new", std::filesystem::perms::none);
     ParamSet p;
     ParamDefaults(p);
     p.Lat() = 1;
-    EXPECT_THROW(ParamSave(path, p), runtime::ProgramEnd);
+    const orb::testing::ChildOutcome save = orb::testing::RunInChild([&] {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{10, 10};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      try {
+        ParamSave(path, p);
+      } catch (const runtime::ProgramEnd& end) {
+        return std::string(end.what());
+      }
+      return std::string();
+    });
+    EXPECT_TRUE(save.finished);
+    EXPECT_EQ(save.result, "Path/File access error (" + path + ")");
     EXPECT_EQ(ReadFile(path), kDelivered);
     return;
   }
