@@ -33,7 +33,8 @@ namespace {
 }  // namespace
 
 void SaveTextCarefully(const std::string& path, const std::string& text) {
-  if (const auto failed = platform::WriteFileText(path, text)) EndWithWriteError(*failed);
+  if (const auto failed = platform::WriteFileText(path, platform::WriteTarget::kFileOnly, text))
+    EndWithWriteError(*failed);
 }
 
 void RemoveUnfinishedSave(const std::string& path) {

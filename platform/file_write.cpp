@@ -116,6 +116,36 @@ std::optional<FileWriteError> RewriteInPlace(const std::string& target, const Fi
   return std::nullopt;
 }
 
+bool IsStream(mode_t mode) {
+  return S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode);
+}
+
+// A device or named pipe takes the bytes where it is. Opened without blocking, so that a pipe
+// no one reads is refused rather than waited on; the writes then wait for the reader as usual.
+std::optional<FileWriteError> WriteInPlace(const std::string& target, mode_t mode,
+                                           const FileWriter& write, const std::string& shown) {
+  Descriptor stream(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (stream.fd() < 0) {
+    if (errno == ENXIO && S_ISFIFO(mode)) {
+      return FileWriteError{FileWriteError::Kind::kSystem, ENXIO, 0, shown,
+                            "cannot write " + shown + ": no one reads the named pipe"};
+    }
+    return SystemError(shown, errno);
+  }
+  // What was opened must be what was looked at: a regular file put there meanwhile would be
+  // written over without being cut to size.
+  struct stat status {};
+  if (fstat(stream.fd(), &status) != 0) return SystemError(shown, errno);
+  if (!IsStream(status.st_mode)) return SystemError(shown, EAGAIN);
+  const int flags = fcntl(stream.fd(), F_GETFL);
+  if (flags < 0 || fcntl(stream.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return SystemError(shown, errno);
+  }
+  if (auto failed = Fill(stream.fd(), write, shown)) return failed;
+  if (!stream.Close()) return SystemError(shown, errno);
+  return std::nullopt;
+}
+
 // Makes the folder's entries durable after a rename; a folder that cannot be flushed is left
 // to the system.
 void FlushFolder(const std::string& folder) {
@@ -192,13 +222,17 @@ const char* KindOfNonFile(mode_t mode) {
   return "no regular file";
 }
 
-std::optional<FileWriteError> WriteFile(const std::string& path, const FileWriter& write) {
+std::optional<FileWriteError> WriteFile(const std::string& path, WriteTarget kind,
+                                        const FileWriter& write) {
   const std::string target = FollowLinks(path);
   if (target.empty()) return SystemError(path, errno);
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return SystemError(path, errno);
   if (exists) {
+    if (kind == WriteTarget::kFileOrStream && IsStream(old.st_mode)) {
+      return WriteInPlace(target, old.st_mode, write, path);
+    }
     if (!S_ISREG(old.st_mode)) return NotAFile(path, old.st_mode);
     // A rename would go through a read-only file; it stays read-only for all but root.
     if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -211,8 +245,9 @@ std::optional<FileWriteError> WriteFile(const std::string& path, const FileWrite
   return std::move(replaced.error);
 }
 
-std::optional<FileWriteError> WriteFileText(const std::string& path, std::string_view bytes) {
-  return WriteFile(path, [&](FILE* file, std::string*) {
+std::optional<FileWriteError> WriteFileText(const std::string& path, WriteTarget target,
+                                            std::string_view bytes) {
+  return WriteFile(path, target, [&](FILE* file, std::string*) {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   });
 }

@@ -31,15 +31,24 @@ struct FileWriteError {
   std::string message;  // "cannot write <path>: <why>"
 };
 
-// Writes the file's bytes into file. Returns false, with *why set, when it could not write
-// them all.
+// Writes the file's bytes into file. Returns false when it could not write them all: with
+// *why set, or with errno set when the stream failed.
 using FileWriter = std::function<bool(FILE* file, std::string* why)>;
 
+// What may stand at the name besides a regular file.
+enum class WriteTarget {
+  kFileOnly,      // nothing: a folder, device or named pipe is refused (kNotAFile)
+  kFileOrStream,  // a device or named pipe, opened and written where it is, never replaced;
+                  // a pipe no one reads is refused at once, not waited on
+};
+
 // Writes path with write's bytes, as above. Nothing, or why not.
-std::optional<FileWriteError> WriteFile(const std::string& path, const FileWriter& write);
+std::optional<FileWriteError> WriteFile(const std::string& path, WriteTarget target,
+                                        const FileWriter& write);
 
 // The same for bytes held in memory.
-std::optional<FileWriteError> WriteFileText(const std::string& path, std::string_view bytes);
+std::optional<FileWriteError> WriteFileText(const std::string& path, WriteTarget target,
+                                            std::string_view bytes);
 
 // The file a name finally stands for, following symbolic links (at most as many as the system
 // itself follows); a relative link is taken from its own folder. The last name may not exist.

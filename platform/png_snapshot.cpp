@@ -11,7 +11,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "platform/file_replace.h"
+#include "platform/file_write.h"
 #include "platform/graphics_screen.h"
 
 namespace orb::platform {
@@ -22,12 +22,37 @@ namespace {
 constexpr int kMonitorWidth = 4;
 constexpr int kMonitorHeight = 3;
 
+// libpng's output: the file, and the errno of a write that failed there, so that a full disk
+// is told as such and not as libpng's own failure.
+struct PngOutput {
+  FILE* file = nullptr;
+  int error = 0;
+};
+
+void WritePngBytes(png_structp png, png_bytep bytes, png_size_t size) {
+  auto* output = static_cast<PngOutput*>(png_get_io_ptr(png));
+  if (std::fwrite(bytes, 1, size, output->file) != size) {
+    output->error = errno != 0 ? errno : EIO;
+    png_error(png, "write failed");
+  }
+}
+
+void FlushPngBytes(png_structp) {}
+
+// libpng's own handler prints its message; the caller says what failed instead.
+[[noreturn]] void PngFailed(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
 // Writes the rows through libpng; its errors come back by longjmp, so nothing here owns
-// anything that needs destroying. False, with message set, on an error.
-bool EncodePng(FILE* file, int width, int height, int bit_depth, const png_color* palette,
+// anything that needs destroying. False, with message set (or output->error, for a failing
+// write), on an error.
+bool EncodePng(PngOutput* output, int width, int height, int bit_depth, const png_color* palette,
                int colours, png_uint_32 across, png_uint_32 down, png_bytepp rows,
                const char** message) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, PngWarning);
   if (png == nullptr) {
     *message = "out of memory";
     return false;
@@ -38,7 +63,7 @@ bool EncodePng(FILE* file, int width, int height, int bit_depth, const png_color
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, output, WritePngBytes, FlushPngBytes);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
                bit_depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -104,18 +129,23 @@ bool WritePng(const GraphicsScreen& screen, const std::string& path, std::string
     }
     for (int k = 0; k < scale; ++k) rows[static_cast<size_t>(y) * scale + k] = row;
   }
-  return ReplaceFile(
-      path,
-      [&](FILE* file, std::string* why) {
+  const auto failed =
+      WriteFile(path, WriteTarget::kFileOrStream, [&](FILE* file, std::string* why) {
+        PngOutput output{file};
         const char* message = nullptr;
-        if (EncodePng(file, width, height, mono ? 1 : 4, palette, colours, across, down,
+        if (EncodePng(&output, width, height, mono ? 1 : 4, palette, colours, across, down,
                       rows.data(), &message)) {
           return true;
         }
-        *why = message;
+        if (output.error != 0) {
+          errno = output.error;
+        } else {
+          *why = message;
+        }
         return false;
-      },
-      error);
+      });
+  if (failed && error != nullptr) *error = failed->message;
+  return !failed;
 }
 
 std::optional<RgbImage> ReadPng(const std::string& path, std::string* error) {

@@ -31,8 +31,9 @@ SnapshotShape SnapshotShapeFromSetting(const char* value);
 SnapshotShape SnapshotShapeFromEnvironment();
 
 // Writes the screen's pixels in its palette's colours, each as a square of scale x scale pixels
-// (scale from 1 to kMaxPngScale). The file appears whole or not at all: it is written beside its
-// place and renamed. False, with *error set, when it cannot be written.
+// (scale from 1 to kMaxPngScale). The file appears whole or not at all (file_write.h: beside
+// its place and renamed, or into a device or named pipe where it is). False, with *error set,
+// when it cannot be written.
 inline constexpr int kMaxPngScale = 8;
 bool WritePng(const GraphicsScreen& screen, const std::string& path, std::string* error,
               SnapshotShape shape = SnapshotShape::kNative, int scale = 1);

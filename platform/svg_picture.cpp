@@ -9,7 +9,7 @@
 
 #include "platform/cp437.h"
 #include "platform/drawing_record.h"
-#include "platform/file_replace.h"
+#include "platform/file_write.h"
 #include "platform/graphics_palette.h"
 #include "platform/graphics_screen.h"
 
@@ -293,7 +293,9 @@ bool WriteSvg(const GraphicsScreen& screen, const std::string& path, std::string
     if (error != nullptr) *error = "cannot write " + path + ": the screen kept no drawing record";
     return false;
   }
-  return ReplaceFileWithText(path, svg, error);
+  const auto failed = WriteFileText(path, WriteTarget::kFileOrStream, svg);
+  if (failed && error != nullptr) *error = failed->message;
+  return !failed;
 }
 
 }  // namespace orb::platform

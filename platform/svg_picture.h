@@ -20,7 +20,7 @@ inline constexpr int kMaxSvgScale = 8;
 // The picture's text (UTF-8). Empty when the screen keeps no drawing record.
 std::string SvgPicture(const GraphicsScreen& screen, int scale = 1);
 
-// Writes SvgPicture to path, whole or not at all (file_replace.h). False, with *error set, when
+// Writes SvgPicture to path, whole or not at all (file_write.h). False, with *error set, when
 // the screen keeps no record or the file cannot be written.
 bool WriteSvg(const GraphicsScreen& screen, const std::string& path, std::string* error,
               int scale = 1);

@@ -1,7 +1,11 @@
 // orbgraph --graph run as a program: its pictures are the pixels the graphs show on screen,
 // and bad input or an unwritable file end it without writing anything.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -292,6 +296,30 @@ TEST(BatchPicture, AFileThatCannotBeWrittenEndsWithStatusOneAndLeavesNothing) {
       EXPECT_EQ(folder.Files(), files) << target;  // no temporary file beside it either
       EXPECT_TRUE(fs::is_directory(folder.File("taken")));
     }
+  }
+}
+
+// Copies of /dev/full and /dev/null made in the folder: the full one ends the run with status 1
+// and its message, the null one takes the picture, and both stay devices.
+TEST(BatchPicture, ADeviceIsWrittenWhereItIsAndAFullOneEndsWithStatusOne) {
+  BatchFolder folder;
+  const std::string full = folder.File("full");
+  const std::string null = folder.File("null");
+  if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0 ||
+      mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "mknod: " << std::strerror(errno);
+  }
+  for (const char* kind : {"--png", "--svg"}) {
+    const ProgramRun to_full = folder.Orbgraph({"--graph", "a", kind, full});
+    EXPECT_EQ(to_full.status, 1) << kind;
+    EXPECT_EQ(to_full.err, "orbgraph: cannot write " + full + ": " + std::strerror(ENOSPC) + "\n");
+    const ProgramRun to_null = folder.Orbgraph({"--graph", "a", kind, null});
+    EXPECT_EQ(to_null.status, 0) << to_null.err;
+    EXPECT_EQ(to_null.err, "");
+    for (const std::string& device : {full, null}) {
+      EXPECT_EQ(fs::symlink_status(device).type(), fs::file_type::character) << device;
+    }
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"full", "null", "orb.dft"}));
   }
 }
 

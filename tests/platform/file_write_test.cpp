@@ -56,7 +56,7 @@ TEST(FileWrite, AFailureNamesTheFileKeepsItsCauseAndLeavesNothing) {
     WriteFile(dir.File("old"), "old");
     fs::create_directory(dir.File("folder"));
     const std::string path = dir.File(c.name);
-    const auto failed = platform::WriteFile(path, c.write);
+    const auto failed = platform::WriteFile(path, WriteTarget::kFileOrStream, c.write);
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->kind, c.kind);
     EXPECT_EQ(failed->error, c.error);
