@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "params/param_file.h"
-#include "platform/exclusive_file.h"
+#include "platform/file_write.h"
 #include "platform/program_path.h"
 
 namespace orb::calc {
@@ -24,17 +24,14 @@ InitOutcome InitParamFile(const std::string& param_path) {
   std::ostringstream text;
   if (in) text << in.rdbuf();
   if (!in) return {1, "orbexe: cannot read " + *delivered + ": " + std::strerror(errno)};
-  switch (platform::CreateFileExclusively(param_path, text.str())) {
-    case platform::ExclusiveCreate::kCreated:
-      return {0, "orbexe: " + param_path + " copied from " + *delivered};
-    case platform::ExclusiveCreate::kAlreadyThere:
-      return {1, "orbexe: " + param_path +
-                     " is already here; --init never replaces it (remove it first to start "
-                     "again from the delivered parameters)"};
-    case platform::ExclusiveCreate::kFailed:
-      break;
+  const auto failed = platform::CreateFileExclusively(param_path, text.str());
+  if (!failed) return {0, "orbexe: " + param_path + " copied from " + *delivered};
+  if (failed->kind == platform::FileWriteError::Kind::kNameTaken) {
+    return {1, "orbexe: " + param_path +
+                   " is already here; --init never replaces it (remove it first to start "
+                   "again from the delivered parameters)"};
   }
-  return {1, "orbexe: cannot make " + param_path + ": " + std::strerror(errno)};
+  return {1, "orbexe: cannot make " + param_path + ": " + std::strerror(failed->error)};
 }
 
 std::optional<std::string> MissingParamFileNotice(const std::string& param_path) {

@@ -194,6 +194,26 @@ Replaced ReplaceByRename(const std::string& target, const struct stat* old, cons
 
 }  // namespace
 
+std::optional<FileWriteError> CreateFileExclusively(const std::string& path,
+                                                    std::string_view bytes) {
+  const FileWriteError taken{FileWriteError::Kind::kNameTaken, EEXIST, 0, path,
+                             "cannot write " + path + ": it is there already"};
+  // Asked first, so that a taken name is answered as such even in a folder we cannot write.
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0) return taken;
+  std::string sibling;
+  Descriptor file(CreateFileBeside(path, &sibling));
+  if (file.fd() < 0) return SystemError(path, errno);
+  std::optional<FileWriteError> failed;
+  if (!WriteAll(file.fd(), bytes) || fsync(file.fd()) != 0 || !file.Close()) {
+    failed = SystemError(path, errno);
+  } else if (link(sibling.c_str(), path.c_str()) != 0) {
+    failed = errno == EEXIST ? taken : SystemError(path, errno);
+  }
+  unlink(sibling.c_str());
+  return failed;
+}
+
 std::string FollowLinks(const std::string& path) {
   std::string target = path;
   for (int links = 0;; ++links) {

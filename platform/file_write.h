@@ -20,9 +20,10 @@ namespace orb::platform {
 // Why a file was not written.
 struct FileWriteError {
   enum class Kind {
-    kSystem,    // a call failed: error is its errno (ENOSPC, EACCES, ...)
-    kNotAFile,  // a folder, device, pipe or socket has the name: found is its file type
-    kWriter,    // the caller's writer gave up
+    kSystem,     // a call failed: error is its errno (ENOSPC, EACCES, ...)
+    kNotAFile,   // a folder, device, pipe or socket has the name: found is its file type
+    kNameTaken,  // CreateFileExclusively: something has the name already
+    kWriter,     // the caller's writer gave up
   };
   Kind kind = Kind::kSystem;
   int error = 0;
@@ -49,6 +50,14 @@ std::optional<FileWriteError> WriteFile(const std::string& path, WriteTarget tar
 // The same for bytes held in memory.
 std::optional<FileWriteError> WriteFileText(const std::string& path, WriteTarget target,
                                             std::string_view bytes);
+
+// Makes a file that must not replace one already there, and never shows half its bytes: they
+// go into a new file beside it, which is then linked under the name. The link fails when the
+// name is taken (by a file, a folder, a link even to nowhere), so a file made at the same
+// moment by someone else is kept. The new file gets the mode a plain new file gets (0666 less
+// the umask).
+std::optional<FileWriteError> CreateFileExclusively(const std::string& path,
+                                                    std::string_view bytes);
 
 // The file a name finally stands for, following symbolic links (at most as many as the system
 // itself follows); a relative link is taken from its own folder. The last name may not exist.

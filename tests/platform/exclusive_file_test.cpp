@@ -1,5 +1,3 @@
-#include "platform/exclusive_file.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/file_write.h"
 #include "tests/support/temp_dir.h"
 
 namespace orb::platform {
@@ -25,10 +24,17 @@ std::vector<std::string> Names(const TempDir& dir) {
   return names;
 }
 
+// Whether the writer found the name taken.
+bool Taken(const std::string& path, const std::string& text) {
+  const auto failed = CreateFileExclusively(path, text);
+  return failed && failed->kind == FileWriteError::Kind::kNameTaken;
+}
+
 TEST(ExclusiveFile, MakesTheFileWithAPlainFilesMode) {
   TempDir dir;
   const mode_t old_mask = umask(022);
-  EXPECT_EQ(CreateFileExclusively(dir.File("orb.dft"), "text\r\n"), ExclusiveCreate::kCreated);
+  const auto failed = CreateFileExclusively(dir.File("orb.dft"), "text\r\n");
+  EXPECT_FALSE(failed) << failed->message;
   umask(old_mask);
   EXPECT_EQ(ReadFile(dir.File("orb.dft")), "text\r\n");
   struct stat status {};
@@ -41,11 +47,11 @@ TEST(ExclusiveFile, MakesTheFileWithAPlainFilesMode) {
 TEST(ExclusiveFile, LeavesWhateverHasTheNameAlone) {
   TempDir dir;
   orb::testing::WriteFile(dir.File("orb.dft"), "mine");
-  EXPECT_EQ(CreateFileExclusively(dir.File("orb.dft"), "new"), ExclusiveCreate::kAlreadyThere);
+  EXPECT_TRUE(Taken(dir.File("orb.dft"), "new"));
   EXPECT_EQ(ReadFile(dir.File("orb.dft")), "mine");
   // A link to nowhere is a name taken too: writing through it would make a file elsewhere.
   fs::create_symlink(dir.File("elsewhere"), dir.File("link.dft"));
-  EXPECT_EQ(CreateFileExclusively(dir.File("link.dft"), "new"), ExclusiveCreate::kAlreadyThere);
+  EXPECT_TRUE(Taken(dir.File("link.dft"), "new"));
   EXPECT_FALSE(fs::exists(dir.File("elsewhere")));
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"link.dft", "orb.dft"}));
 }
@@ -60,7 +66,7 @@ TEST(ExclusiveFile, OfManyMakingItAtOnceOneWinsAndItsTextIsWhole) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       const std::string text(100000, static_cast<char>('a' + k));
-      _exit(CreateFileExclusively(path, text) == ExclusiveCreate::kCreated ? 10 + k : 1);
+      _exit(CreateFileExclusively(path, text) ? 1 : 10 + k);
     }
     racers.push_back(pid);
   }
@@ -81,9 +87,10 @@ TEST(ExclusiveFile, OfManyMakingItAtOnceOneWinsAndItsTextIsWhole) {
 
 TEST(ExclusiveFile, AFolderThatIsNotThereFailsAndSaysWhy) {
   TempDir dir;
-  errno = 0;
-  EXPECT_EQ(CreateFileExclusively(dir.File("no/orb.dft"), "x"), ExclusiveCreate::kFailed);
-  EXPECT_EQ(errno, ENOENT);
+  const auto failed = CreateFileExclusively(dir.File("no/orb.dft"), "x");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->kind, FileWriteError::Kind::kSystem);
+  EXPECT_EQ(failed->error, ENOENT);
 }
 
 }  // namespace
