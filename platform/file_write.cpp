@@ -165,29 +165,21 @@ struct Replaced {
 Replaced ReplaceByRename(const std::string& target, const struct stat* old, const FileWriter& write,
                          const std::string& shown) {
   const mode_t mode = old != nullptr ? old->st_mode & 07777 : 0666;
-  std::string fresh;
-  Descriptor file(CreateFileBeside(target, &fresh, mode));
+  FileBeside file(target, mode);
   if (file.fd() < 0) {
     if (old != nullptr && (errno == EACCES || errno == EPERM)) return {true, std::nullopt};
     return {false, SystemError(shown, errno)};
   }
-  const auto give_up = [&](std::optional<FileWriteError> error) {
-    unlink(fresh.c_str());
-    return Replaced{false, std::move(error)};
-  };
   if (old != nullptr) {
     // The umask has cut the mode at creation; the old file's mode is what the user set.
     if ((old->st_uid != geteuid() || old->st_gid != getegid()) &&
         fchown(file.fd(), old->st_uid, old->st_gid) != 0) {
-      file.Close();
-      unlink(fresh.c_str());
       return {true, std::nullopt};
     }
-    if (fchmod(file.fd(), mode) != 0) return give_up(SystemError(shown, errno));
+    if (fchmod(file.fd(), mode) != 0) return {false, SystemError(shown, errno)};
   }
-  if (auto failed = Fill(file.fd(), write, shown)) return give_up(std::move(failed));
-  if (fsync(file.fd()) != 0 || !file.Close()) return give_up(SystemError(shown, errno));
-  if (rename(fresh.c_str(), target.c_str()) != 0) return give_up(SystemError(shown, errno));
+  if (auto failed = Fill(file.fd(), write, shown)) return {false, std::move(failed)};
+  if (fsync(file.fd()) != 0 || !file.Replace()) return {false, SystemError(shown, errno)};
   FlushFolder(FolderOf(target));
   return {};
 }
@@ -201,17 +193,11 @@ std::optional<FileWriteError> CreateFileExclusively(const std::string& path,
   // Asked first, so that a taken name is answered as such even in a folder we cannot write.
   struct stat status {};
   if (lstat(path.c_str(), &status) == 0) return taken;
-  std::string sibling;
-  Descriptor file(CreateFileBeside(path, &sibling));
+  FileBeside file(path, 0666);
   if (file.fd() < 0) return SystemError(path, errno);
-  std::optional<FileWriteError> failed;
-  if (!WriteAll(file.fd(), bytes) || fsync(file.fd()) != 0 || !file.Close()) {
-    failed = SystemError(path, errno);
-  } else if (link(sibling.c_str(), path.c_str()) != 0) {
-    failed = errno == EEXIST ? taken : SystemError(path, errno);
-  }
-  unlink(sibling.c_str());
-  return failed;
+  if (!WriteAll(file.fd(), bytes) || fsync(file.fd()) != 0) return SystemError(path, errno);
+  if (!file.TakeFreeName()) return errno == EEXIST ? taken : SystemError(path, errno);
+  return std::nullopt;
 }
 
 std::string FollowLinks(const std::string& path) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -66,6 +69,56 @@ TEST(FileWrite, AFailureNamesTheFileKeepsItsCauseAndLeavesNothing) {
     EXPECT_EQ(ReadFile(dir.File("old")), "old");
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"folder", "old"}));
   }
+}
+
+// A writer killed in the middle of its bytes, in a child: neither a half file nor a temporary
+// is left, whether the name was free or held a file.
+TEST(FileWrite, AKillDuringTheWriteLeavesNothingBehind) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "over a file" : "a new name");
+    TempDir dir;
+    const std::string path = dir.File("out.png");
+    if (existing) WriteFile(path, "old");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      platform::WriteFile(path, WriteTarget::kFileOrStream, [](FILE* file, std::string*) {
+        std::fputs(std::string(100000, 'x').c_str(), file);
+        std::fflush(file);
+        raise(SIGKILL);
+        return true;
+      });
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(Names(dir.path()),
+              existing ? std::vector<std::string>{"out.png"} : std::vector<std::string>{});
+    if (existing) {
+      EXPECT_EQ(ReadFile(path), "old");
+    }
+  }
+}
+
+// Where the file system has no unnamed files, a killed writer leaves its hidden file; the next
+// write in that folder removes those whose process has ended, and only those.
+TEST(FileWrite, TheNextWriteRemovesTheHiddenFilesOfEndedWriters) {
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string of_ended = ".out.png." + std::to_string(ended) + ".0";
+  const std::string of_running = ".out.png." + std::to_string(getppid()) + ".0";
+  TempDir dir;
+  for (const std::string& name :
+       {of_ended, of_running, std::string(".notes.txt"), std::string(".out.png.12x.0")}) {
+    WriteFile(dir.File(name), "left");
+  }
+  EXPECT_FALSE(platform::WriteFileText(dir.File("next.svg"), WriteTarget::kFileOrStream, "new"));
+  std::vector<std::string> kept = {".notes.txt", of_running, ".out.png.12x.0", "next.svg"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(dir.path()), kept);
 }
 
 }  // namespace
