@@ -230,6 +230,10 @@ const char* KindOfNonFile(mode_t mode) {
 
 std::optional<FileWriteError> WriteFile(const std::string& path, WriteTarget kind,
                                         const FileWriter& write) {
+  if (kind == WriteTarget::kFileOrStream && path == "-") {
+    std::fflush(stdout);  // what the program printed before goes first
+    return Fill(STDOUT_FILENO, write, "standard output");
+  }
   const std::string target = FollowLinks(path);
   if (target.empty()) return SystemError(path, errno);
   struct stat old {};

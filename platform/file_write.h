@@ -28,7 +28,7 @@ struct FileWriteError {
   Kind kind = Kind::kSystem;
   int error = 0;
   mode_t found = 0;
-  std::string path;     // the name as given
+  std::string path;     // the name as given; "standard output" for "-"
   std::string message;  // "cannot write <path>: <why>"
 };
 
@@ -40,7 +40,8 @@ using FileWriter = std::function<bool(FILE* file, std::string* why)>;
 enum class WriteTarget {
   kFileOnly,      // nothing: a folder, device or named pipe is refused (kNotAFile)
   kFileOrStream,  // a device or named pipe, opened and written where it is, never replaced;
-                  // a pipe no one reads is refused at once, not waited on
+                  // a pipe no one reads is refused at once, not waited on; and "-" for the
+                  // standard output
 };
 
 // Writes path with write's bytes, as above. Nothing, or why not.

@@ -38,10 +38,13 @@ struct ProgramRun {
 struct BatchFolder {
   BatchFolder() { orb::testing::WriteFile(dir.File("orb.dft"), ReadFile(ORB_DELIVERED_DFT)); }
 
-  ProgramRun Orbgraph(const std::vector<std::string>& args, bool mono = false) const {
+  // Standard output is read back, or goes to out_to when that is given.
+  ProgramRun Orbgraph(const std::vector<std::string>& args, bool mono = false,
+                      const std::string& out_to = {}) const {
     std::string command = "cd " + Quote(dir.path().string()) + " && env -u ORB_ADAPTER " +
                           (mono ? "ORB_ADAPTER=mono " : "") + Quote(ORB_ORBGRAPH);
     for (const std::string& arg : args) command += " " + Quote(arg);
+    if (!out_to.empty()) command += " >" + Quote(out_to);
     const std::string err_file =
         (dir.path().parent_path() / (dir.path().filename().string() + ".err")).string();
     ProgramRun run;
@@ -297,6 +300,31 @@ TEST(BatchPicture, AFileThatCannotBeWrittenEndsWithStatusOneAndLeavesNothing) {
       EXPECT_TRUE(fs::is_directory(folder.File("taken")));
     }
   }
+}
+
+// "-" is standard output, for a pipe into another program; a full one ends with status 1.
+TEST(BatchPicture, ADashWritesToStandardOutput) {
+  BatchFolder folder;
+  const ProgramRun png = folder.Orbgraph({"--graph", "c", "--png", "-"});
+  ASSERT_EQ(png.status, 0) << png.err;
+  orb::testing::WriteFile(folder.File("out.png"), png.out);
+  ScreenGraph screen(folder.File("orb.dft"), false);
+  screen.Draw(3, {});
+  ExpectSamePicture(screen.t.machine.graphics, folder.File("out.png"), 1);
+  const ProgramRun svg = folder.Orbgraph({"--graph", "c", "--svg", "-"});
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  ASSERT_EQ(folder.Orbgraph({"--graph", "c", "--svg", "out.svg"}).status, 0);
+  EXPECT_TRUE(svg.out == ReadFile(folder.File("out.svg"))) << svg.out.size() << " bytes";
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"orb.dft", "out.png", "out.svg"}));
+
+  const std::string full = folder.File("full");
+  if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+    GTEST_SKIP() << "mknod: " << std::strerror(errno);
+  }
+  const ProgramRun to_full = folder.Orbgraph({"--graph", "c", "--png", "-"}, false, full);
+  EXPECT_EQ(to_full.status, 1);
+  EXPECT_EQ(to_full.err,
+            "orbgraph: cannot write standard output: " + std::string(std::strerror(ENOSPC)) + "\n");
 }
 
 // Copies of /dev/full and /dev/null made in the folder: the full one ends the run with status 1
