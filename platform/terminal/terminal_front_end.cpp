@@ -113,6 +113,15 @@ void BindModifiedKeys() {
   }
 }
 
+// Whether the terminal on fd still has this program's process group in its foreground. When
+// the program that started us is killed, its shell takes the terminal back and leaves us in a
+// background group of our own, where every read fails at once. A terminal that is not our
+// controlling terminal (tcgetpgrp fails) has no foreground group to lose.
+bool TerminalIsOurs(int fd) {
+  const pid_t foreground = tcgetpgrp(fd);
+  return foreground < 0 || foreground == getpgrp();
+}
+
 // Puts the cursor at (row, col), from 0. Every terminal with a pixel protocol takes the ANSI
 // sequence.
 std::string CursorTo(int row, int col) {
@@ -150,6 +159,8 @@ struct TerminalFrontEnd::Session {
   void DrawSizeNotice(int cols, int rows);
   void ShowCursor(bool visible);
   void ReadKeys(bool wait);
+  // Moves the keys typed into the keyboard; whether there was one. read_failed tells whether
+  // the read that found no more failed.
   bool DrainInput();
 
   void Suspend();
@@ -179,6 +190,7 @@ struct TerminalFrontEnd::Session {
   bool repaint = true;
   int cursor_shown = -1;
   bool suspended = false;
+  bool read_failed = false;
 };
 
 std::string TerminalFrontEnd::Session::Start() {
@@ -426,7 +438,10 @@ bool TerminalFrontEnd::Session::DrainInput() {
   bool got_key = false;
   wint_t ch = 0;
   int kind = 0;
-  while ((kind = wget_wch(stdscr, &ch)) != ERR) {
+  for (;;) {
+    errno = 0;  // curses says only ERR; the read's own error tells a failure from no key
+    kind = wget_wch(stdscr, &ch);
+    if (kind == ERR) break;
     const bool function_key = kind == KEY_CODE_YES;
     if (function_key && ch == KEY_RESIZE) {
       // The terminal may have rearranged what it shows: send every cell again.
@@ -440,6 +455,7 @@ bool TerminalFrontEnd::Session::DrainInput() {
       got_key = true;
     }
   }
+  read_failed = errno == EIO;
   return got_key;
 }
 
@@ -455,19 +471,27 @@ void TerminalFrontEnd::Session::ReadKeys(bool wait) {
   sigset_t unblocked = previous;
   sigdelset(&unblocked, SIGWINCH);
   bool lost = false;
+  bool input_reported = false;
   while (!DrainInput() && wait) {
+    // Input said to be there that no read gives: the terminal has gone to another process
+    // group, which reading it cannot change. Waiting on would wake at once, for ever.
+    if (input_reported && (read_failed || !TerminalIsOurs(in_fd))) {
+      lost = true;
+      break;
+    }
     pollfd input{in_fd, POLLIN, 0};
+    input_reported = ppoll(&input, 1, nullptr, &unblocked) > 0;
     // A terminal that hung up says it has input too, but reading it gives nothing, at once and
     // for ever: the keys typed before are read above, and then nothing more will come.
-    if (ppoll(&input, 1, nullptr, &unblocked) > 0 &&
-        (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    if (input_reported && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
       lost = true;
       break;
     }
   }
   sigprocmask(SIG_SETMASK, &previous, nullptr);
-  // End as the terminal's SIGHUP would have ended us, even where it is ignored (nohup): the
-  // parameters saved so far stay, nothing is saved half-way.
+  // End as the terminal's SIGHUP would have ended us, even where it is ignored (nohup) or where
+  // no hang-up comes (the terminal taken away): the parameters saved so far stay, nothing is
+  // saved half-way.
   if (lost) terminal::EndAsSignalWould(SIGHUP);
 }
 

@@ -1,20 +1,26 @@
 // The demo program on a pseudo terminal of our own, ended abruptly: by a crash, by a signal,
-// or by the terminal going away. The terminal's modes are read from the pty itself, and how
-// the process ended from waitpid.
+// or by the terminal going away or being taken from it. The terminal's modes are read from the
+// pty itself, and how the process ended from waitpid.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -202,6 +208,139 @@ TEST(SignalWhileAChildRuns, EndsTheChildFirst) {
         << "wait status " << *status;
     EXPECT_FALSE(child_running) << "the child program was left running";
   }
+}
+
+// The demo's process group loses its terminal as when the program that started it is killed
+// (kill -9) while the demo has the screen: the shell reaps the killed program and takes the
+// terminal back for itself, and the demo is left in an orphaned background group, where
+// every read of the terminal fails. Here a stand-in shell on the pty runs a job that starts
+// the demo and sleeps; the test kills the job and types a key that the shell does not read.
+class OrphanedDemo {
+ public:
+  OrphanedDemo() {
+    // The demo's parent once its job is gone, so that its end can be waited for.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    int pids[2];
+    if (pipe(pids) != 0) return;
+    winsize size{25, 80, 0, 0};
+    shell_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (shell_ == 0) RunShell(pids[1]);
+    close(pids[1]);
+    pid_t read_pids[2] = {-1, -1};
+    if (read(pids[0], read_pids, sizeof read_pids) == sizeof read_pids) {
+      job_ = read_pids[0];
+      demo_ = read_pids[1];
+    }
+    close(pids[0]);
+  }
+  ~OrphanedDemo() {
+    if (demo_ > 0 && !demo_status_) {
+      kill(demo_, SIGKILL);
+      waitpid(demo_, nullptr, 0);
+    }
+    if (shell_ > 0) {
+      kill(shell_, SIGKILL);
+      waitpid(shell_, nullptr, 0);
+    }
+    if (master_ >= 0) close(master_);
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+  }
+
+  pid_t job() const { return job_; }
+  pid_t demo() const { return demo_; }
+
+  // Reads the pty until text has come (the demo's screen, the shell's word).
+  bool WaitFor(const std::string& text) {
+    const auto deadline = Clock::now() + kPatience;
+    while (output_.find(text) == std::string::npos && Clock::now() < deadline) {
+      pollfd input{master_, POLLIN, 0};
+      if (poll(&input, 1, 100) <= 0) continue;
+      char buffer[8192];
+      const ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      output_.append(buffer, static_cast<size_t>(n));
+    }
+    return output_.find(text) != std::string::npos;
+  }
+  void Type(const std::string& keys) const {
+    [[maybe_unused]] const ssize_t n = write(master_, keys.data(), keys.size());
+  }
+
+  // Waits for the demo to end, for as long as it sleeps; its wait status, or nothing when it is
+  // still there after a long wait or has used a second of processor time meanwhile (it spins).
+  std::optional<int> WaitForEnd() {
+    const auto deadline = Clock::now() + kPatience;
+    const long start = ProcessorTicks(demo_);
+    while (Clock::now() < deadline && ProcessorTicks(demo_) - start < sysconf(_SC_CLK_TCK)) {
+      int status = 0;
+      if (waitpid(demo_, &status, WNOHANG) == demo_) return demo_status_ = status;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // The shell: the job in a process group of its own in the foreground, then, once the job is
+  // gone, the terminal back to the shell's group; then it sleeps, reading nothing.
+  [[noreturn]] static void RunShell(int pids_fd) {
+    signal(SIGTTOU, SIG_IGN);  // as a shell does, to hand the terminal about
+    const pid_t job = fork();
+    if (job == 0) {
+      setpgid(0, 0);
+      tcsetpgrp(STDIN_FILENO, getpid());
+      const pid_t demo = fork();
+      if (demo == 0) {
+        signal(SIGTTOU, SIG_DFL);
+        setenv("TERM", "xterm-256color", 1);
+        setenv("LANG", "C.UTF-8", 1);
+        execl(ORB_TERMINAL_DEMO, ORB_TERMINAL_DEMO, static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      const pid_t pids[2] = {getpid(), demo};
+      [[maybe_unused]] const ssize_t n = write(pids_fd, pids, sizeof pids);
+      for (;;) pause();
+    }
+    setpgid(job, job);
+    while (waitpid(job, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    std::fputs("shell has the terminal\n", stdout);
+    std::fflush(stdout);
+    for (;;) pause();
+  }
+
+  // User and system time of process pid so far, in clock ticks.
+  static long ProcessorTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int k = 3; k <= 13; ++k) fields >> field;  // state ... cmajflt
+    fields >> utime >> stime;
+    return utime + stime;
+  }
+
+  pid_t shell_ = -1;
+  pid_t job_ = -1;
+  pid_t demo_ = -1;
+  int master_ = -1;
+  std::string output_;
+  std::optional<int> demo_status_;
+};
+
+// A key typed then ends the demo as a hang-up does, at once, instead of a read failing for
+// ever at full speed.
+TEST(TerminalTakenAway, EndsTheProgramAsAHangUpDoes) {
+  OrphanedDemo demo;
+  ASSERT_GT(demo.demo(), 0);
+  ASSERT_TRUE(demo.WaitFor("colours"));
+  kill(demo.job(), SIGKILL);
+  ASSERT_TRUE(demo.WaitFor("shell has the terminal"));
+  demo.Type("x");
+  const std::optional<int> status = demo.WaitForEnd();
+  ASSERT_TRUE(status.has_value()) << "the demo went on without its terminal";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << "wait status " << *status;
 }
 
 }  // namespace
