@@ -76,6 +76,10 @@ void ParamLoad(const std::string& path, ParamSet& p, model::WorkingCopies& w) {
     }
   }
   MakeWorkingCopies(p, w);
+  // The range is bounded with its first latitude and step as the file will keep them, seven
+  // digits: bounded with more, the count saved would not fit the step the next start reads.
+  p.LatLow() = runtime::AsWritten(p.LatLow());
+  p.LatStep() = runtime::AsWritten(p.LatStep());
   ApplyLatitudeRangeBound(p);
 }
 

@@ -11,7 +11,9 @@ namespace orb::params {
 
 inline constexpr const char* kParamFileName = "orb.dft";
 
-// Reads the 19 numbers, then makes the working copies and applies the latitude-range bound.
+// Reads the 19 numbers, then makes the working copies and applies the latitude-range bound,
+// the range's first latitude and step taken to the seven digits the file keeps first, so that
+// a start and quit with no edit saves the file that the next start reads back unchanged.
 // A missing file ends the program with "File not found", a short one with "Input past end of
 // file" (runtime::ProgramEnd).
 void ParamLoad(const std::string& path, ParamSet& p, model::WorkingCopies& w);

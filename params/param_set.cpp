@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "runtime/number_text.h"
 #include "runtime/rounding.h"
 
 namespace orb::params {
@@ -51,6 +52,14 @@ bool HighestAbove90(float low, float step, float curves) {
   return low + (curves - 1) * step > 90;
 }
 
+// Whether a range of `curves` latitudes ends at 90 or below, also with the count as the
+// parameter file gives it back: a count with more digits than the file keeps may read back
+// larger, and the next start would drop a curve more.
+bool Fits(float low, float step, float curves) {
+  return !HighestAbove90(low, step, curves) &&
+         !HighestAbove90(low, step, runtime::AsWritten(curves));
+}
+
 // Positive floats are ordered as their bit patterns, which lets the largest count that fits
 // be found by halving in 32 steps whatever its size. (memcpy, not std::bit_cast, which the
 // browser build's C++ library lacks.)
@@ -71,7 +80,7 @@ void ApplyLatitudeRangeBound(ParamSet& p) {
   float& curves = p.LatCurves();
   const float low = p.LatLow();
   const float step = p.LatStep();
-  if (!HighestAbove90(low, step, curves)) {
+  if (Fits(low, step, curves)) {
     if (curves < 0) curves = 0;  // a count is never below none
     return;
   }
@@ -80,13 +89,14 @@ void ApplyLatitudeRangeBound(ParamSet& p) {
     curves = 0;
     return;
   }
-  // With a positive step the highest latitude grows with the count, so the counts that fit
-  // are those below some edge: find the largest float in (0, curves) that still fits.
+  // With a positive step the highest latitude grows with the count (and the count read back
+  // with it), so the counts that fit are those below some edge: find the largest float in
+  // (0, curves) that still fits.
   uint32_t fits = 0;  // +0, which always fits as far as the search is concerned
   uint32_t too_many = Bits(curves);
   while (too_many - fits > 1) {
     const uint32_t middle = fits + (too_many - fits) / 2;
-    if (HighestAbove90(low, step, FromBits(middle))) {
+    if (!Fits(low, step, FromBits(middle))) {
       too_many = middle;
     } else {
       fits = middle;

@@ -53,8 +53,9 @@ void MakeWorkingCopies(ParamSet& p, model::WorkingCopies& w);
 void MakeMainWorkingCopies(ParamSet& p, model::WorkingCopies& w);
 void MakeDaylightWorkingCopies(ParamSet& p, model::WorkingCopies& w);
 
-// Drops curves of the latitude range until its highest latitude is 90 or less. Stops at
-// zero curves when the range can never come down (no step, or a negative one).
+// Drops curves of the latitude range until its highest latitude is 90 or less, also with the
+// count as the parameter file gives it back. Stops at zero curves when the range can never
+// come down (no step, or a negative one).
 void ApplyLatitudeRangeBound(ParamSet& p);
 
 }  // namespace orb::params

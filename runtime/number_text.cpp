@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/decimal_digits.h"
+#include "runtime/number_value.h"
 
 namespace orb::runtime {
 namespace {
@@ -55,6 +56,10 @@ std::string Str(float v) {
 
 std::string PrintNumber(float v) {
   return Str(v) + " ";
+}
+
+float AsWritten(float v) {
+  return Val(Str(v));
 }
 
 }  // namespace orb::runtime

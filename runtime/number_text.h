@@ -25,4 +25,8 @@ std::string Str(float v);
 // What PRINT writes for a number: Str(v) and one blank (" 40.5 ", "-74.5 ").
 std::string PrintNumber(float v);
 
+// The value Str(v) reads back as: v itself where seven digits hold it, else the float nearest
+// its seven-digit text. What a number saved in "orb.dft" is at the next start.
+float AsWritten(float v);
+
 }  // namespace orb::runtime

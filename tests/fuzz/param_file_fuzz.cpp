@@ -1,5 +1,6 @@
 // Fuzz target: the parameter file reader. Any file either loads or ends the program with one
-// of its messages; a loaded set, saved and loaded again, comes back to 7 digits.
+// of its messages; a loaded set, saved and loaded again, comes back to 7 digits and is saved
+// as the same text.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   params::ParamSave(path, once);
   params::ParamLoad(path, twice, w);
   if (!(twice == once)) std::abort();
+  // A start and quit with no edit never changes the file: what the first save wrote, the next
+  // start saves again.
+  if (params::ParamFileText(once) != params::ParamFileText(loaded)) std::abort();
   for (int k = 1; k <= params::ParamSet::kCount; ++k) {
     const double before = loaded.ByFileIndex(k);
     if (std::fabs(once.ByFileIndex(k) - before) > std::fabs(before) * 6e-7) std::abort();

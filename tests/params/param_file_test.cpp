@@ -39,6 +39,31 @@ TEST(ParamFile, LoadAndSaveGiveTheSameBytesBack) {
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
+// A start and quit with no edit never changes the file, also after the start has bounded the
+// latitude range: the bounded count goes into the file with the first latitude, step and count
+// the next start reads back, though these may need more than the file's seven digits.
+TEST(ParamFile, ABoundedRangeIsSavedAsTheNextStartBoundsIt) {
+  const std::string kRange = " 0 \r\n 10 \r\n 5 \r\n";
+  const std::string head = kDelivered.substr(0, kDelivered.size() - kRange.size());
+  for (const char* range : {
+           "0\r\n1.6731366E-06\r\n1E+09\r\n",      // the step read with eight digits
+           "40\r\n.004088736\r\n12229.71771\r\n",  // the count read back a little larger
+           "5\r\n4.2503295E-05\r\n6.7E+08\r\n",
+       }) {
+    TempDir dir;
+    const std::string path = dir.File("orb.dft");
+    WriteFile(path, head + range);
+    ParamSet p;
+    model::WorkingCopies w;
+    ParamLoad(path, p, w);
+    ParamSave(path, p);
+    const std::string saved = ReadFile(path);
+    ParamLoad(path, p, w);
+    ParamSave(path, p);
+    EXPECT_EQ(ReadFile(path), saved) << range;
+  }
+}
+
 TEST(ParamFile, LoadMakesTheWorkingCopies) {
   TempDir dir;
   const std::string path = dir.File("orb.dft");
