@@ -23,6 +23,7 @@
 #include "graphs/global_view.h"
 #include "graphs/graphs.h"
 #include "graphs/graphs_menu.h"
+#include "graphs/year_radiation.h"
 #include "params/param_set.h"
 #include "platform/cp437.h"
 #include "platform/graphics_screen.h"
@@ -172,6 +173,18 @@ BENCHMARK_CAPTURE(BM_GraphInSymbols, g_horizontal_latitudes, MenuItem<7>)
 BENCHMARK_CAPTURE(BM_GraphInSymbols, h_vertical_latitudes, MenuItem<8>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GraphInSymbols, i_tilted_latitudes, MenuItem<9>)
+    ->Unit(benchmark::kMillisecond);
+
+// Graph g over the range a file asks with 0, 0.01 and 100000 curves: the bound leaves 9001,
+// from 0 to 90 degrees, each of 365 short lines.
+void FineLatitudeRange(orb::graphs::Graphs& g) {
+  g.params.LatLow() = 0;
+  g.params.LatStep() = 0.01f;
+  g.params.LatCurves() = 100000;
+  orb::params::ApplyLatitudeRangeBound(g.params);
+  orb::graphs::DispatchGraph(g, orb::graphs::kHorizontalLatitudes);
+}
+BENCHMARK_CAPTURE(BM_GraphInSymbols, g_9001_latitudes, FineLatitudeRange)
     ->Unit(benchmark::kMillisecond);
 
 // Reads what the demo writes until the terminal is quiet for 300 ms.

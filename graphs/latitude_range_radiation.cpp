@@ -16,8 +16,11 @@ namespace {
 using model::Plane;
 using platform::Cp437;
 
-// More curves than the box has pixel rows tell nothing more, and take seconds each thousand.
-constexpr float kMostCurves = 1000.0f;
+// The most curves drawn: one every hundredth of a degree from pole to pole. Every range on the
+// globe at such steps or wider is drawn whole; curves closer than that lie far within one
+// pixel row of their neighbours, and more of them would add nothing to see but a second of
+// drawing every 16,000.
+constexpr float kMostCurves = 18001.0f;
 
 // What tells graphs g, h and i apart.
 struct Variant {
@@ -76,7 +79,12 @@ void LatitudeRangeRadiation(Graphs& g) {
   const Variant variant = VariantOf(g.GraphNo);
   auto& p = g.params;
   // The parameter file's reader has cut the count so that the last latitude stays within 90.
-  const float last = p.LatLow() + (p.LatCurves() - 1.0f) * p.LatStep();
+  // Counted in single precision, as the count is kept: a fractional count draws its whole
+  // part, and the last curve is the one after which the next would pass the count. A count
+  // past any range of such steps (a file's, the forms take any) stops at kMostCurves, and the
+  // header tells the range drawn.
+  const float curves = std::min(p.LatCurves(), kMostCurves);
+  const float last = p.LatLow() + (curves - 1.0f) * p.LatStep();
 
   EnterGraphMode(g, variant.snapshot);
   DrawYearFrame(g);
@@ -88,12 +96,7 @@ void LatitudeRangeRadiation(Graphs& g) {
   Legend(g);
   Caption(g, variant.plane);
 
-  // Counted in single precision, as the count is kept: a fractional count draws its whole
-  // part, and the last curve is the one after which the next would pass the count. A count no
-  // screen could show (a file's, the forms take any) stops at kMostCurves, where single
-  // precision still counts one by one.
   const int colour = g.ui.slot(variant.colour_slot);
-  const float curves = std::min(p.LatCurves(), kMostCurves);
   for (float c = 1.0f; c <= curves; c += 1.0f) {
     const float lat = p.LatLow() + (c - 1.0f) * p.LatStep();
     const YearCurve curve{variant.plane, lat, colour, c == 1.0f, c + 1.0f > curves};

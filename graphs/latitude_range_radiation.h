@@ -7,9 +7,10 @@
 namespace orb::graphs {
 
 // Draws graph g (horizontal plane), h (vertical) or i (tilted by Tilt) by GraphNo, for the
-// latitudes LatLow, LatLow + LatStep, ... (LatCurves of them, at most 1000), the first curve
-// with ticks and the last with circles; then waits for a key. A key pressed while the curves are
-// drawn ends it at once. Returns in text mode 0, LatW holding the last latitude drawn.
+// latitudes LatLow, LatLow + LatStep, ... (LatCurves of them, as the file's bound leaves them,
+// at most 18001), the first curve with ticks and the last with circles; then waits for a
+// key. A key pressed while the curves are drawn ends it at once. Returns in text mode 0, LatW
+// holding the last latitude drawn.
 void LatitudeRangeRadiation(Graphs& g);
 
 }  // namespace orb::graphs

@@ -206,15 +206,35 @@ TEST(LatitudeRange, SouthernPlanesFaceNorth) {
   }
 }
 
-// A file's count that no screen could show, with a step too small to reach 90: the graph draws
-// its most curves (the last with circles) and comes to its wait.
+// Every curve the reader's bound leaves is drawn, however many: 0, 0.01, ... with 100000 asked
+// keeps 9001, to 90 degrees, where the circles go (45.01 MJ/m² on day 172), not on any curve
+// below (9.99 degrees has 36.54 on day 170).
+TEST(LatitudeRange, AFineRangeIsDrawnTo90) {
+  LatitudeGraph l(kHorizontalLatitudes);
+  l.SetRange(0, 0.01f, 100000);
+  ASSERT_EQ(l.f.g.params.LatCurves(), 9001);
+  l.Draw();
+  EXPECT_EQ(CellText(l.f.screen(), 1, 5, 73),
+            "Latitude range from    0.0°  to   90.0°  with the Interval equal to  0.0°");
+  EXPECT_FLOAT_EQ(l.f.g.working.LatW, 90.0f);
+  EXPECT_TRUE(l.ColourNear(172, 45.01f, 12));
+  EXPECT_TRUE(l.ColourNear(170, 45.01f, 15));
+  EXPECT_FALSE(l.ColourNear(170, 36.54f, 15));
+}
+
+// A count far past any range of hundredth-degree steps, with a step too small to reach 90 in
+// them: the graph stops at its most curves, 18001, the header tells the range drawn, and the
+// circles go on its last curve (18 degrees: 38.69 MJ/m² on day 170; 0.999 has 33.43).
 TEST(LatitudeRange, AHugeCountStopsAtTheMostCurves) {
   LatitudeGraph l(kHorizontalLatitudes);
-  l.SetRange(0, 1e-30f, 1e20f);
-  ASSERT_EQ(l.f.g.params.LatCurves(), 1e20f);  // the top stays at 0
+  l.SetRange(0, 0.001f, 1e20f);
+  ASSERT_EQ(l.f.g.params.LatCurves(), 90000);  // 0.001 as a float is a little more
   l.Draw();
-  EXPECT_FLOAT_EQ(l.f.g.working.LatW, 999e-30f);
-  EXPECT_TRUE(l.ColourNear(170, 33.0f, 15));  // circles on the equator's curve
+  EXPECT_EQ(CellText(l.f.screen(), 1, 5, 73),
+            "Latitude range from    0.0°  to   18.0°  with the Interval equal to  0.0°");
+  EXPECT_FLOAT_EQ(l.f.g.working.LatW, 18.0f);
+  EXPECT_TRUE(l.ColourNear(170, 38.69f, 15));
+  EXPECT_FALSE(l.ColourNear(170, 33.43f, 15));
 }
 
 struct Abort {
