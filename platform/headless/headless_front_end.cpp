@@ -35,7 +35,8 @@ void HeadlessFrontEnd::Sync(bool wait) {
     return;
   }
   if (script_.empty()) {
-    if (wait) throw ScriptEnded();
+    if (wait || idle_polls_left_ == 0) throw ScriptEnded();
+    if (idle_polls_left_ > 0) --idle_polls_left_;
     return;
   }
   for (auto& key : script_.front()) keyboard_.Push(std::move(key));

@@ -27,6 +27,10 @@ class HeadlessFrontEnd : public FrontEnd {
   void TypeText(std::string_view text, bool enter = true);
   // Keys that arrive together, before the program reads the first of them.
   void TypeAhead(std::vector<std::string> keys) { script_.push_back(std::move(keys)); }
+  // Ends the script (ScriptEnded) also at a poll, once the script has run out and the program
+  // has polled `polls` times more: a program left alone that goes on drawing (the year graphs
+  // poll before each day) ends as one left waiting does. Unset, polls never end it.
+  void EndScriptAfterIdlePolls(long polls) { idle_polls_left_ = polls; }
 
   // Snapshots of the machine's graphics screen into `directory` (none when it is empty), each
   // time the program waits for a key on a graphics screen whose picture changed; named after
@@ -59,6 +63,7 @@ class HeadlessFrontEnd : public FrontEnd {
   SnapshotWriter snapshot_writer_;
   std::vector<std::string> snapshots_;
   bool delivered_last_time_ = false;
+  long idle_polls_left_ = -1;  // -1: no limit
   int suspends_ = 0;
   int resumes_ = 0;
   int syncs_ = 0;

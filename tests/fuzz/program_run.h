@@ -32,6 +32,9 @@ FuzzedRun RunFuzzedProgram(const uint8_t* data, size_t size, Run run) {
 
   testing::TestMachine t;
   for (const std::string& key : input.keys) t.keys.Type(key);
+  // Left drawing once its keys have run out, a program ends after as many polls as 2000 curves
+  // of the latitude graphs take (365 each): their 18001 would outlast the fuzzer's time limit.
+  t.keys.EndScriptAfterIdlePolls(365L * 2000);
   try {
     runtime::RunToEnd([&] { run(t.machine, fuzzed.param_path); });
   } catch (const platform::ScriptEnded&) {

@@ -34,6 +34,18 @@ TEST(HeadlessKeyboard, WaitingPastTheEndOfTheScriptEndsTheRun) {
   EXPECT_THROW(keyboard.ReadKey(), ScriptEnded);
 }
 
+// With a limit, a program left polling once the script has run out ends after that many polls,
+// as one left waiting does at once.
+TEST(HeadlessKeyboard, PollingPastTheEndOfTheScriptEndsTheRunAfterTheLimit) {
+  Keyboard keyboard;
+  HeadlessFrontEnd front(keyboard);
+  front.EndScriptAfterIdlePolls(3);
+  front.Type("q");
+  EXPECT_EQ(keyboard.Inkey(), "q");
+  for (int poll = 1; poll <= 4; ++poll) EXPECT_EQ(keyboard.Inkey(), "") << poll;
+  EXPECT_THROW(keyboard.Inkey(), ScriptEnded);
+}
+
 TEST(Keys, BiosCodesOfCharactersAndExtendedKeys) {
   EXPECT_EQ(keys::BiosCode("A"), 65);
   EXPECT_EQ(keys::BiosCode(keys::kDown), 80 * 256);
