@@ -12,7 +12,7 @@
 #include "model/calendar.h"
 #include "model/hour_table.h"
 #include "model/sun_day.h"
-#include "params/day_number_notice.h"
+#include "program/day_number_notice.h"
 #include "runtime/format_template.h"
 #include "runtime/number_text.h"
 
@@ -27,7 +27,7 @@ model::SolarDay BatchDay(const model::WorkingCopies& w) {
   if (date.rejected) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d/%02d", w.MonthW, w.DayW);
-    throw BatchInputError(std::string(params::kNoSuchDay) + ": " + text);
+    throw BatchInputError(std::string(program::kNoSuchDay) + ": " + text);
   }
   model::SolarDay d;
   d.xn = date.xn;

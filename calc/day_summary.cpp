@@ -3,8 +3,8 @@
 #include "calc/report_page.h"
 #include "model/conversions.h"
 #include "model/sun_day.h"
-#include "params/day_number_notice.h"
 #include "platform/cp437.h"
+#include "program/day_number_notice.h"
 
 namespace orb::calc {
 
@@ -58,7 +58,7 @@ ReportTable DaySummaryTable(const model::WorkingCopies& w, const model::SolarDay
 }
 
 void DaySummary(ui::Ui& ui, const model::WorkingCopies& w, model::SolarDay& d) {
-  d.xn = params::DayNumberWithNotice(ui, w.MonthW, w.DayW);
+  d.xn = program::DayNumberWithNotice(ui, w.MonthW, w.DayW);
   BlankCells(ui, 22, 5, 70);
   BlankCells(ui, 23, 5, 70);
   model::SunDay(w, d);

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "calc/calculator.h"
-#include "ui/main_bar_text.h"
+#include "program/main_bar_text.h"
 
 namespace orb::calc {
 
-using ui::kMainBarText;
+using program::kMainBarText;
 
 // Fills Items(1..9) with the help lines of the main bar.
 void FillMainHelpLines(ui::ItemArray& Items);

@@ -5,12 +5,12 @@
 #include <array>
 
 #include "graphs/graphs.h"
-#include "ui/main_bar_text.h"
+#include "program/main_bar_text.h"
 
 namespace orb::graphs {
 
 // The calculator's main bar, drawn for display only.
-using ui::kMainBarText;
+using program::kMainBarText;
 inline constexpr int kGraphsBarItem = 6;
 inline constexpr const char* kGraphItemKeys =
     "aA101@Bb202@Cc303@dD404@Ee505@fF606@gG707@hH808@Ii909@jJ10@Qq11@";

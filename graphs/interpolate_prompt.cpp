@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "params/day_number_notice.h"
+#include "program/day_number_notice.h"
 #include "runtime/line_input.h"
 #include "runtime/number_value.h"
 #include "runtime/rounding.h"
@@ -18,7 +18,7 @@ void InterpolatePrompt(ui::Ui& ui, const std::function<void(const InterpolatedDa
     if (slash == std::string::npos) break;
     const int16_t month = runtime::Cint(runtime::Val(text.substr(0, slash)));
     const int16_t day = runtime::Cint(runtime::Val(text.substr(slash + 1)));
-    const int16_t n = params::DayNumberWithNotice(ui, month, day);
+    const int16_t n = program::DayNumberWithNotice(ui, month, day);
     if (n <= 0) continue;
     show({month, day, n});
   }

@@ -5,7 +5,7 @@
 #include "graphs/glyph_text.h"
 #include "graphs/graph_frame.h"
 #include "graphs/sun_path_day.h"
-#include "params/day_number_notice.h"
+#include "program/day_number_notice.h"
 #include "runtime/number_text.h"
 #include "runtime/rounding.h"
 
@@ -167,7 +167,7 @@ void SunPathNorth(Graphs& g) {
       n = kKeyPasses[k - 1].n;
       label = kKeyPasses[k - 1].label;
     } else {
-      n = params::DayNumberWithNotice(g.ui, g.working.MonthW, g.working.DayW);
+      n = program::DayNumberWithNotice(g.ui, g.working.MonthW, g.working.DayW);
       label = std::to_string(g.working.MonthW) + "/" + std::to_string(g.working.DayW);
       KeyDate = IsKeyDate(n);
     }

@@ -8,8 +8,8 @@
 #include "graphs/graph_frame.h"
 #include "graphs/sun_path_day.h"
 #include "model/conversions.h"
-#include "params/day_number_notice.h"
 #include "platform/cp437.h"
+#include "program/day_number_notice.h"
 #include "runtime/format_template.h"
 #include "runtime/rounding.h"
 
@@ -255,7 +255,7 @@ void SunPathOverhead(Graphs& g) {
   for (int k = 1; k <= 4; ++k) {
     const bool is_current = k == 4;
     const Pass date = is_current ? Pass{g.working.MonthW, g.working.DayW} : kKeyPasses[k - 1];
-    const int16_t n = params::DayNumberWithNotice(g.ui, date.month, date.day);
+    const int16_t n = program::DayNumberWithNotice(g.ui, date.month, date.day);
     if (is_current) KeyDate = IsKeyDate(n);
     const model::SolarDay d = SunPathDay(g, n);
     if (is_current) {

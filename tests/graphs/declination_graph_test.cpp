@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "params/day_number_notice.h"
+#include "program/day_number_notice.h"
 #include "tests/graphs/graphics_probe.h"
 
 namespace orb::graphs {
@@ -87,7 +87,7 @@ TEST(DeclinationGraph, ResultLinesOfTheTypedDates) {
       {"6/21", nullptr, "Date:  6/21 , J.day: 172 , Solar Declination =  23.4498 °"},
       {"2/29", nullptr, "Date:  2/29 , J.day:  60 , Solar Declination =  -8.2938 °"},
       {"13/1", nullptr, ""},
-      {"2/30", nullptr, params::kNoSuchDay},  // the notice, waiting for its key
+      {"2/30", nullptr, program::kNoSuchDay},  // the notice, waiting for its key
       {"2/30", "x", ""},
   };
   for (const DateCase& c : cases) {
@@ -98,7 +98,7 @@ TEST(DeclinationGraph, ResultLinesOfTheTypedDates) {
     const std::string result = c.result;
     const int length = static_cast<int>(platform::Cp437(result).size());
     EXPECT_EQ(CellText(f.screen(), 23, 1, 7 + length), std::string(7, ' ') + result) << c.typed;
-    if (result != params::kNoSuchDay) {  // asked again, the typed text gone
+    if (result != program::kNoSuchDay) {  // asked again, the typed text gone
       EXPECT_EQ(CellText(f.screen(), 23, 8 + length, 73 - length), std::string(73 - length, ' '))
           << c.typed;
       EXPECT_EQ(

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "params/day_number_notice.h"
 #include "platform/cp437.h"
+#include "program/day_number_notice.h"
 #include "tests/graphs/graphics_probe.h"
 
 namespace orb::graphs {
@@ -97,7 +97,7 @@ TEST(EquationOfTimeGraph, ResultLinesOfTheTypedDates) {
       {"11/3", nullptr, "Date: 11/ 3 , J.day: 307 , Equation of Time =  16.35 mins",
        "                           Total offset     =  18.35 mins"},
       {"13/1", nullptr, "", ""},
-      {"2/30", nullptr, params::kNoSuchDay, ""},  // the notice, waiting for its key
+      {"2/30", nullptr, program::kNoSuchDay, ""},  // the notice, waiting for its key
       {"2/30", "x", "", ""},
   };
   for (const DateCase& c : cases) {
@@ -109,7 +109,7 @@ TEST(EquationOfTimeGraph, ResultLinesOfTheTypedDates) {
     EXPECT_EQ(CellText(f.screen(), 23, 1, 7 + static_cast<int>(row23.size())),
               std::string(7, ' ') + row23)
         << c.typed;
-    if (row23 == params::kNoSuchDay) continue;
+    if (row23 == program::kNoSuchDay) continue;
     EXPECT_EQ(CellText(f.screen(), 24, 1, 80),
               std::string(7, ' ') + row24 + std::string(73 - row24.size(), ' '))
         << c.typed;

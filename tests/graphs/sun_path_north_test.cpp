@@ -7,7 +7,7 @@
 
 #include "graphs/glyph_text.h"
 #include "graphs/sun_path_day.h"
-#include "params/day_number_notice.h"
+#include "program/day_number_notice.h"
 #include "runtime/rounding.h"
 #include "tests/graphs/graphics_probe.h"
 
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Adapters, SunPathNorthTest,
 
 // Colr(4) pixels in the cells where the current date's label goes, below its noon point.
 int CurrentLabelPixels(orb::testing::GraphsFixture& f) {
-  const int16_t n = params::DayNumberWithNotice(f.g.ui, f.g.working.MonthW, f.g.working.DayW);
+  const int16_t n = program::DayNumberWithNotice(f.g.ui, f.g.working.MonthW, f.g.working.DayW);
   const model::SolarDay d = SunPathDay(f.g, n);
   const auto& s = f.screen();
   const float x = fnx(f.g.map, -10) + 8, y = fny(f.g.map, 90 - d.Zn - 3);
@@ -226,7 +226,7 @@ TEST(SunPathNorth, SouthernTitleAndNoonLabelsBySunInTheNorth) {
                    [&](platform::GraphicsScreen& fresh) {
                      GText(fresh, 0, 0, "Latitude : 33.9 South, Longitude : 74.5", 12);
                    });
-  const int16_t current = params::DayNumberWithNotice(f.g.ui, 5, 1);
+  const int16_t current = program::DayNumberWithNotice(f.g.ui, 5, 1);
   struct LabelCase {
     int16_t n;
     float above;  // altitude over the noon point

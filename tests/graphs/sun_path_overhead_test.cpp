@@ -7,7 +7,7 @@
 
 #include "graphs/sun_path_day.h"
 #include "model/conversions.h"
-#include "params/day_number_notice.h"
+#include "program/day_number_notice.h"
 #include "runtime/format_template.h"
 #include "tests/graphs/graphics_probe.h"
 
@@ -127,7 +127,7 @@ TEST_P(SunPathEndsTest, TheCurrentPathRunsFromTheSkyCircleToTheNoonPointOnTheAxi
   DrawUntilTheWait(f);
   const auto& s = f.screen();
   const model::SolarDay d =
-      SunPathDay(f.g, static_cast<int16_t>(params::DayNumberWithNotice(f.g.ui, c.month, c.day)));
+      SunPathDay(f.g, static_cast<int16_t>(program::DayNumberWithNotice(f.g.ui, c.month, c.day)));
   // Sunrise and sunset on the circle at the sunrise azimuth, round on the screen; the noon
   // point on the south-north axis, R cos(noon altitude) from the centre on the sun's side.
   const float R = 2000.0f / 3.0f;

@@ -19,10 +19,12 @@ struct Layer {
   std::vector<std::string_view> below;
 };
 const std::vector<Layer> kLayers = {
-    {"calc", {"params", "ui"}},
-    {"graphs", {"params", "model"}},
+    {"calc", {"program"}},
+    {"graphs", {"program"}},
     {"viewer", {"platform"}},  // its own window layer over the machine alone
-    {"params", {"ui", "model"}},
+    // What every program shows alike: the main bar's text, the date notice.
+    {"program", {"params", "ui"}},
+    {"params", {"model"}},
     {"ui", {"runtime"}},
     {"model", {"runtime"}},
     {"runtime", {"platform"}},

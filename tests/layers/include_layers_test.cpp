@@ -31,9 +31,12 @@ TEST(ForbiddenIncludes, FollowTheLinesOfTheLayerDiagram) {
       {"model/sun_day.cpp", "ui/ui.h", false},  // the model knows no screen
       {"ui/notice.cpp", "model/calendar.h", false},
       {"ui/notice.cpp", "platform/machine.h", true},  // below, through runtime/
-      {"graphs/graph_frame.cpp", "ui/ui.h", true},    // through params/
+      {"graphs/graph_frame.cpp", "ui/ui.h", true},    // through program/
       {"graphs/graph_frame.cpp", "calc/calculator.h", false},
       {"params/param_file.h", "calc/calculator.h", false},
+      {"params/param_file.cpp", "ui/ui.h", false},  // the parameters know no screen
+      {"program/day_number_notice.cpp", "ui/notice.h", true},
+      {"ui/menu_bar.cpp", "program/main_bar_text.h", false},
       {"viewer/topic_list.cpp", "model/calendar.h", false},
       {"viewer/topic_list.cpp", "runtime/line_input.h", false},  // the machine alone
       {"viewer/topic_list.cpp", "platform/text_screen.h", true},

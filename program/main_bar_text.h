@@ -1,9 +1,9 @@
 // The calculator's main-menu bar, which the graphs program shows too (with "Graphs" marked).
 #pragma once
 
-namespace orb::ui {
+namespace orb::program {
 
 inline constexpr const char* kMainBarText =
     "1.Edit@2.Run@3.Code@4.Help@5.Dos@6.Graphs@7.zOd @8.vesPer@@9.Quit@";
 
-}  // namespace orb::ui
+}  // namespace orb::program

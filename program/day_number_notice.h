@@ -6,7 +6,7 @@
 
 #include "ui/ui.h"
 
-namespace orb::params {
+namespace orb::program {
 
 inline constexpr const char* kNoSuchDay = "Error entry, no such day in this month";
 
@@ -14,4 +14,4 @@ inline constexpr const char* kNoSuchDay = "Error entry, no such day in this mont
 // (mode 0: it waits for a key and is wiped) when the day is beyond the month's last.
 int16_t DayNumberWithNotice(ui::Ui& ui, int16_t month, int16_t day);
 
-}  // namespace orb::params
+}  // namespace orb::program

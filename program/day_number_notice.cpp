@@ -1,11 +1,11 @@
-#include "params/day_number_notice.h"
+#include "program/day_number_notice.h"
 
 #include <string>
 
 #include "model/calendar.h"
 #include "ui/notice.h"
 
-namespace orb::params {
+namespace orb::program {
 
 int16_t DayNumberWithNotice(ui::Ui& ui, int16_t month, int16_t day) {
   const model::DayNumberResult date = model::DayNumber(month, day);
@@ -16,4 +16,4 @@ int16_t DayNumberWithNotice(ui::Ui& ui, int16_t month, int16_t day) {
   return date.xn;
 }
 
-}  // namespace orb::params
+}  // namespace orb::program

@@ -1,10 +1,10 @@
-#include "params/day_number_notice.h"
+#include "program/day_number_notice.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/test_machine.h"
 
-namespace orb::params {
+namespace orb::program {
 namespace {
 
 TEST(DayNumberWithNotice, ARejectedDateIsReportedOnRow23) {
@@ -30,4 +30,4 @@ TEST(DayNumberWithNotice, AcceptedDatesNeedNoKey) {
 }
 
 }  // namespace
-}  // namespace orb::params
+}  // namespace orb::program
