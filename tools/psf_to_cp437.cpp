@@ -5,8 +5,9 @@
 // for that code (the control codes 1-31 and 127 included: smileys, arrows, the house). Fonts
 // come in order of preference: a code takes its glyph from the first font that draws that
 // character with a glyph of its own (Uni2 draws the double box lines with the single ones, so
-// a second font supplies them). A character no font has is drawn as a hollow box, and the tool
-// says which.
+// a second font supplies them). A character no font has is drawn as a hollow box. These stand-ins
+// are what the fonts hold, not faults: the tool notes each one beside its glyph in the output,
+// and says nothing on a run that went well.
 //
 //   psf_to_cp437 <8x8 fonts> <8x14 fonts> <output .cpp>   (comma-separated lists)
 #include <zlib.h>
@@ -210,11 +211,20 @@ struct NamedFont {
   CodesOfBitmap codes_of_bitmap;
 };
 
+// Why a code's glyph is a stand-in, by code.
+using StandInNotes = std::map<int, std::string>;
+
+std::string CodePointName(unsigned u) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", u);
+  return name;
+}
+
 // The 256 glyphs of code page 437, `height` rows of 8 pixels each, bit 7 leftmost. Each code
 // takes the first font's glyph that stands for that character alone; failing that, a shared
-// one; failing that, a hollow box.
+// one; failing that, a hollow box. The stand-ins are noted in *notes.
 std::vector<uint8_t> Cp437Glyphs(const std::vector<NamedFont>& fonts, int height,
-                                 std::string* error) {
+                                 StandInNotes* notes, std::string* error) {
   for (const NamedFont& f : fonts) {
     if (f.font.width != 8 || f.font.height != height) {
       *error = f.name + ": glyphs are " + std::to_string(f.font.width) + " x " +
@@ -247,16 +257,13 @@ std::vector<uint8_t> Cp437Glyphs(const std::vector<NamedFont>& fonts, int height
     const unsigned u =
         static_cast<unsigned>(orb::platform::Cp437ToUnicode(static_cast<uint8_t>(code)));
     if (chosen == nullptr && shared != nullptr) {
-      std::fprintf(stderr,
-                   "psf_to_cp437: 8 x %d: CP437 %d (U+%04X) has only a glyph shared with "
-                   "another character, in %s\n",
-                   height, code, u, shared->name.c_str());
+      (*notes)[code] = CodePointName(u) + " shares its glyph with another character in " +
+                       shared->name.substr(shared->name.find_last_of('/') + 1);
       chosen = shared;
       glyph = shared_glyph;
     }
     if (chosen == nullptr) {
-      std::fprintf(stderr, "psf_to_cp437: 8 x %d: no font has CP437 %d (U+%04X); drawn as a box\n",
-                   height, code, u);
+      (*notes)[code] = "no font has " + CodePointName(u) + ", drawn as a box";
       for (int row = 0; row < height; ++row) {
         const bool edge = row == 1 || row == height - 2;
         const bool inside = row > 1 && row < height - 2;
@@ -293,7 +300,7 @@ std::optional<std::vector<NamedFont>> LoadFonts(const std::string& list, std::st
 }
 
 void WriteTable(std::ofstream& out, const char* name, const std::vector<uint8_t>& glyphs,
-                int height) {
+                int height, const StandInNotes& notes) {
   out << "extern const std::array<std::array<uint8_t, " << height << ">, 256> " << name
       << " = {{\n";
   for (int code = 0; code < 256; ++code) {
@@ -303,7 +310,10 @@ void WriteTable(std::ofstream& out, const char* name, const std::vector<uint8_t>
       std::snprintf(hex, sizeof hex, "0x%02X", glyphs[code * height + row]);
       out << (row ? ", " : "") << hex;
     }
-    out << "}},  // " << code << "\n";
+    out << "}},  // " << code;
+    const auto note = notes.find(code);
+    if (note != notes.end()) out << ": " << note->second;
+    out << "\n";
   }
   out << "}};\n\n";
 }
@@ -324,8 +334,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "psf_to_cp437: %s\n", error.c_str());
     return 1;
   }
-  const auto glyphs8 = Cp437Glyphs(*fonts8, 8, &error);
-  const auto glyphs14 = glyphs8.empty() ? glyphs8 : Cp437Glyphs(*fonts14, 14, &error);
+  StandInNotes notes8, notes14;
+  const auto glyphs8 = Cp437Glyphs(*fonts8, 8, &notes8, &error);
+  const auto glyphs14 = glyphs8.empty() ? glyphs8 : Cp437Glyphs(*fonts14, 14, &notes14, &error);
   if (glyphs8.empty() || glyphs14.empty()) {
     std::fprintf(stderr, "psf_to_cp437: %s\n", error.c_str());
     return 1;
@@ -334,8 +345,8 @@ int main(int argc, char** argv) {
   out << "// Made at build time by tools/psf_to_cp437 from the console fonts\n// " << argv[1]
       << "\n// " << argv[2]
       << "\n#include \"platform/cp437_font.h\"\n\nnamespace orb::platform {\n\n";
-  WriteTable(out, "kCp437Font8x8", glyphs8, 8);
-  WriteTable(out, "kCp437Font8x14", glyphs14, 14);
+  WriteTable(out, "kCp437Font8x8", glyphs8, 8, notes8);
+  WriteTable(out, "kCp437Font8x14", glyphs14, 14, notes14);
   out << "}  // namespace orb::platform\n";
   out.close();
   if (!out) {
