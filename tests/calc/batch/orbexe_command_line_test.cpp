@@ -220,14 +220,21 @@ TEST(OrbexeInit, CopiesTheDeliveredFileIntoAnEmptyFolderAndNeverOverwrites) {
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"orb.dft"});
 }
 
+// The ordinary user runs a copy of orbexe with its delivered file beside it, laid out as
+// installed under /tmp: the build tree may lie where that user cannot enter (root's home).
 TEST(OrbexeInit, AFolderThatTakesNoFileIsSaid) {
-  TempDir dir;
+  TempDir layout, dir;
+  fs::create_directories(layout.File("bin"));
+  fs::create_directories(layout.File("share/orb"));
+  fs::copy_file(ORB_ORBEXE, layout.File("bin/orbexe"));
+  fs::copy_file(ORB_DELIVERED_DFT, layout.File("share/orb/orb.dft"));
   fs::create_directory(dir.File("locked"));
   fs::permissions(dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec |
                                           fs::perms::others_read | fs::perms::others_exec);
   if (!orb::testing::CanRunAsOrdinaryUser()) GTEST_SKIP() << "no user to give root's place to";
-  const ProcessRun run = orb::testing::RunProgram(ORB_ORBEXE, {"--init"}, dir.File("locked"), "",
-                                                  orb::testing::RunAs::kOrdinaryUser);
+  const ProcessRun run =
+      orb::testing::RunProgram(layout.File("bin/orbexe"), {"--init"}, dir.File("locked"), "",
+                               orb::testing::RunAs::kOrdinaryUser);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "orbexe: cannot make orb.dft: Permission denied\n");
 }
