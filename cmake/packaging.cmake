@@ -26,6 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # lp prints the guide's topics; less lists text files from the Dos item.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client | cups-bsd, less")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Never strip: orbhelp's guide rides behind its image, and strip would drop it.
+# The build strips the programs (orb_strip_program) before orbhelp's guide is attached behind
+# its image; a second strip here would drop the guide.
 set(CPACK_STRIP_FILES OFF)
 include(CPack)

@@ -49,6 +49,15 @@ cmp -s "$usr/share/orb/orb.dft" "$delivered" || fail "usr/share/orb/orb.dft is n
 unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -vE '^\./usr/(bin|share/(orb|man|doc/orb))(/|$)|^\./usr/(share/(doc/)?)?$' || true)
 [ -z "$unexpected" ] || fail "the package holds more than ORB: $unexpected"
 
+# Stripped as Debian ships programs, their symbols kept in the build tree's <program>.debug,
+# which each names.
+for program in orbexe orbgraph orbhelp; do
+  ! readelf -S "$usr/bin/$program" | grep -qF .symtab || fail "usr/bin/$program is not stripped"
+  readelf -p .gnu_debuglink "$usr/bin/$program" 2>/dev/null | grep -qF "$program.debug" ||
+    fail "usr/bin/$program does not name $program.debug"
+  readelf -S "$build/bin/$program.debug" 2>/dev/null | grep -qF .symtab ||
+    fail "$build/bin/$program.debug holds no symbols"
+done
 for program in orbexe orbgraph orbhelp; do
   got=$("$usr/bin/$program" --version) || fail "$program --version ended with status $?"
   [ "$got" = "$program (ORB) $version" ] || fail "$program --version says '$got'"
