@@ -6,4 +6,6 @@ install(TARGETS orbexe orbgraph orbhelp RUNTIME DESTINATION bin)
 install(FILES ${PROJECT_SOURCE_DIR}/data/orb.dft DESTINATION share/orb)
 # The manual's sources, as orbhelp carries them packed behind its image.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/manual DESTINATION share/orb)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION share/doc/orb)
+# The README, and the licence as Debian's machine-readable copyright file (LICENSE's terms).
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/cmake/debian/copyright
+        DESTINATION share/doc/orb)

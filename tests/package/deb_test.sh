@@ -41,8 +41,9 @@ usr=$scratch/root/usr
 for file in bin/orbexe bin/orbgraph bin/orbhelp; do
   [ -x "$usr/$file" ] || fail "usr/$file is not there or not executable"
 done
-for file in share/orb/manual/outline.txt share/doc/orb/README.md share/man/man1/orbexe.1.gz \
-  share/man/man1/orbgraph.1.gz share/man/man1/orbhelp.1.gz share/man/man5/orb.dft.5.gz; do
+for file in share/orb/manual/outline.txt share/doc/orb/README.md share/doc/orb/copyright \
+  share/man/man1/orbexe.1.gz share/man/man1/orbgraph.1.gz share/man/man1/orbhelp.1.gz \
+  share/man/man5/orb.dft.5.gz; do
   [ -f "$usr/$file" ] || fail "usr/$file is not there"
 done
 cmp -s "$usr/share/orb/orb.dft" "$delivered" || fail "usr/share/orb/orb.dft is not the delivered file"
