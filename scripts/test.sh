@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what ORB needs, builds the test build (AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs every test, builds the web page and tests it in headless chromium, checks that the
-# release build compiles without a warning and that its Debian package unpacks and runs, and,
-# where clang is installed, runs each libFuzzer target for a short while (ORB_FUZZ_SECONDS, 15 s).
+# release build compiles without a warning and that its Debian package passes lintian, unpacks
+# and runs, and, where clang is installed, runs each libFuzzer target for a short while
+# (ORB_FUZZ_SECONDS, 15 s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh

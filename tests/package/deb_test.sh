@@ -3,7 +3,7 @@
 # version and the packages of the shared libraries it needs; unpacked with dpkg -x into a
 # scratch root (no installation on this machine), its programs run from there, the
 # calculator starts a folder from the delivered parameters and prints a report, the graphs
-# program writes a picture, and man shows the pages.
+# program writes a picture, and man shows the pages. lintian finds no error or warning in it.
 # Arguments: the build folder, the package version, the delivered orb.dft, the scratch
 # folder (emptied first; the unpacked root stays in <scratch>/root for the tests after it).
 set -euo pipefail
@@ -21,6 +21,11 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/packages" >"$scrat
 debs=("$scratch"/packages/orb_"$version"_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no orb_${version}_<arch>.deb: $(ls "$scratch/packages")"
 deb=${debs[0]}
+
+# Debian's policy, as lintian checks it: no error and no warning (notes and hints are shown).
+command -v lintian >/dev/null || fail "no lintian (scripts/install-packages.sh installs it)"
+lintian --allow-root --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log"; fail "lintian finds fault with $(basename "$deb")"; }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = orb ] || fail "Package is '$(field Package)'"
@@ -43,9 +48,12 @@ for file in bin/orbexe bin/orbgraph bin/orbhelp; do
 done
 for file in share/orb/manual/outline.txt share/doc/orb/README.md share/doc/orb/copyright \
   share/man/man1/orbexe.1.gz share/man/man1/orbgraph.1.gz share/man/man1/orbhelp.1.gz \
-  share/man/man5/orb.dft.5.gz; do
+  share/man/man5/orb.dft.5.gz share/doc/orb/changelog.gz; do
   [ -f "$usr/$file" ] || fail "usr/$file is not there"
 done
+# The changelog's last entry is this version (a new version needs its entry).
+logged=$(zcat "$usr/share/doc/orb/changelog.gz" | dpkg-parsechangelog -l- -S Version)
+[ "$logged" = "$version" ] || fail "the changelog's last entry is $logged, not $version"
 cmp -s "$usr/share/orb/orb.dft" "$delivered" || fail "usr/share/orb/orb.dft is not the delivered file"
 unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -vE '^\./usr/(bin|share/(orb|man|doc/orb))(/|$)|^\./usr/(share/(doc/)?)?$' || true)
 [ -z "$unexpected" ] || fail "the package holds more than ORB: $unexpected"
