@@ -7,10 +7,15 @@ delivered=$2
 socket="orb-e2e-$$"
 source "$(dirname "$0")/tmux_driver.sh"
 
+# The bar shows the date the calculator read at its start, which lies between these two
+# readings: a start at midnight shows either day.
+before=$(date +%m-%d-%Y)
 start_pane "$orbexe"
 wait_row 1 "Edit  Run"
-expected="  Edit  Run  Code  Help  Dos  Graphs  zOd   vesPer  Quit            $(date +%m-%d-%Y)"
-[ "$(row 1 | sed 's/ *$//')" = "$expected" ] || fail "bar reads '$(row 1)'"
+after=$(date +%m-%d-%Y)
+bar=$(row 1 | sed 's/ *$//')
+menu="  Edit  Run  Code  Help  Dos  Graphs  zOd   vesPer  Quit            "
+[ "$bar" = "$menu$before" ] || [ "$bar" = "$menu$after" ] || fail "bar reads '$bar'"
 wait_row 2 "^  Enter the PARAMETERS CHANGING MENU to edit the input data"
 row 5 | grep -q "Ver. 4.0" || fail "no title box under the bar"
 
