@@ -1,7 +1,9 @@
 # A cross build (the browser's) cannot run the programs it compiles, so its build-time programs,
 # the font converter and the manual packer, come from a build of the same sources for this
 # machine in <build>/host-tools, brought up to date on every build. orb_host_tool(<name>) makes
-# <name> a target that custom commands run as they run the tool of a native build.
+# <name> a target that custom commands run as they run the tool of a native build. Its configure
+# and build steps write their output to logs in <build>/orb_host_tools-prefix/src/
+# orb_host_tools-stamp/, shown only when a step fails.
 include(ExternalProject)
 set(ORB_HOST_TOOLS_DIR ${CMAKE_BINARY_DIR}/host-tools)
 ExternalProject_Add(orb_host_tools
@@ -12,6 +14,9 @@ ExternalProject_Add(orb_host_tools
                 orb_manual_packer
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
+  LOG_CONFIGURE ON
+  LOG_BUILD ON
+  LOG_OUTPUT_ON_FAILURE ON
   BUILD_BYPRODUCTS ${ORB_HOST_TOOLS_DIR}/tools/psf_to_cp437
                    ${ORB_HOST_TOOLS_DIR}/tools/orb_manual_packer)
 
