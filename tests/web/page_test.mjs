@@ -265,7 +265,7 @@ test('a page of the manual prints into a text file to download', async () => {
   await orb.press('Enter');
   await orb.waitFor((r) => !r.some((row) => row.includes('A.2.  Starting')), 'the first page');
   await orb.press('p');
-  await sleep(1500);
+  await orb.waitFor((r) => r.some((row) => row.includes('Ready printer and press a key')), 'the print prompt');
   await orb.press('Enter');
   const printed = await (async () => {
     for (let i = 0; i < 100; ++i) {
@@ -345,7 +345,9 @@ test('orb.dft starts as delivered, and a saved change is there after a reload', 
   assert.equal(await storedParameters(orb), readFileSync(delivered, 'utf8'));
   await setLatitude(orb, '33.5');
   assert.match(await storedParameters(orb), /^ 33\.5 \r\n/);
-  await sleep(500);  // the browser's storage is written after the save
+  // The browser's storage is written after the save: wait for the write under way (or one of
+  // its own) to end.
+  await orb.page.evaluate(() => new Promise((stored) => Module.orbStore(stored)));
   await orb.page.close();
   orb = await openPage(chromium.browser, served.url, context);
   assert.match(await storedParameters(orb), /^ 33\.5 \r\n/);
