@@ -45,9 +45,11 @@ std::string format_topic_row(ScreenLayer& s, const ListPicker& picker, size_t it
 uint16_t topic_chosen(ViewerRun& run, uint16_t key, const TopicRecord& record) {
   if (key != key::kEnter) return 0;
   if (record.is_heading()) {
-    ++run.depth;
+    // A damaged table may name a group inside itself; opening it again would nest for ever.
+    if (std::find(run.open_groups.begin(), run.open_groups.end(), record.group_id) !=
+        run.open_groups.end())
+      return 0;
     show_topics(run, record.group_id, title_text(record.title));
-    --run.depth;
     return 0;
   }
   const std::optional<std::string> text = read_topic_text(run.readme, record);
@@ -67,8 +69,9 @@ void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
   const ListColours& colours = s.mono ? kMonoList : kColourList;
   const int rows = std::min<int>(static_cast<int>(level.records.size()), kListRowsShown);
   WindowLayout layout;
-  layout.x = static_cast<int16_t>(8 + 2 * run.depth);
-  layout.y = static_cast<int16_t>(5 + run.depth);
+  const int depth = static_cast<int>(run.open_groups.size());
+  layout.x = static_cast<int16_t>(8 + 2 * depth);
+  layout.y = static_cast<int16_t>(5 + depth);
   layout.width = static_cast<int16_t>(longest + 7);
   layout.height = static_cast<int16_t>(rows + 2);
   layout.flags = window_flag::kShadow | window_flag::kNoAnimation | colours.frame_attr;
@@ -92,7 +95,9 @@ void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
   picker.on_key = [&run](uint16_t key, int, ListPicker& p, size_t item) {
     return topic_chosen(run, key, p.items[item]);
   };
+  run.open_groups.push_back(parent_id);
   run_picker(s, picker);
+  run.open_groups.pop_back();
   close_window(s);
 }
 

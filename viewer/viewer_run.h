@@ -1,6 +1,9 @@
 // What one run of the viewer works with: its screen layer, its open manual, the printers P
-// prints on, and how deep the lists are nested.
+// prints on, and the lists open, outermost first.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "viewer/printer_channel.h"
 #include "viewer/readme.h"
@@ -12,7 +15,8 @@ struct ViewerRun {
   ScreenLayer& screen;
   Readme& readme;
   PrinterChannels& printers;
-  int depth = 0;  // 0 for the top-level list, one more for each list opened from it
+  // The group of each open list, the top level's 0 first: a list's depth is its place here.
+  std::vector<uint16_t> open_groups;
 };
 
 }  // namespace orb::viewer

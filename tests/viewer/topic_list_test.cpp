@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "tests/viewer/manual_fixture.h"
@@ -186,6 +188,38 @@ TEST(TopicList, AnEmptyLevelOpensNothing) {
               true);  // no top-level records: nothing drawn, no key read
   EXPECT_EQ(none.Cells(), untouched);
   EXPECT_EQ(none.t.keys.keys_left(), 1u);
+}
+
+// A damaged table: a heading whose group is its own parent, and a last record cut off by the
+// file's end. Enter on the looping heading opens nothing, so one Esc leaves its list.
+TEST(TopicList, AHeadingOpensNoListThatIsAlreadyOpen) {
+  const std::vector<ManualEntry> manual = {{0, 100, "A.    Loop", ""},
+                                           {100, 100, "A.1.  Loop again", ""},
+                                           {100, 0, "A.2.  Whole", ""},
+                                           {100, 0, "A.3.  Cut off", ""}};
+  const std::string bytes = orb::testing::ManualBytes("DAMAGED", manual);
+  const size_t cut = bytes.size() - viewer::kTopicRecordSize / 2;
+  for (const bool leave : {false, true}) {
+    ViewerFixture f({});
+    const std::string path = f.dir.File("damaged");
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, cut);
+    close_readme(f.readme);
+    ASSERT_TRUE(open_readme(f.readme, path, f.messages));
+    f.t.keys.Type(kEnter);
+    for (int k = 0; k < 30; ++k) f.t.keys.Type(kEnter);
+    if (leave) f.t.keys.Type(kEsc);
+    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+    if (leave) {
+      EXPECT_EQ(BarRow(f, 1), 0);
+      EXPECT_NE(f.Text(kListRow + 1, kListText + 2, 16), "A.1.  Loop again");
+      continue;
+    }
+    // The group's list, with its two whole records, is the innermost.
+    EXPECT_EQ(f.Text(kListRow + 1, kListText + 2, 16), "A.1.  Loop again");
+    EXPECT_EQ(f.Text(kListRow + 2, kListText + 2, 11), "A.2.  Whole");
+    EXPECT_EQ(f.Attr(kListRow + 3, kListText + 2), 0x7E);  // its bottom frame
+    EXPECT_EQ(BarRow(f, 2, kListRow + 1, kListText + 2), 0);
+  }
 }
 
 }  // namespace
