@@ -21,6 +21,15 @@ struct ListColours {
 constexpr ListColours kMonoList{7, 7, 0, 0};
 constexpr ListColours kColourList{0x7E, 0x71, 0x71, 0x1E};
 
+// Where the top-level list's frame starts, and how far each nested list moves from its parent.
+constexpr int kListLeft = 8;
+constexpr int kListTop = 5;
+constexpr int kColumnsPerLevel = 2;
+constexpr int kRowsPerLevel = 1;
+// The smallest list: a frame around one row of a title of nothing.
+constexpr int kSmallestListHeight = 3;
+constexpr int kSmallestListWidth = 7;
+
 constexpr uint8_t kMarkAttr = 15;
 constexpr uint8_t kNoMarkAttr = 7;
 
@@ -30,6 +39,12 @@ void DrawMark(ScreenLayer& s, int row, bool shown, uint8_t mark) {
 }
 
 }  // namespace
+
+int deepest_list(const ScreenLayer& s) {
+  const int by_rows = (s.screen_rows - kSmallestListHeight + 1 - kListTop) / kRowsPerLevel;
+  const int by_cols = (s.cols - kSmallestListWidth + 1 - kListLeft) / kColumnsPerLevel;
+  return std::min(by_rows, by_cols);
+}
 
 std::string format_topic_row(ScreenLayer& s, const ListPicker& picker, size_t item, int row_flags) {
   const Window& w = current_window(s);
@@ -49,6 +64,7 @@ uint16_t topic_chosen(ViewerRun& run, uint16_t key, const TopicRecord& record) {
     if (std::find(run.open_groups.begin(), run.open_groups.end(), record.group_id) !=
         run.open_groups.end())
       return 0;
+    if (static_cast<int>(run.open_groups.size()) > deepest_list(run.screen)) return 0;
     show_topics(run, record.group_id, title_text(record.title));
     return 0;
   }
@@ -70,8 +86,8 @@ void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
   const int rows = std::min<int>(static_cast<int>(level.records.size()), kListRowsShown);
   WindowLayout layout;
   const int depth = static_cast<int>(run.open_groups.size());
-  layout.x = static_cast<int16_t>(8 + 2 * depth);
-  layout.y = static_cast<int16_t>(5 + depth);
+  layout.x = static_cast<int16_t>(kListLeft + kColumnsPerLevel * depth);
+  layout.y = static_cast<int16_t>(kListTop + kRowsPerLevel * depth);
   layout.width = static_cast<int16_t>(longest + 7);
   layout.height = static_cast<int16_t>(rows + 2);
   layout.flags = window_flag::kShadow | window_flag::kNoAnimation | colours.frame_attr;

@@ -17,6 +17,11 @@ inline constexpr int kListRowsShown = 10;
 inline constexpr uint8_t kScrollUpMark = 0x1E;
 inline constexpr uint8_t kScrollDownMark = 0x1F;
 
+// The deepest list that opens (the top-level list is 0): the one whose place in the cascade
+// still leaves room on the screen for a list of one row. A heading below it opens nothing, so
+// the lists nest no deeper than the screen shows them, whatever depth the table holds.
+int deepest_list(const ScreenLayer& s);
+
 // The records under parent_id as a list titled title, until it is left; a level without
 // records draws nothing.
 void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title);

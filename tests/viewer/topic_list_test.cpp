@@ -222,5 +222,19 @@ TEST(TopicList, AHeadingOpensNoListThatIsAlreadyOpen) {
   }
 }
 
+// A chain of headings 8,000 levels deep: the lists nest until the next one would start too low
+// for a list of one row (the 19th list, on rows 23 to 25), and 19 Esc presses leave them all.
+TEST(TopicList, ListsNestNoDeeperThanTheScreenHolds) {
+  std::vector<ManualEntry> chain;
+  for (uint16_t level = 0; level < 8000; ++level)
+    chain.push_back(
+        {level, static_cast<uint16_t>(level + 1), "Level " + std::to_string(level), ""});
+  ViewerFixture f(chain);
+  for (int k = 0; k < 8000; ++k) f.t.keys.Type(kEnter);
+  for (int k = 0; k < 19; ++k) f.t.keys.Type(kEsc);
+  run_orbhelp(f.s, f.readme, f.printers, true);
+  EXPECT_EQ(f.t.keys.keys_left(), 0u);
+}
+
 }  // namespace
 }  // namespace orb::viewer
