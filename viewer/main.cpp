@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   if (!viewer::open_readme(readme, platform::OwnExecutablePath(), std::cout)) return 1;
   platform::TerminalOptions options;
   options.suspend_key_is_a_key = true;
+  options.line_feed_is_a_key = true;
   return platform::RunOnTerminal(
       "orbhelp",
       [&](platform::Machine& machine) {

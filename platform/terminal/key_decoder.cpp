@@ -60,11 +60,12 @@ std::optional<std::string> DecodeFunctionKey(int code) {
   return std::nullopt;
 }
 
-std::optional<std::string> DecodeCharacter(int code) {
+std::optional<std::string> DecodeCharacter(int code, LineFeed line_feed) {
   switch (code) {
     case '\r':
-    case '\n':
       return keys::kEnter;
+    case '\n':
+      return line_feed == LineFeed::kKey ? keys::Char('\n') : keys::kEnter;
     case '\b':
     case 127:
       return keys::kBackspace;
@@ -92,8 +93,8 @@ std::span<const KeySequence> ModifiedKeySequences() {
   return kModifiedKeySequences;
 }
 
-std::optional<std::string> DecodeKey(int code, bool function_key) {
-  return function_key ? DecodeFunctionKey(code) : DecodeCharacter(code);
+std::optional<std::string> DecodeKey(int code, bool function_key, LineFeed line_feed) {
+  return function_key ? DecodeFunctionKey(code) : DecodeCharacter(code, line_feed);
 }
 
 }  // namespace orb::platform::terminal

@@ -9,10 +9,16 @@
 
 namespace orb::platform::terminal {
 
+// What a line feed (Ctrl+J, and Ctrl+Enter on many terminals) is: Enter, as the Return key of a
+// terminal that sends one; or a key of its own, the PC's Ctrl+Enter (code 10), for a program
+// that tells the two apart.
+enum class LineFeed { kEnter, kKey };
+
 // code is what wget_wch delivered: a curses key code (KEY_UP, ...) when function_key is set,
 // otherwise a Unicode character. Keys the PC has no equivalent for, and screen resizes,
 // give nothing.
-std::optional<std::string> DecodeKey(int code, bool function_key);
+std::optional<std::string> DecodeKey(int code, bool function_key,
+                                     LineFeed line_feed = LineFeed::kEnter);
 
 // Keys with a modifier that terminfo often leaves unnamed (TERM=screen has no Ctrl+PgUp), and
 // that terminals send in their own ways. The front end binds each sequence to its key code

@@ -3,8 +3,8 @@
 //
 // Keys: q quits, c runs a child program, w one that runs until it is ended (showing its pid),
 // v shows or hides the cursor, x ends through std::exit(3), e through an uncaught exception,
-// s through a segmentation fault, o through a stack overflow. With --ctrl-z-key Ctrl+Z is a key
-// as in the manual viewer, not a stop.
+// s through a segmentation fault, o through a stack overflow. With --viewer-keys Ctrl+Z is a key
+// as in the manual viewer, not a stop, and a line feed (Ctrl+J) is the key 10, not Enter.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -105,7 +105,9 @@ int main(int argc, char** argv) {
   orb::platform::Keyboard keyboard;
   std::string error;
   orb::platform::TerminalOptions options;
-  options.suspend_key_is_a_key = argc > 1 && std::string(argv[1]) == "--ctrl-z-key";
+  const bool viewer_keys = argc > 1 && std::string(argv[1]) == "--viewer-keys";
+  options.suspend_key_is_a_key = viewer_keys;
+  options.line_feed_is_a_key = viewer_keys;
   auto front_end = orb::platform::TerminalFrontEnd::Open(screen, keyboard, &error, options);
   if (front_end == nullptr) {
     std::fprintf(stderr, "%s\n", error.c_str());

@@ -450,7 +450,9 @@ bool TerminalFrontEnd::Session::DrainInput() {
       Show();
       continue;
     }
-    if (auto key = terminal::DecodeKey(static_cast<int>(ch), function_key)) {
+    const terminal::LineFeed line_feed =
+        options.line_feed_is_a_key ? terminal::LineFeed::kKey : terminal::LineFeed::kEnter;
+    if (auto key = terminal::DecodeKey(static_cast<int>(ch), function_key, line_feed)) {
       keyboard.Push(std::move(*key));
       got_key = true;
     }

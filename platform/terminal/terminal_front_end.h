@@ -21,6 +21,9 @@ struct TerminalOptions {
   // Ctrl+Z reaches the program as the key 26 instead of stopping it: the manual viewer scrolls
   // with it. Child programs and the shell afterwards still get the terminal's suspend key.
   bool suspend_key_is_a_key = false;
+  // A line feed (Ctrl+J) reaches the program as the key 10, the PC's Ctrl+Enter, instead of
+  // Enter: the manual viewer's lists end with it.
+  bool line_feed_is_a_key = false;
 };
 
 class TerminalFrontEnd : public FrontEnd {

@@ -75,6 +75,12 @@ expect_at 6 11 "A.    Getting Started"
 key Down
 key Enter
 wait_text "B.1.  The main menu"
+# Ctrl+Enter (a line feed, Ctrl+J) leaves the list as a choice, without opening the topic.
+key C-j
+wait_gone "B.1.  The main menu"
+expect_at 7 11 "B."
+key Enter
+wait_text "B.1.  The main menu"
 key Enter
 wait_text "Line 1 of"
 key C-NPage

@@ -39,6 +39,14 @@ wait_text() {
   done
   fail "the pane never showed '$1'"
 }
+# Waits until the fixed text $1 is nowhere in the pane.
+wait_gone() {
+  for _ in $(seq 300); do
+    tmux -L "$socket" capture-pane -p -t orb | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "the pane still shows '$1'"
+}
 # Row $1 from column $2 (from 1) must read $3.
 expect_at() {
   local text

@@ -60,6 +60,14 @@ TEST(DecodeKey, EnterEscapeBackspaceAndTab) {
   for (const Case& c : cases) Check(c);
 }
 
+// The manual viewer tells Ctrl+Enter from Enter; every other program takes both as Enter.
+TEST(DecodeKey, LineFeedIsEnterOrAKeyOfItsOwn) {
+  EXPECT_EQ(DecodeKey('\n', false, LineFeed::kKey), "\n"s);
+  EXPECT_EQ(DecodeKey('\r', false, LineFeed::kKey), "\r"s);
+  EXPECT_EQ(DecodeKey(KEY_ENTER, true, LineFeed::kKey), "\r"s);
+  EXPECT_EQ(DecodeKey('\n', false, LineFeed::kEnter), "\r"s);
+}
+
 TEST(DecodeKey, ControlLettersAndTypedText) {
   const Case cases[] = {
       {"Ctrl+A", 1, false, "\x01"s},

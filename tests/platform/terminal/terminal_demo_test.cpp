@@ -237,9 +237,9 @@ TEST_P(TerminalDemo, KeysArriveAsPcKeys) {
       {"DC", "key: 00 53"},    {"F1", "key: 00 3B"},    {"F5", "key: 00 3F"},
       {"F10", "key: 00 44"},   {"Enter", "key: 0D"},    {"Escape", "key: 1B"},
       {"BSpace", "key: 08"},   {"Tab", "key: 09"},      {"C-a", "key: 01"},
-      {"A", "key: 41"},        {"é", "key: 82"},        {"°", "key: F8"},
-      {"C-s", "key: 13"},      {"C-q", "key: 11"},      {"C-s", "key: 13"},
-      {"B", "key: 42"},
+      {"C-j", "key: 0D"},      {"A", "key: 41"},        {"é", "key: 82"},
+      {"°", "key: F8"},        {"C-s", "key: 13"},      {"C-q", "key: 11"},
+      {"C-s", "key: 13"},      {"B", "key: 42"},
   };
   DemoPane pane(GetParam());
   ASSERT_NE(pane.WaitForDemo(), 0) << pane.Capture();
@@ -249,9 +249,9 @@ TEST_P(TerminalDemo, KeysArriveAsPcKeys) {
   }
 }
 
-// The manual viewer's keys: Ctrl+W and Ctrl+Z as keys (the viewer's option keeps Ctrl+Z from
-// stopping the program), Ctrl+PgUp and Ctrl+PgDn from tmux's keys and from the bytes of xterm
-// and rxvt typed into the pane.
+// The manual viewer's keys: Ctrl+W and Ctrl+Z as keys (the viewer's options keep Ctrl+Z from
+// stopping the program and a line feed from being Enter), Ctrl+PgUp and Ctrl+PgDn from tmux's keys
+// and from the bytes of xterm and rxvt typed into the pane.
 TEST_P(TerminalDemo, ViewerKeysArriveAsPcKeys) {
   struct Case {
     const char* send_keys;  // arguments of tmux send-keys
@@ -260,6 +260,8 @@ TEST_P(TerminalDemo, ViewerKeysArriveAsPcKeys) {
   const Case cases[] = {
       {"C-w", "key: 17"},
       {"C-z", "key: 1A"},
+      {"C-j", "key: 0A"},
+      {"Enter", "key: 0D"},
       {"C-PPage", "key: 00 84"},
       {"C-NPage", "key: 00 76"},
       {"-H 1b 5b 35 3b 35 7e", "key: 00 84"},  // xterm's CSI 5;5~
@@ -269,7 +271,7 @@ TEST_P(TerminalDemo, ViewerKeysArriveAsPcKeys) {
       {"PPage", "key: 00 49"},  // and without Ctrl, as before
       {"C-z", "key: 1A"},
   };
-  DemoPane pane(GetParam(), 80, 25, "--ctrl-z-key");
+  DemoPane pane(GetParam(), 80, 25, "--viewer-keys");
   ASSERT_NE(pane.WaitForDemo(), 0) << pane.Capture();
   for (const Case& c : cases) {
     pane.SendKeys(c.send_keys);
