@@ -450,6 +450,9 @@ bool TerminalFrontEnd::Session::DrainInput() {
       Show();
       continue;
     }
+    // A key typed while the size notice hides the screen is dropped: it was typed at a screen
+    // the user could not see, and kept for later it would act on one not yet seen either.
+    if (shown == Shown::kSizeNotice) continue;
     const terminal::LineFeed line_feed =
         options.line_feed_is_a_key ? terminal::LineFeed::kKey : terminal::LineFeed::kEnter;
     if (auto key = terminal::DecodeKey(static_cast<int>(ch), function_key, line_feed)) {

@@ -1,7 +1,9 @@
 // The terminal front end in a real terminal: the demo program runs in a tmux pane, keys are
 // typed with send-keys and the pane is read back with capture-pane.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +63,17 @@ class DemoPane {
     return row <= static_cast<int>(lines.size()) ? lines[row - 1] : std::string();
   }
   void SendKeys(const std::string& keys) const { RunShell(tmux_ + " send-keys -t demo " + keys); }
+  // Waits until the program has read every byte typed into its terminal.
+  bool WaitForInputRead() const {
+    const int tty = open(Display("#{pane_tty}").c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0) return false;
+    const bool read = WaitFor([&](const std::string&) {
+      int waiting = 0;
+      return ioctl(tty, FIONREAD, &waiting) == 0 && waiting == 0;
+    });
+    close(tty);
+    return read;
+  }
   void Resize(int width, int height) const {
     RunShell(tmux_ + " resize-window -t demo -x " + std::to_string(width) + " -y " +
              std::to_string(height));
@@ -351,6 +364,22 @@ TEST_P(TerminalDemo, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
   pane.Resize(80, 25);
   EXPECT_TRUE(pane.WaitFor([&](const std::string& screen) { return Lines(screen) == before; }))
       << pane.Capture();
+}
+
+// Keys typed while the notice hides the screen are dropped: q, which would end the demo, is
+// aimed at a screen the user cannot see.
+TEST_P(TerminalDemo, KeysTypedUnderTheSizeNoticeAreDropped) {
+  DemoPane pane(GetParam());
+  ASSERT_NE(pane.WaitForDemo(), 0) << pane.Capture();
+  pane.Resize(60, 20);
+  ASSERT_TRUE(pane.WaitForText("Please enlarge it.")) << pane.Capture();
+  pane.SendKeys("q");
+  ASSERT_TRUE(pane.WaitForInputRead());
+  pane.Resize(80, 25);
+  ASSERT_TRUE(pane.WaitForText("colours")) << pane.Capture();
+  EXPECT_EQ(pane.Row(25), "key:");
+  pane.SendKeys("B");
+  EXPECT_TRUE(pane.WaitForRow(25, "key: 42")) << pane.Capture();
 }
 
 TEST(TerminalDemoRefuses, WithoutATerminal) {
