@@ -27,8 +27,12 @@ uint8_t SpoolPrinter::PrintChar(uint8_t byte) {
     return printer_status::kReady;
   }
   if (fd_ < 0) {
-    fd_ = open(destination_.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Without O_NONBLOCK a FIFO that no one reads would hold the open for ever; so it fails
+    // at once (ENXIO), and the printer is off line until a reader comes.
+    fd_ = open(destination_.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
+               0666);
     if (fd_ < 0) return DiskFull(errno) ? printer_status::kPaperOut : printer_status::kOffLine;
+    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   }
   const char c = static_cast<char>(byte);
   if (WriteAll(fd_, std::string_view(&c, 1))) return printer_status::kReady;

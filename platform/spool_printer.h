@@ -14,9 +14,9 @@ namespace orb::platform {
 // destination collects the job and pipes it whole to the command at the job's end (a command
 // such as lp queues one job per run); a failing command keeps the job for another try.
 //
-// Failures answer with the time-out bit: a file that cannot be opened, or a command that
-// cannot run or ends with a status other than 0, is off line; a full disk is out of paper;
-// any other write error leaves the printer confused.
+// Failures answer with the time-out bit: a file that cannot be opened (a FIFO that no one
+// reads among them), or a command that cannot run or ends with a status other than 0, is off
+// line; a full disk is out of paper; any other write error leaves the printer confused.
 class SpoolPrinter : public PrinterPort {
  public:
   explicit SpoolPrinter(PrinterDestination destination) : destination_(std::move(destination)) {}

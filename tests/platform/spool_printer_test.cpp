@@ -3,11 +3,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace orb::platform {
@@ -71,6 +78,19 @@ TEST(SpoolPrinterFile, AFullDiskIsOutOfPaper) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   SpoolPrinter printer({Kind::kFile, "/dev/full"});
   EXPECT_EQ(printer.PrintChar('A'), status::kPaperOut);
+}
+
+// A FIFO that no one reads is a printer that is off line, not a wait for ever.
+TEST(SpoolPrinterFile, AFifoWithoutAReaderIsOffLine) {
+  TempDir dir;
+  const std::string fifo = dir.File("lpt1");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const testing::ChildOutcome outcome = testing::RunInChild([&] {
+    SpoolPrinter printer({Kind::kFile, fifo});
+    return std::to_string(printer.PrintChar('A'));
+  });
+  ASSERT_TRUE(outcome.finished);
+  EXPECT_EQ(outcome.result, std::to_string(status::kOffLine));
 }
 
 TEST(SpoolPrinterCommand, TheJobReachesTheCommandWholeAtItsEnd) {
