@@ -1,5 +1,6 @@
 #include "platform/keyboard.h"
 
+#include "platform/fd_wait.h"
 #include "platform/keys.h"
 
 namespace orb::platform {
@@ -14,6 +15,18 @@ std::string Keyboard::Inkey() {
 
 void Keyboard::WaitForKey() {
   while (queue_.empty() && front_end_ != nullptr) front_end_->Sync(true);
+}
+
+bool Keyboard::WaitForKeyOr(int fd, short events) {
+  while (queue_.empty()) {
+    // Without a front end no key can come: only fd is waited for.
+    if (front_end_ == nullptr) {
+      WaitForFd(fd, events);
+      return true;
+    }
+    if (front_end_->SyncUntil(fd, events)) return true;
+  }
+  return false;
 }
 
 std::string Keyboard::ReadKey() {

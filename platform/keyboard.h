@@ -22,6 +22,9 @@ class Keyboard {
   void WaitForKey();
   // Blocks for the next key and takes it.
   std::string ReadKey();
+  // Blocks, without using the processor, until a key is waiting (it stays in the queue) or fd
+  // has one of events (poll(2)); true for fd, false for a key.
+  bool WaitForKeyOr(int fd, short events);
 
   // The BIOS keyboard service (interrupt 16h), as the viewer reads the keyboard. Function 1:
   // whether a key is waiting; it stays in the queue. Never blocks.

@@ -1,13 +1,15 @@
 #include "platform/print_command.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/write_all.h"
+#include "platform/escapable_wait.h"
 
 namespace orb::platform {
 namespace {
@@ -17,6 +19,8 @@ constexpr char kShell[] = "/bin/sh";
 // Between fork and exec: only calls that are safe there.
 [[noreturn]] void ExecInChild(int job_in, const char* command,
                               const struct sigaction& pipe_signal) {
+  // A group of its own, so that Esc can end the command and whatever it started, and us not.
+  setpgid(0, 0);
   sigaction(SIGPIPE, &pipe_signal, nullptr);
   const int null = open("/dev/null", O_WRONLY);
   if (dup2(job_in, STDIN_FILENO) < 0 || null < 0 || dup2(null, STDOUT_FILENO) < 0 ||
@@ -29,9 +33,36 @@ constexpr char kShell[] = "/bin/sh";
   _exit(127);
 }
 
+// Sends job into the pipe as fast as the command reads it. False at Esc; true when all of it
+// went, or the command stopped reading (a closed pipe, EPIPE: its status then tells).
+bool SendJob(int pipe_in, std::string_view job, Keyboard* keyboard) {
+  fcntl(pipe_in, F_SETFL, fcntl(pipe_in, F_GETFL) | O_NONBLOCK);
+  while (!job.empty()) {
+    const ssize_t n = write(pipe_in, job.data(), job.size());
+    if (n > 0) {
+      job.remove_prefix(static_cast<size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      if (!WaitUnlessEscaped(keyboard, pipe_in, POLLOUT)) return false;
+    } else if (n < 0 && errno != EINTR) {
+      return true;
+    }
+  }
+  return true;
+}
+
+// Waits for the command to end. False at Esc. Where the system cannot watch a process through
+// a descriptor (pidfd_open, Linux 5.3), the wait is waitpid's, without the keyboard.
+bool AwaitEnd(pid_t pid, Keyboard* keyboard) {
+  const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (process < 0) return true;
+  const bool ended = WaitUnlessEscaped(keyboard, process, POLLIN);
+  close(process);
+  return ended;
+}
+
 }  // namespace
 
-bool RunPrintCommand(const std::string& command, std::string_view job) {
+bool RunPrintCommand(const std::string& command, std::string_view job, Keyboard* keyboard) {
   if (command.find_first_not_of(" \t") == std::string::npos) return false;
   int ends[2];
   // Close-on-exec: the command must not hold the writing end, or it would never see the
@@ -47,18 +78,25 @@ bool RunPrintCommand(const std::string& command, std::string_view job) {
   const pid_t pid = fork();
   if (pid == 0) ExecInChild(ends[0], command.c_str(), old_pipe);
   close(ends[0]);
-  if (pid > 0) WriteAll(ends[1], job);
+  bool escaped = false;
+  if (pid > 0) {
+    // Set here too, so that the group is there for Esc whichever of us runs first.
+    setpgid(pid, pid);
+    escaped = !SendJob(ends[1], job, keyboard);
+  }
   close(ends[1]);
   int status = 0;
   bool ended = false;
   if (pid > 0) {
+    if (!escaped) escaped = !AwaitEnd(pid, keyboard);
+    if (escaped) kill(-pid, SIGKILL);
     pid_t waited;
     while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
     }
     ended = waited == pid;
   }
   sigaction(SIGPIPE, &old_pipe, nullptr);
-  return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return !escaped && ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace orb::platform

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/keyboard.h"
+
 namespace orb::platform {
 
 // Runs command with job on its standard input and waits for it. The command is the user's own
@@ -11,6 +13,11 @@ namespace orb::platform {
 // written; the job's bytes reach it only through the pipe, never through a command line. Its
 // own output goes to /dev/null, since the screen belongs to the program. True when it took
 // the job: it ran and ended with status 0. An empty command takes nothing.
-bool RunPrintCommand(const std::string& command, std::string_view job);
+//
+// The command runs in a process group of its own, and the waits for it keep keyboard (when
+// given) live: Esc there ends every process of the group, and the job is not taken, as a
+// command that never reads it or never ends would otherwise hold the program for ever.
+bool RunPrintCommand(const std::string& command, std::string_view job,
+                     Keyboard* keyboard = nullptr);
 
 }  // namespace orb::platform

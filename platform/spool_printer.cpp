@@ -1,12 +1,13 @@
 #include "platform/spool_printer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/escapable_wait.h"
 #include "platform/print_command.h"
-#include "platform/write_all.h"
 
 namespace orb::platform {
 namespace {
@@ -27,16 +28,24 @@ uint8_t SpoolPrinter::PrintChar(uint8_t byte) {
     return printer_status::kReady;
   }
   if (fd_ < 0) {
-    // Without O_NONBLOCK a FIFO that no one reads would hold the open for ever; so it fails
-    // at once (ENXIO), and the printer is off line until a reader comes.
+    // Opened without blocking: a FIFO that no one reads fails at once (ENXIO), off line until
+    // a reader comes, and a FIFO's writes wait below with the keyboard live.
     fd_ = open(destination_.target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
                0666);
     if (fd_ < 0) return DiskFull(errno) ? printer_status::kPaperOut : printer_status::kOffLine;
-    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   }
   const char c = static_cast<char>(byte);
-  if (WriteAll(fd_, std::string_view(&c, 1))) return printer_status::kReady;
-  return DiskFull(errno) ? printer_status::kPaperOut : printer_status::kConfused;
+  for (;;) {
+    const ssize_t n = write(fd_, &c, 1);
+    if (n == 1) return printer_status::kReady;
+    if (n < 0 && errno == EINTR) continue;
+    // A FIFO whose reader is slow, or has stopped reading: wait for room, or for Esc.
+    if (n < 0 && errno == EAGAIN) {
+      if (WaitUnlessEscaped(keyboard_, fd_, POLLOUT)) continue;
+      return printer_status::kOffLine;
+    }
+    return n == 0 || DiskFull(errno) ? printer_status::kPaperOut : printer_status::kConfused;
+  }
 }
 
 uint8_t SpoolPrinter::EndJob() {
@@ -45,7 +54,7 @@ uint8_t SpoolPrinter::EndJob() {
     return printer_status::kReady;
   }
   if (job_.empty()) return printer_status::kReady;
-  if (!RunPrintCommand(destination_.target, job_)) return printer_status::kOffLine;
+  if (!RunPrintCommand(destination_.target, job_, keyboard_)) return printer_status::kOffLine;
   job_.clear();
   return printer_status::kReady;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/keyboard.h"
 #include "platform/printer_destination.h"
 #include "platform/printer_port.h"
 
@@ -19,7 +20,10 @@ namespace orb::platform {
 // line; a full disk is out of paper; any other write error leaves the printer confused.
 class SpoolPrinter : public PrinterPort {
  public:
-  explicit SpoolPrinter(PrinterDestination destination) : destination_(std::move(destination)) {}
+  // keyboard, when given, stays live while the printer waits: Esc gives up a command that does
+  // not end or a FIFO that is not read, and the byte or the job is not taken (off line).
+  explicit SpoolPrinter(PrinterDestination destination, Keyboard* keyboard = nullptr)
+      : destination_(std::move(destination)), keyboard_(keyboard) {}
   ~SpoolPrinter() override;
   SpoolPrinter(const SpoolPrinter&) = delete;
   SpoolPrinter& operator=(const SpoolPrinter&) = delete;
@@ -34,6 +38,7 @@ class SpoolPrinter : public PrinterPort {
   void CloseFile();
 
   PrinterDestination destination_;
+  Keyboard* keyboard_ = nullptr;
   int fd_ = -1;      // the file of the job being printed
   std::string job_;  // what a command will get
 };

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
       "orbhelp",
       [&](platform::Machine& machine) {
         viewer::ScreenLayer screen(machine);
-        platform::SpoolPrinter lpt1(platform::PrinterDestinationFromEnvironment());
+        platform::SpoolPrinter lpt1(platform::PrinterDestinationFromEnvironment(),
+                                    &machine.keyboard);
         viewer::PrinterChannels printers;
         printers.port[viewer::kSectionPort] = &lpt1;
         viewer::run_orbhelp(screen, readme, printers, sub_screen);

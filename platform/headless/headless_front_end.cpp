@@ -1,5 +1,6 @@
 #include "platform/headless/headless_front_end.h"
 
+#include "platform/fd_wait.h"
 #include "platform/machine.h"
 
 namespace orb::platform {
@@ -21,6 +22,15 @@ void HeadlessFrontEnd::TakeSnapshots(const Machine& machine, std::string directo
 void HeadlessFrontEnd::Show() {
   ++shows_;
   if (shown_source_ != nullptr) shown_screens_.push_back(*shown_source_);
+}
+
+bool HeadlessFrontEnd::SyncUntil(int fd, short events) {
+  if (script_.empty()) {
+    WaitForFd(fd, events);
+    return true;
+  }
+  Sync(true);
+  return false;
 }
 
 void HeadlessFrontEnd::Sync(bool wait) {

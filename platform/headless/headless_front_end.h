@@ -52,6 +52,9 @@ class HeadlessFrontEnd : public FrontEnd {
   int syncs() const { return syncs_; }
 
   void Sync(bool wait) override;
+  // The script's next keys arrive during the wait, as if typed while it lasts; with none left,
+  // only fd ends it.
+  bool SyncUntil(int fd, short events) override;
   void Show() override;
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }

@@ -158,7 +158,9 @@ struct TerminalFrontEnd::Session {
   void TakeSnapshot();
   void DrawSizeNotice(int cols, int rows);
   void ShowCursor(bool visible);
-  void ReadKeys(bool wait);
+  // Moves the keys typed into the keyboard; with wait, blocks until one came or other_fd (when
+  // not -1) has one of other_events. True when other_fd has.
+  bool ReadKeys(bool wait, int other_fd = -1, short other_events = 0);
   // Moves the keys typed into the keyboard; whether there was one. read_failed tells whether
   // the read that found no more failed.
   bool DrainInput();
@@ -464,7 +466,7 @@ bool TerminalFrontEnd::Session::DrainInput() {
   return got_key;
 }
 
-void TerminalFrontEnd::Session::ReadKeys(bool wait) {
+bool TerminalFrontEnd::Session::ReadKeys(bool wait, int other_fd, short other_events) {
   // A resize is announced by SIGWINCH, which curses turns into KEY_RESIZE on the next read.
   // It stays blocked except inside ppoll, so one arriving between the last read and the wait
   // still wakes the wait.
@@ -477,6 +479,7 @@ void TerminalFrontEnd::Session::ReadKeys(bool wait) {
   sigdelset(&unblocked, SIGWINCH);
   bool lost = false;
   bool input_reported = false;
+  bool other_ready = false;
   while (!DrainInput() && wait) {
     // Input said to be there that no read gives: the terminal has gone to another process
     // group, which reading it cannot change. Waiting on would wake at once, for ever.
@@ -484,12 +487,18 @@ void TerminalFrontEnd::Session::ReadKeys(bool wait) {
       lost = true;
       break;
     }
-    pollfd input{in_fd, POLLIN, 0};
-    input_reported = ppoll(&input, 1, nullptr, &unblocked) > 0;
+    std::array<pollfd, 2> watched{{{in_fd, POLLIN, 0}, {other_fd, other_events, 0}}};
+    const nfds_t count = other_fd >= 0 ? 2 : 1;
+    const bool polled = ppoll(watched.data(), count, nullptr, &unblocked) > 0;
+    input_reported = polled && watched[0].revents != 0;
     // A terminal that hung up says it has input too, but reading it gives nothing, at once and
     // for ever: the keys typed before are read above, and then nothing more will come.
-    if (input_reported && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    if (input_reported && (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
       lost = true;
+      break;
+    }
+    if (count == 2 && watched[1].revents != 0) {
+      other_ready = true;
       break;
     }
   }
@@ -498,6 +507,7 @@ void TerminalFrontEnd::Session::ReadKeys(bool wait) {
   // no hang-up comes (the terminal taken away): the parameters saved so far stay, nothing is
   // saved half-way.
   if (lost) terminal::EndAsSignalWould(SIGHUP);
+  return other_ready;
 }
 
 void TerminalFrontEnd::Session::Suspend() {
@@ -594,6 +604,11 @@ void TerminalFrontEnd::Sync(bool wait) {
   if (wait || session_->FrameDue()) session_->Show();
   if (wait) session_->TakeSnapshot();
   session_->ReadKeys(wait);
+}
+
+bool TerminalFrontEnd::SyncUntil(int fd, short events) {
+  session_->Show();
+  return session_->ReadKeys(true, fd, events);
 }
 
 void TerminalFrontEnd::Show() {

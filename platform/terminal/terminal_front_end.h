@@ -47,6 +47,7 @@ class TerminalFrontEnd : public FrontEnd {
   TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
 
   void Sync(bool wait) override;
+  bool SyncUntil(int fd, short events) override;
   void Show() override;
   void Suspend() override;
   void Resume() override;

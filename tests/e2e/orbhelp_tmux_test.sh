@@ -92,3 +92,32 @@ wait_row 1 "^EXIT=0 MODES=same$"
 # It left the screen blank, the cursor at the top left, where the shell then wrote.
 [ "$(tmux -L "$socket" capture-pane -p -t orb | sed -n '2,25p' | tr -d ' \n')" = "" ] ||
   fail "orbhelp left something on the screen"
+stop_server
+
+# A print command that never ends: the keyboard stays live while it runs, Esc ends every
+# process of it, and the printer error dialog asks as for a printer that is off line.
+export ORB_PRINTER="|echo \$\$ >'$state/print_group'; sleep 1000"
+start_pane "$orbhelp"
+unset ORB_PRINTER
+wait_row 6 "A.    Getting Started"
+key Enter
+wait_text "A.1.  About ORB"
+key Enter
+wait_text "Line 1 of"
+key p
+wait_text "Ready printer and press a key"
+key Space
+for _ in $(seq 300); do [ -s "$state/print_group" ] && break; sleep 0.1; done
+group=$(cat "$state/print_group")
+[ -n "$group" ] || fail "the print command never started"
+key Escape
+wait_text "off line"
+[ -z "$(ps -e -o pgid=,stat= | awk -v g="$group" '$1 == g && $2 !~ /^Z/')" ] ||
+  fail "the print command's processes still run"
+key Escape
+wait_gone "Printer error"
+wait_text "Line 1 of"
+key Escape
+key Escape
+key Escape
+wait_row 1 "^EXIT=0 MODES=same$"

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -183,6 +185,97 @@ TEST(SpoolPrinterCommand, TheCommandsOwnOutputIsKeptOffOurs) {
   close(file);
   EXPECT_EQ(status, status::kReady);
   EXPECT_EQ(ReadFile(captured), "");
+}
+
+// A keyboard on which Esc is typed at the printer's first wait, once started says the job has
+// begun (a print command has written its shell's pid, which is its process group).
+class EscAtTheWait : public FrontEnd {
+ public:
+  EscAtTheWait(
+      Keyboard& keyboard, std::function<bool()> started = [] { return true; })
+      : keyboard_(keyboard), started_(std::move(started)) {
+    keyboard_.Connect(this);
+  }
+  void Sync(bool wait) override {
+    if (wait) throw ScriptEnded();
+  }
+  bool SyncUntil(int, short) override {
+    if (typed_) throw ScriptEnded();
+    while (!started_()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    keyboard_.Push(keys::kEscape);
+    typed_ = true;
+    return false;
+  }
+  void Suspend() override {}
+  void Resume() override {}
+
+ private:
+  Keyboard& keyboard_;
+  std::function<bool()> started_;
+  bool typed_ = false;
+};
+
+pid_t PidIn(const std::string& file) {
+  pid_t pid = 0;
+  std::ifstream(file) >> pid;
+  return pid;
+}
+
+// Whether any process of the group still runs (one that has ended but not been reaped is not).
+bool GroupRuns(pid_t group) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // pid (name) state ppid pgrp ...: the name may hold blanks, so read after its ')'.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0, pgrp = 0;
+    if (fields >> state >> parent >> pgrp && pgrp == group && state != 'Z') return true;
+  }
+  return false;
+}
+
+// Commands that never end, whether or not they read the job: Esc ends every process of the
+// command, and the job counts as not taken, to be tried again or dropped.
+TEST(SpoolPrinterCommand, EscEndsACommandThatDoesNotEndWithEveryProcessOfIt) {
+  for (const std::string command :
+       {"sleep 1000", "cat >/dev/null; sleep 1000", "yes", "sleep 1000 & sleep 1000"}) {
+    TempDir dir;
+    const std::string pid_file = dir.File("pid");
+    const testing::ChildOutcome outcome = testing::RunInChild([&] {
+      Keyboard keyboard;
+      EscAtTheWait keys(keyboard, [&] { return PidIn(pid_file) != 0; });
+      SpoolPrinter printer({Kind::kCommand, "echo $$ > '" + pid_file + "'; " + command}, &keyboard);
+      Print(printer, std::string(100000, 'x'));  // more than a pipe holds
+      const uint8_t answer = printer.EndJob();
+      return std::to_string(answer) + (keyboard.empty() ? " Esc taken" : " Esc left");
+    });
+    ASSERT_TRUE(outcome.finished) << command;
+    EXPECT_EQ(outcome.result, std::to_string(status::kOffLine) + " Esc taken") << command;
+    const pid_t group = PidIn(pid_file);
+    ASSERT_NE(group, 0) << command;
+    EXPECT_FALSE(GroupRuns(group)) << command;
+    kill(-group, SIGKILL);  // whatever a failing fix left running
+  }
+}
+
+// A FIFO whose reader takes nothing fills up; Esc gives up the byte that finds no room.
+TEST(SpoolPrinterFile, EscGivesUpAFifoThatIsNotRead) {
+  TempDir dir;
+  const std::string fifo = dir.File("lpt1");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const testing::ChildOutcome outcome = testing::RunInChild([&] {
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    Keyboard keyboard;
+    EscAtTheWait keys(keyboard);
+    SpoolPrinter printer({Kind::kFile, fifo}, &keyboard);
+    const uint8_t answer = Print(printer, std::string(1 << 20, 'x'));
+    close(reader);
+    return std::to_string(answer) + (keyboard.empty() ? " Esc taken" : " Esc left");
+  });
+  ASSERT_TRUE(outcome.finished);
+  EXPECT_EQ(outcome.result, std::to_string(status::kOffLine) + " Esc taken");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // root first, since root reads and writes through them.
 #pragma once
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -40,7 +41,8 @@ inline void GiveToOrdinaryUser(const std::string& path) {
 inline ChildOutcome RunInChild(const std::function<std::string()>& fn, RunAs as = RunAs::kThisUser,
                                unsigned seconds = 20) {
   int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return {};
+  // Close-on-exec: a program the case starts and leaves running must not hold the result open.
+  if (pipe2(pipe_ends, O_CLOEXEC) != 0) return {};
   const pid_t pid = fork();
   if (pid < 0) return {};
   if (pid == 0) {

@@ -214,5 +214,24 @@ TEST_F(PrintSectionTest, AnotherKeySendsTheByteAgainAndKeysTypedEarlierDoNotAnsw
   EXPECT_EQ(Cells(), before);
 }
 
+// A print command that never ends: Esc while it runs ends it, and the dialog asks about the job
+// as about any printer that did not take it; Esc there drops the job, and the page is back.
+TEST_F(PrintSectionTest, EscEndsAPrintCommandThatNeverEndsAndTheDialogAsks) {
+  platform::SpoolPrinter lp({platform::PrinterDestination::Kind::kCommand, "sleep 1000"},
+                            &f.t.machine.keyboard);
+  printers.port[0] = &lp;
+  f.t.keys.Type({" ", kEsc});
+  EXPECT_THROW(Print({"one", "two"}), ScriptEnded);  // it waits in the dialog
+  EXPECT_EQ(f.Text(7, 20, 40), TitleRow(" Printer error ", 40));
+  EXPECT_EQ(f.Text(10, 20, 40), CentredRow("off line", 40));
+  close_all_windows(f.s);
+  open_window_layout(
+      f.s, {1, 2, 77, 22, window_flag::kShadow | window_flag::kNoAnimation | 7, 7, ' ', 3});
+  f.t.keys.Type({" ", kEsc, kEsc});
+  Print({"one", "two"});
+  EXPECT_EQ(f.t.keys.keys_left(), 0u);
+  EXPECT_EQ(Cells(), before);
+}
+
 }  // namespace
 }  // namespace orb::viewer
