@@ -17,7 +17,8 @@ namespace orb::platform {
 //
 // Failures answer with the time-out bit: a file that cannot be opened (a FIFO that no one
 // reads among them), or a command that cannot run or ends with a status other than 0, is off
-// line; a full disk is out of paper; any other write error leaves the printer confused.
+// line, as is a FIFO whose reader has gone; a full disk is out of paper; any other write
+// error leaves the printer confused.
 class SpoolPrinter : public PrinterPort {
  public:
   // keyboard, when given, stays live while the printer waits: Esc gives up a command that does
@@ -39,8 +40,9 @@ class SpoolPrinter : public PrinterPort {
 
   PrinterDestination destination_;
   Keyboard* keyboard_ = nullptr;
-  int fd_ = -1;      // the file of the job being printed
-  std::string job_;  // what a command will get
+  int fd_ = -1;        // the file of the job being printed
+  bool fifo_ = false;  // and whether it is a FIFO
+  std::string job_;    // what a command will get
 };
 
 }  // namespace orb::platform

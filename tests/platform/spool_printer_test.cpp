@@ -95,6 +95,31 @@ TEST(SpoolPrinterFile, AFifoWithoutAReaderIsOffLine) {
   EXPECT_EQ(outcome.result, std::to_string(status::kOffLine));
 }
 
+// A FIFO whose reader goes away mid-job: the printer is off line (it must not end us with
+// SIGPIPE), and takes the byte again once a reader is back.
+TEST(SpoolPrinterFile, AFifoWhoseReaderLeavesIsOffLineUntilOneComes) {
+  TempDir dir;
+  const std::string fifo = dir.File("lpt1");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const testing::ChildOutcome outcome = testing::RunInChild([&] {
+    SpoolPrinter printer({Kind::kFile, fifo});
+    int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    std::string answers = std::to_string(printer.PrintChar('A'));
+    close(reader);
+    answers += " " + std::to_string(printer.PrintChar('B'));
+    reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    answers += " " + std::to_string(printer.PrintChar('B'));
+    char taken = 0;
+    if (read(reader, &taken, 1) == 1) answers += std::string(" ") + taken;
+    close(reader);
+    return answers;
+  });
+  ASSERT_TRUE(outcome.finished);
+  EXPECT_EQ(outcome.result, std::to_string(status::kReady) + " " +
+                                std::to_string(status::kOffLine) + " " +
+                                std::to_string(status::kReady) + " B");
+}
+
 TEST(SpoolPrinterCommand, TheJobReachesTheCommandWholeAtItsEnd) {
   TempDir dir;
   const std::string out = dir.File("job");
