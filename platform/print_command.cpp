@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,10 +18,7 @@ namespace {
 constexpr char kShell[] = "/bin/sh";
 
 // Between fork and exec: only calls that are safe there.
-[[noreturn]] void ExecInChild(int job_in, const char* command,
-                              const struct sigaction& pipe_signal) {
-  // A group of its own, so that Esc can end the command and whatever it started, and us not.
-  setpgid(0, 0);
+[[noreturn]] void ExecShell(int job_in, const char* command, const struct sigaction& pipe_signal) {
   sigaction(SIGPIPE, &pipe_signal, nullptr);
   const int null = open("/dev/null", O_WRONLY);
   if (dup2(job_in, STDIN_FILENO) < 0 || null < 0 || dup2(null, STDOUT_FILENO) < 0 ||
@@ -31,6 +29,47 @@ constexpr char kShell[] = "/bin/sh";
                         const_cast<char*>(command), nullptr};
   execv(kShell, argv);
   _exit(127);
+}
+
+// The signals on which the command's group ends as a whole; the first is the one the kernel
+// sends the group's leader when the program ends.
+constexpr int kGroupEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+void EndGroup(int) {
+  kill(0, SIGKILL);
+}
+
+// The leader of the command's process group, between the program and the shell: a group of
+// its own, so that Esc can end the command and whatever it started, and the program not; and
+// a leader that ends that group when the program ends without doing so (Ctrl+C, a crash),
+// since signals from the terminal no longer reach it. It ends as the shell ended. Only calls
+// that are safe after fork.
+[[noreturn]] void LeadCommandGroup(pid_t program, const int pipe_ends[2], const char* command,
+                                   const struct sigaction& pipe_signal) {
+  setpgid(0, 0);
+  struct sigaction end_group {};
+  end_group.sa_handler = EndGroup;
+  sigemptyset(&end_group.sa_mask);
+  for (int signal_number : kGroupEndingSignals) sigaction(signal_number, &end_group, nullptr);
+  prctl(PR_SET_PDEATHSIG, kGroupEndingSignals[0]);
+  if (getppid() != program) EndGroup(0);  // the program ended before the line above
+  const pid_t shell = fork();
+  if (shell == 0) {
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    for (int signal_number : kGroupEndingSignals) sigaction(signal_number, &plain, nullptr);
+    ExecShell(pipe_ends[0], command, pipe_signal);
+  }
+  // The pipe is the shell's: held here, the job's end would never reach it.
+  close(pipe_ends[0]);
+  close(pipe_ends[1]);
+  if (shell < 0) _exit(127);
+  int status = 0;
+  while (waitpid(shell, &status, 0) < 0) {
+    if (errno != EINTR) _exit(127);
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
 // Sends job into the pipe as fast as the command reads it. False at Esc; true when all of it
@@ -75,8 +114,9 @@ bool RunPrintCommand(const std::string& command, std::string_view job, Keyboard*
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, &old_pipe);
 
+  const pid_t program = getpid();
   const pid_t pid = fork();
-  if (pid == 0) ExecInChild(ends[0], command.c_str(), old_pipe);
+  if (pid == 0) LeadCommandGroup(program, ends, command.c_str(), old_pipe);
   close(ends[0]);
   bool escaped = false;
   if (pid > 0) {

@@ -16,7 +16,8 @@ namespace orb::platform {
 //
 // The command runs in a process group of its own, and the waits for it keep keyboard (when
 // given) live: Esc there ends every process of the group, and the job is not taken, as a
-// command that never reads it or never ends would otherwise hold the program for ever.
+// command that never reads it or never ends would otherwise hold the program for ever. The
+// group also ends when the program ends during the wait (Ctrl+C, a crash).
 bool RunPrintCommand(const std::string& command, std::string_view job,
                      Keyboard* keyboard = nullptr);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -283,6 +284,33 @@ TEST(SpoolPrinterCommand, EscEndsACommandThatDoesNotEndWithEveryProcessOfIt) {
     EXPECT_FALSE(GroupRuns(group)) << command;
     kill(-group, SIGKILL);  // whatever a failing fix left running
   }
+}
+
+// A program that ends while its print command runs (Ctrl+C, a crash) takes the command with
+// it: the command's own process group is not the terminal's, so nothing else would end it.
+TEST(SpoolPrinterCommand, ACommandDoesNotOutliveTheProgram) {
+  TempDir dir;
+  const std::string pid_file = dir.File("pid");
+  const pid_t program = fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    alarm(20);
+    SpoolPrinter printer({Kind::kCommand, "echo $$ > '" + pid_file + "'; sleep 1000 & sleep 1000"});
+    Print(printer, "text");
+    printer.EndJob();
+    _exit(0);
+  }
+  pid_t group = 0;
+  for (int k = 0; k < 2000 && (group = PidIn(pid_file)) == 0; ++k)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  kill(program, SIGKILL);
+  waitpid(program, nullptr, 0);
+  ASSERT_NE(group, 0);
+  bool ended = false;
+  for (int k = 0; k < 2000 && !(ended = !GroupRuns(group)); ++k)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(ended);
+  kill(-group, SIGKILL);  // whatever a failing fix left running
 }
 
 // A FIFO whose reader takes nothing fills up; Esc gives up the byte that finds no room.
