@@ -90,13 +90,20 @@ bool SendJob(int pipe_in, std::string_view job, Keyboard* keyboard) {
 }
 
 // Waits for the command to end. False at Esc. Where the system cannot watch a process through
-// a descriptor (pidfd_open, Linux 5.3), the wait is waitpid's, without the keyboard.
+// a descriptor (pidfd_open, Linux 5.3; the browser build has none), the wait is waitpid's,
+// without the keyboard.
 bool AwaitEnd(pid_t pid, Keyboard* keyboard) {
+#ifdef SYS_pidfd_open
   const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   if (process < 0) return true;
   const bool ended = WaitUnlessEscaped(keyboard, process, POLLIN);
   close(process);
   return ended;
+#else
+  (void)pid;
+  (void)keyboard;
+  return true;
+#endif
 }
 
 }  // namespace
