@@ -1,7 +1,5 @@
 #include "calc/orbexe_command_line.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "calc/batch_options.h"
@@ -9,12 +7,12 @@
 #include "calc/batch_run.h"
 #include "calc/orbexe_usage.h"
 #include "calc/param_file_init.h"
+#include "platform/standard_output.h"
 #include "platform/write_all.h"
 
 namespace orb::calc {
 namespace {
 
-constexpr int kStandardOutput = 1;
 constexpr int kStandardError = 2;
 
 void Complain(const std::string& text) {
@@ -28,9 +26,7 @@ int BadInput(const std::string& problem) {
 }
 
 int Print(const std::string& text) {
-  if (platform::WriteAll(kStandardOutput, text)) return 0;
-  Complain(std::string("orbexe: cannot write to standard output: ") + std::strerror(errno) + "\n");
-  return 1;
+  return platform::PrintAndCloseStandardOutput("orbexe", text);
 }
 
 }  // namespace

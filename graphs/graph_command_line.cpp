@@ -153,7 +153,8 @@ std::string GraphHelpText() {
       "  TERM                 the terminal's type\n"
       "Only ORB_ADAPTER matters to --graph, which opens no terminal.\n"
       "\n"
-      "Exit status: 0 done, 1 a file could not be written, 2 a bad option or parameter file.\n";
+      "Exit status: 0 done, 1 a file or standard output could not be written, 2 a bad option or\n"
+      "parameter file.\n";
   return text;
 }
 

@@ -10,6 +10,7 @@
 #include "graphs/graph_picture.h"
 #include "graphs/graphs.h"
 #include "platform/headless/batch_front_end.h"
+#include "platform/standard_output.h"
 #include "platform/terminal/program_main.h"
 #include "runtime/program_end.h"
 
@@ -23,11 +24,9 @@ int main(int argc, char** argv) {
   const auto& command = std::get<graphs::GraphCommand>(parsed);
   switch (command.action) {
     case graphs::GraphCommand::Action::kHelp:
-      std::fputs(graphs::GraphHelpText().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return platform::PrintAndCloseStandardOutput("orbgraph", graphs::GraphHelpText());
     case graphs::GraphCommand::Action::kVersion:
-      std::printf("orbgraph (ORB) %s\n", ORB_VERSION);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return platform::PrintAndCloseStandardOutput("orbgraph", "orbgraph (ORB) " ORB_VERSION "\n");
     case graphs::GraphCommand::Action::kPicture: {
       platform::BatchMachine batch(graphs::PictureAnswers(command.picture));
       return graphs::ExportGraph(batch.machine, command, stderr);

@@ -1,8 +1,10 @@
 // orbhelp: the manual viewer, started by the calculator's "Help" item as "OrbHelp /s".
 #include <iostream>
+#include <sstream>
 
 #include "platform/program_path.h"
 #include "platform/spool_printer.h"
+#include "platform/standard_output.h"
 #include "platform/terminal/program_main.h"
 #include "viewer/command_line.h"
 #include "viewer/orbhelp.h"
@@ -14,8 +16,11 @@ int main(int argc, char** argv) {
   using namespace orb;
   const viewer::CommandLine line = viewer::read_command_line(argc, argv);
   // Help, version and a bad option need neither the manual nor the terminal.
-  if (const auto status = viewer::answer_without_viewing(line, std::cout, std::cerr))
-    return *status;
+  std::ostringstream answer;
+  if (const auto status = viewer::answer_without_viewing(line, answer, std::cerr)) {
+    const int written = platform::PrintAndCloseStandardOutput("orbhelp", answer.str());
+    return *status != 0 ? *status : written;
+  }
   const bool sub_screen = line.sub_screen;
   viewer::Readme readme;
   // Without a manual the viewer ends before it touches the terminal.

@@ -27,8 +27,8 @@ constexpr const char* kHelpText =
     "  ESCDELAY     milliseconds Esc waits for the rest of a key's sequence (default 25)\n"
     "  TERM         the terminal's type\n"
     "\n"
-    "Exit status: 0 done; 1 no manual attached, its own file unreadable, or no usable\n"
-    "terminal; 2 a bad option.\n";
+    "Exit status: 0 done; 1 no manual attached, its own file unreadable, no usable\n"
+    "terminal, or standard output could not be written; 2 a bad option.\n";
 
 }  // namespace
 
