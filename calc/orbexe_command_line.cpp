@@ -7,6 +7,7 @@
 #include "calc/batch_run.h"
 #include "calc/orbexe_usage.h"
 #include "calc/param_file_init.h"
+#include "platform/package_notice.h"
 #include "platform/standard_output.h"
 #include "platform/write_all.h"
 
@@ -39,7 +40,7 @@ int RunOrbexeCommandLine(std::span<const std::string_view> args) {
     case CommandKind::kHelp:
       return Print(OrbexeHelpText());
     case CommandKind::kVersion:
-      return Print("orbexe (ORB) " ORB_VERSION "\n");
+      return Print(platform::VersionText("orbexe"));
     case CommandKind::kInit: {
       const InitOutcome outcome = InitParamFile(params::kParamFileName);
       if (outcome.status != 0) {

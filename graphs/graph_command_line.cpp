@@ -133,7 +133,7 @@ std::string GraphHelpText() {
       "  --param-file FILE  the parameters, instead of \"orb.dft\" in the current folder (never\n"
       "                     written)\n"
       "  --help             this text\n"
-      "  --version          the version\n"
+      "  --version          the version, the copyright and the licence\n"
       "\n"
       "Graphs:\n";
   for (int item = 1; item <= 10; ++item) {

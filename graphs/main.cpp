@@ -10,6 +10,7 @@
 #include "graphs/graph_picture.h"
 #include "graphs/graphs.h"
 #include "platform/headless/batch_front_end.h"
+#include "platform/package_notice.h"
 #include "platform/standard_output.h"
 #include "platform/terminal/program_main.h"
 #include "runtime/program_end.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     case graphs::GraphCommand::Action::kHelp:
       return platform::PrintAndCloseStandardOutput("orbgraph", graphs::GraphHelpText());
     case graphs::GraphCommand::Action::kVersion:
-      return platform::PrintAndCloseStandardOutput("orbgraph", "orbgraph (ORB) " ORB_VERSION "\n");
+      return platform::PrintAndCloseStandardOutput("orbgraph", platform::VersionText("orbgraph"));
     case graphs::GraphCommand::Action::kPicture: {
       platform::BatchMachine batch(graphs::PictureAnswers(command.picture));
       return graphs::ExportGraph(batch.machine, command, stderr);

@@ -1,5 +1,7 @@
 #include "viewer/usage.h"
 
+#include "platform/package_notice.h"
+
 namespace orb::viewer {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr const char* kHelpText =
     "              screen is left as it was found (the calculator's Help item starts\n"
     "              \"OrbHelp /s\"); without it the viewer paints its own desktop\n"
     "  --help      print this help and exit\n"
-    "  --version   print the version and exit\n"
+    "  --version   print the version, the copyright and the licence, and exit\n"
     "Only the first argument is read.\n"
     "\n"
     "Keys: the arrows, PgUp and PgDn move, Enter opens, Esc goes back; in a page also\n"
@@ -41,7 +43,7 @@ std::optional<int> answer_without_viewing(const CommandLine& line, std::ostream&
       out << kUsageLine << '\n' << kHelpText;
       return 0;
     case Request::kVersion:
-      out << "orbhelp (ORB) " ORB_VERSION "\n";
+      out << platform::VersionText("orbhelp");
       return 0;
     case Request::kUnknownOption:
       err << "orbhelp: unknown option \"" << line.unknown_option << "\"\n" << kUsageLine << '\n';

@@ -355,7 +355,10 @@ TEST(BatchPicture, HelpAndVersion) {
   BatchFolder folder;
   const ProgramRun version = folder.Orbgraph({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, std::string("orbgraph (ORB) ") + ORB_VERSION + "\n");
+  EXPECT_EQ(version.out, "orbgraph (ORB) " ORB_VERSION
+                         "\n"
+                         "Copyright (c) 2026 the ORB developers\n"
+                         "License: MIT (free to use, change and pass on; no warranty)\n");
   const ProgramRun help = folder.Orbgraph({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");

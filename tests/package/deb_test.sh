@@ -69,7 +69,7 @@ for program in orbexe orbgraph orbhelp; do
 done
 for program in orbexe orbgraph orbhelp; do
   got=$("$usr/bin/$program" --version) || fail "$program --version ended with status $?"
-  [ "$got" = "$program (ORB) $version" ] || fail "$program --version says '$got'"
+  [ "$(head -1 <<<"$got")" = "$program (ORB) $version" ] || fail "$program --version says '$got'"
 done
 # The installed viewer still carries its guide: with it, it goes on to look for a terminal.
 if out=$("$usr/bin/orbhelp" /s </dev/null 2>&1); then fail "orbhelp /s without a terminal ended well"; fi

@@ -76,7 +76,10 @@ TEST(CommandLine, HelpListsTheSwitchAndTheSettings) {
 TEST(CommandLine, VersionNamesTheProgramAndThePackage) {
   const Answer a = AnswerTo("--version");
   EXPECT_EQ(a.status, 0);
-  EXPECT_EQ(a.out, "orbhelp (ORB) " ORB_VERSION "\n");
+  EXPECT_EQ(a.out, "orbhelp (ORB) " ORB_VERSION
+                   "\n"
+                   "Copyright (c) 2026 the ORB developers\n"
+                   "License: MIT (free to use, change and pass on; no warranty)\n");
   EXPECT_EQ(a.err, "");
 }
 

@@ -104,7 +104,10 @@ TEST(OrbhelpEnds, ItsOwnOptionsNeedNeitherTheManualNorTheTerminal) {
   orb::testing::TempDir dir;
   const std::string program = UnreadableCopy(dir);
   const Ending version = RunProgram(program, true, "--version");
-  EXPECT_EQ(version.out, "orbhelp (ORB) " ORB_VERSION "\n");
+  EXPECT_EQ(version.out, "orbhelp (ORB) " ORB_VERSION
+                         "\n"
+                         "Copyright (c) 2026 the ORB developers\n"
+                         "License: MIT (free to use, change and pass on; no warranty)\n");
   EXPECT_EQ(version.err, "");
   EXPECT_EQ(version.status, 0);
   const Ending help = RunProgram(program, true, "--help");

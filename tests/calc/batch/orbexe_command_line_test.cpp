@@ -143,7 +143,11 @@ TEST_F(OrbexeFolder, EachLineEndsWithItsStatusAndOutputAndLeavesTheFolderAsItWas
 }
 
 TEST_F(OrbexeFolder, VersionAndHelpAnswerOnStandardOutput) {
-  EXPECT_EQ(Run({"--version"}).out, "orbexe (ORB) " ORB_VERSION "\n");
+  EXPECT_EQ(Run({"--version"}).out,
+            "orbexe (ORB) " ORB_VERSION
+            "\n"
+            "Copyright (c) 2026 the ORB developers\n"
+            "License: MIT (free to use, change and pass on; no warranty)\n");
   const std::string help = Run({"--help"}).out;
   EXPECT_EQ(Lines(help).front(), kUsage);
   for (const char* option :
