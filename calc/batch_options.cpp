@@ -78,6 +78,8 @@ class Parser {
   std::variant<CommandLine, std::string> Parse(std::span<const std::string_view> args) {
     for (size_t i = 0; i < args.size(); ++i) {
       const std::string_view arg = args[i];
+      // -h is the short form of --help, as most programs take it.
+      if (arg == "-h") return CommandLine{CommandKind::kHelp, {}};
       if (!arg.starts_with("--")) {
         return arg.starts_with('-') ? Quoted(arg) + ": no such option"
                                     : Quoted(arg) + ": not an option (orbexe takes options only)";

@@ -90,7 +90,7 @@ std::string OrbexeHelpText() {
          "                    [degree],longitude [degree],standard meridian [degree]\"\n"
          "  --init            copy the delivered orb.dft into the current folder; one that\n"
          "                    is there is never replaced\n"
-         "  --help            print this help and exit\n"
+         "  -h, --help        print this help and exit\n"
          "  --version         print the version, the copyright and the licence, and exit\n"
          "An option's value follows it after a blank or an equals sign (--lat=40.5). Numbers\n"
          "are read as the parameter forms read them (40.5, .5, 1E+20); a text with anything\n"

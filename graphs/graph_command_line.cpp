@@ -54,6 +54,7 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
       option.resize(equals);
       has_value = true;
     }
+    if (option == "-h") option = "--help";
     if (option == "--help" || option == "--version") {
       if (has_value) return option + ": takes no value";
       // The first of them answers; nothing else on the line matters then.
@@ -132,7 +133,7 @@ std::string GraphHelpText() {
       "                     its result line and guide lines are drawn\n"
       "  --param-file FILE  the parameters, instead of \"orb.dft\" in the current folder (never\n"
       "                     written)\n"
-      "  --help             this text\n"
+      "  -h, --help         this text\n"
       "  --version          the version, the copyright and the licence\n"
       "\n"
       "Graphs:\n";

@@ -18,7 +18,7 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   const std::string_view first(argv[1]);
   if (sub_screen_switch(first)) {
     line.sub_screen = true;
-  } else if (first == "--help") {
+  } else if (first == "--help" || first == "-h") {
     line.request = Request::kHelp;
   } else if (first == "--version") {
     line.request = Request::kVersion;

@@ -13,7 +13,7 @@ constexpr const char* kHelpText =
     "  /s, -s      sub-screen mode: the lists open over the screen as it is, and the\n"
     "              screen is left as it was found (the calculator's Help item starts\n"
     "              \"OrbHelp /s\"); without it the viewer paints its own desktop\n"
-    "  --help      print this help and exit\n"
+    "  -h, --help  print this help and exit\n"
     "  --version   print the version, the copyright and the licence, and exit\n"
     "Only the first argument is read.\n"
     "\n"

@@ -269,6 +269,7 @@ TEST(BatchPicture, BadInputIsOneLineAndTheUsageAndNothingWritten) {
       {{"--graph", "c", "--png", "o.png", "--param-file", "short.dft"}, "past end"},
       {{"--graph", "c", "--png", "o.png", "--param-file", "."}, "not a file"},
       {{"--help=yes"}, "--help"},
+      {{"-hx"}, "-hx"},
   };
   for (const BadInput& c : cases) {
     std::string line;
@@ -363,6 +364,7 @@ TEST(BatchPicture, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("usage: orbgraph", 0), 0u) << help.out;
+  EXPECT_EQ(folder.Orbgraph({"-h"}).out, help.out);
   for (const char* wanted :
        {"--graph", "--png", "--svg", "--scale", "--date", "--param-file", "--version", "d2",
         "  a   Sun Path Diagram: Overhead & East sideview",

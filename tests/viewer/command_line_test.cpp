@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsTheFirstArgumentOnly) {
       {"/sub", Request::kView, true},
       {"S", Request::kView, true},
       {"--help", Request::kHelp, false},
+      {"-h", Request::kHelp, false},
       {"--version", Request::kVersion, false},
       {"--s", Request::kUnknownOption, false},
       {"-x", Request::kUnknownOption, false},

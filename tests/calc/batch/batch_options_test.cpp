@@ -32,6 +32,7 @@ TEST(OrbexeCommandLine, TheKindOfRunFollowsTheFirstDecidingOption) {
   const Case cases[] = {
       {{}, CommandKind::kInteractive},
       {{"--help"}, CommandKind::kHelp},
+      {{"-h"}, CommandKind::kHelp},
       {{"--version"}, CommandKind::kVersion},
       {{"--init"}, CommandKind::kInit},
       {{"--report", "d"}, CommandKind::kReport},
@@ -128,7 +129,8 @@ TEST(OrbexeCommandLine, ABadLineNamesItsProblem) {
       {{"--init", "--csv"}, "--csv: not with --init"},
       {{"--report", "d", "--init"}, "--report: not with --init"},
       {{"--bogus"}, "--bogus: no such option"},
-      {{"-h"}, "\"-h\": no such option"},
+      {{"-x"}, "\"-x\": no such option"},
+      {{"-hx"}, "\"-hx\": no such option"},
       {{"report"}, "\"report\": not an option (orbexe takes options only)"},
       {{"--report", "d", "--param-file="}, "--param-file: needs a file name"},
       {{"--report", "d", "--lat", "\x1b]2;x\x07"}, "--lat: \"\\x1B]2;x\\x07\" is not a number"},
