@@ -76,8 +76,15 @@ std::string Lowered(std::string_view text) {
 class Parser {
  public:
   std::variant<CommandLine, std::string> Parse(std::span<const std::string_view> args) {
+    bool options_ended = false;
     for (size_t i = 0; i < args.size(); ++i) {
       const std::string_view arg = args[i];
+      // "--" ends the options; orbexe takes nothing else, so whatever follows it is refused.
+      if (options_ended) return Quoted(arg) + ": not an option (orbexe takes options only)";
+      if (arg == "--") {
+        options_ended = true;
+        continue;
+      }
       // -h is the short form of --help, as most programs take it.
       if (arg == "-h") return CommandLine{CommandKind::kHelp, {}};
       if (!arg.starts_with("--")) {

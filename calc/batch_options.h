@@ -50,7 +50,8 @@ struct CommandLine {
 };
 
 // The problem, as "--lat: \"abc\" is not a number", or what to do. --help and --version
-// answer at once, whatever follows them.
+// answer at once, whatever follows them; "--" ends the options (a line of "--" alone is the
+// calculator on its screen).
 std::variant<CommandLine, std::string> ParseCommandLine(std::span<const std::string_view> args);
 
 }  // namespace orb::calc

@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
   using namespace orb;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (!args.empty()) return calc::RunOrbexeCommandLine(args);
+  if (const auto status = calc::RunOrbexeCommandLine(args)) return *status;
   // Said before the screen opens: an installed calculator started in a fresh folder.
   if (const auto notice = calc::MissingParamFileNotice(params::kParamFileName)) {
     std::fprintf(stderr, "%s\n", notice->c_str());

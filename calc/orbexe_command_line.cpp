@@ -32,7 +32,7 @@ int Print(const std::string& text) {
 
 }  // namespace
 
-int RunOrbexeCommandLine(std::span<const std::string_view> args) {
+std::optional<int> RunOrbexeCommandLine(std::span<const std::string_view> args) {
   const auto parsed = ParseCommandLine(args);
   if (const auto* problem = std::get_if<std::string>(&parsed)) return BadInput(*problem);
   const CommandLine& line = std::get<CommandLine>(parsed);
@@ -61,7 +61,7 @@ int RunOrbexeCommandLine(std::span<const std::string_view> args) {
     case CommandKind::kInteractive:
       break;
   }
-  return BadInput("no options");
+  return std::nullopt;
 }
 
 }  // namespace orb::calc

@@ -2,6 +2,7 @@
 // here touches the terminal, so it runs where there is none.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -10,9 +11,10 @@ namespace orb::calc {
 // Bad input: one line on standard error naming the problem, then the usage line.
 inline constexpr int kBadInputStatus = 2;
 
-// Runs the command line (never an empty one: that is the calculator on its screen) and
-// returns the exit status. Everything is made before the first byte goes to standard output;
-// output that cannot be written is reported on standard error with status 1.
-int RunOrbexeCommandLine(std::span<const std::string_view> args);
+// Runs the command line and returns the exit status, or nothing when the line asks for the
+// calculator on its screen (no options at all, or "--" alone). Everything is made before the
+// first byte goes to standard output; output that cannot be written is reported on standard
+// error with status 1.
+std::optional<int> RunOrbexeCommandLine(std::span<const std::string_view> args);
 
 }  // namespace orb::calc

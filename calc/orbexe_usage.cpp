@@ -94,7 +94,8 @@ std::string OrbexeHelpText() {
          "  --version         print the version, the copyright and the licence, and exit\n"
          "An option's value follows it after a blank or an equals sign (--lat=40.5). Numbers\n"
          "are read as the parameter forms read them (40.5, .5, 1E+20); a text with anything\n"
-         "after its number, or a number beyond single precision, is refused.\n"
+         "after its number, or a number beyond single precision, is refused. \"--\" ends the\n"
+         "options.\n"
          "\n"
          "Tables of each report, for --table:\n" +
          TableNames() +

@@ -44,7 +44,14 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
   bool graph_given = false;
   std::string date;
   std::vector<std::string> given;
+  bool options_ended = false;
   for (size_t i = 0; i < args.size(); ++i) {
+    // "--" ends the options; orbgraph takes nothing else, so whatever follows it is refused.
+    if (options_ended) return "unexpected argument " + Quoted(args[i]);
+    if (args[i] == "--") {
+      options_ended = true;
+      continue;
+    }
     std::string option = args[i];
     std::string value;
     bool has_value = false;
@@ -97,6 +104,7 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
       command.param_path = value;
     }
   }
+  if (given.empty()) return command;  // "--" alone: the interactive program
   if (!graph_given) return given.front() + ": needs --graph";
   if (command.png_path.empty() && command.svg_path.empty()) return "--graph: needs --png or --svg";
   if (command.png_path == command.svg_path) return "--png and --svg: the same file";
@@ -119,7 +127,7 @@ std::string GraphHelpText() {
       "With --graph: one graph written as a picture, without a screen: the screen the graph shows\n"
       "before it first waits for a key, 640 x 350 pixels (720 x 348 with ORB_ADAPTER=mono).\n"
       "\n"
-      "Options:\n"
+      "Options (\"--\" ends them; orbgraph takes nothing else):\n"
       "  --graph G          the graph: a to j as in the graphs menu, d2 for graph d's second\n"
       "                     screen (the analemma)\n"
       "  --png FILE         write the screen's pixels as PNG (their height on the 4:3 monitor in\n"

@@ -16,6 +16,8 @@ CommandLine read_command_line(int argc, const char* const* argv) {
   CommandLine line;
   if (argc < 2 || argv[1] == nullptr) return line;
   const std::string_view first(argv[1]);
+  // "--" ends the options, and the viewer takes nothing else: the manual as without it.
+  if (first == "--") return line;
   if (sub_screen_switch(first)) {
     line.sub_screen = true;
   } else if (first == "--help" || first == "-h") {

@@ -20,9 +20,10 @@ struct CommandLine {
   std::string unknown_option;  // the argument as typed, for kUnknownOption
 };
 
-// What the first argument asks for. The switch keeps its old reading; "--help" and
-// "--version" are answered; any other argument that begins with "-" (other than "-" alone) is
-// an unknown option. A word or a "/x" that is not the switch is not looked at, as before.
+// What the first argument asks for. The switch keeps its old reading; "--help" (or "-h") and
+// "--version" are answered; "--" ends the options, so the manual is shown; any other argument
+// that begins with "-" (other than "-" alone) is an unknown option. A word or a "/x" that is not
+// the switch is not looked at, as before.
 CommandLine read_command_line(int argc, const char* const* argv);
 
 }  // namespace orb::viewer

@@ -15,7 +15,7 @@ constexpr const char* kHelpText =
     "              \"OrbHelp /s\"); without it the viewer paints its own desktop\n"
     "  -h, --help  print this help and exit\n"
     "  --version   print the version, the copyright and the licence, and exit\n"
-    "Only the first argument is read.\n"
+    "Only the first argument is read; \"--\" ends the options (the manual is shown).\n"
     "\n"
     "Keys: the arrows, PgUp and PgDn move, Enter opens, Esc goes back; in a page also\n"
     "Home, End, Ctrl+PgUp, Ctrl+PgDn, Ctrl+W, Ctrl+Z, and P prints the topic.\n"

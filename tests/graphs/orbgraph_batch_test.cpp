@@ -270,6 +270,8 @@ TEST(BatchPicture, BadInputIsOneLineAndTheUsageAndNothingWritten) {
       {{"--graph", "c", "--png", "o.png", "--param-file", "."}, "not a file"},
       {{"--help=yes"}, "--help"},
       {{"-hx"}, "-hx"},
+      // "--" ends the options: what follows it is none.
+      {{"--graph", "a", "--png", "o.png", "--", "--help"}, "unexpected argument \"--help\""},
   };
   for (const BadInput& c : cases) {
     std::string line;

@@ -25,6 +25,8 @@ TEST(CommandLine, ReadsTheFirstArgumentOnly) {
       {"S", Request::kView, true},
       {"--help", Request::kHelp, false},
       {"-h", Request::kHelp, false},
+      // "--" ends the options: the manual is shown, and what follows is not read.
+      {"--", Request::kView, false},
       {"--version", Request::kVersion, false},
       {"--s", Request::kUnknownOption, false},
       {"-x", Request::kUnknownOption, false},

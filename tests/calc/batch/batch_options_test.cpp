@@ -38,6 +38,9 @@ TEST(OrbexeCommandLine, TheKindOfRunFollowsTheFirstDecidingOption) {
       {{"--report", "d"}, CommandKind::kReport},
       // Help answers whatever follows it, even a line that would be wrong.
       {{"--report", "d", "--help", "--lat", "abc"}, CommandKind::kHelp},
+      // "--" ends the options: nothing after it is one.
+      {{"--report", "d", "--"}, CommandKind::kReport},
+      {{"--"}, CommandKind::kInteractive},
   };
   for (const Case& c : cases) {
     const auto parsed = Parse(c.args);
@@ -132,6 +135,8 @@ TEST(OrbexeCommandLine, ABadLineNamesItsProblem) {
       {{"-x"}, "\"-x\": no such option"},
       {{"-hx"}, "\"-hx\": no such option"},
       {{"report"}, "\"report\": not an option (orbexe takes options only)"},
+      {{"--report", "d", "--", "--help"}, "\"--help\": not an option (orbexe takes options only)"},
+      {{"--", "-h"}, "\"-h\": not an option (orbexe takes options only)"},
       {{"--report", "d", "--param-file="}, "--param-file: needs a file name"},
       {{"--report", "d", "--lat", "\x1b]2;x\x07"}, "--lat: \"\\x1B]2;x\\x07\" is not a number"},
   };
