@@ -4,6 +4,7 @@
 #include "calc/batch_report.h"
 #include "calc/edit_menus.h"
 #include "calc/number_argument.h"
+#include "calc/site_list.h"
 
 namespace orb::calc {
 namespace {
@@ -87,7 +88,10 @@ std::string OrbexeHelpText() {
          "                    a header; not with --lat, --lon, --std-lon). Each site's tables\n"
          "                    follow a line \"Site N: latitude .., longitude .., standard\n"
          "                    meridian ..\"; with --csv a table of its own, \"site,latitude\n"
-         "                    [degree],longitude [degree],standard meridian [degree]\"\n"
+         "                    [degree],longitude [degree],standard meridian [degree]\"; FILE -\n"
+         "                    is standard input; a row holds at most " +
+         std::to_string(kMaxSiteRowBytes) +
+         " bytes\n"
          "  --init            copy the delivered orb.dft into the current folder; one that\n"
          "                    is there is never replaced\n"
          "  -h, --help        print this help and exit\n"

@@ -1,12 +1,17 @@
 #include "calc/site_list.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "calc/number_argument.h"
+#include "params/open_file.h"
+#include "platform/file_write.h"
 
 namespace orb::calc {
 namespace {
@@ -18,53 +23,52 @@ struct CsvRecord {
   bool blank = false;  // nothing but blanks on its line(s)
 };
 
-// Splits RFC 4180 text into records. A quoted field may hold commas, line ends and doubled
-// quotes; a record ends at CR LF, LF or a lone CR. A quote that is never closed is reported.
+enum class CsvRead { kRecord, kEnd, kUnclosedQuote, kTooLong };
+
+// Splits RFC 4180 text into records, piece by piece as it comes. A quoted field may hold
+// commas, line ends and doubled quotes; a record ends at CR LF, LF or a lone CR. A quote that
+// is never closed is reported, and so is a record longer than kMaxSiteRowBytes.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text) : text_(text) {
-    // A spreadsheet's UTF-8 export may begin with a byte order mark.
-    if (text_.starts_with("\xEF\xBB\xBF")) text_.remove_prefix(3);
-  }
+  explicit CsvReader(const std::function<std::string_view()>& more) : more_(more) {}
 
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  int line() const { return line_; }
+  // The line of the problem after kUnclosedQuote (the opening quote's) or kTooLong.
+  int problem_line() const { return problem_line_; }
 
-  // The next record; false (with the line of the opening quote) for an unclosed quote.
-  bool Next(CsvRecord& record, int& unclosed_line) {
+  CsvRead Next(CsvRecord& record) {
     record = CsvRecord{};
+    if (Peek() < 0) return CsvRead::kEnd;
     record.line = line_;
+    size_ = 0;
     std::string field;
+    if (line_ == 1 && !bom_checked_) SkipByteOrderMark(field);
     bool quoted_any = false;
-    for (;;) {
-      if (AtEnd()) break;
-      const char c = text_[pos_];
+    for (int c; (c = Peek()) >= 0;) {
       if (c == '"' && OnlyBlanks(field)) {
         field.clear();
         quoted_any = true;
         const int opened = line_;
-        if (!ReadQuoted(field)) {
-          unclosed_line = opened;
-          return false;
-        }
-        continue;
-      }
-      if (c == ',') {
-        record.fields.push_back(std::move(field));
-        field.clear();
-        ++pos_;
+        const CsvRead read = ReadQuoted(field);
+        if (read == CsvRead::kUnclosedQuote) problem_line_ = opened;
+        if (read != CsvRead::kRecord) return read;
         continue;
       }
       if (c == '\r' || c == '\n') {
         TakeLineEnd();
         break;
       }
-      field += c;
-      ++pos_;
+      if (!Count()) return CsvRead::kTooLong;
+      Advance();
+      if (c == ',') {
+        record.fields.push_back(std::move(field));
+        field.clear();
+      } else {
+        field += static_cast<char>(c);
+      }
     }
     record.fields.push_back(std::move(field));
     record.blank = !quoted_any && record.fields.size() == 1 && OnlyBlanks(record.fields[0]);
-    return true;
+    return CsvRead::kRecord;
   }
 
  private:
@@ -72,57 +76,130 @@ class CsvReader {
     return s.find_first_not_of(" \t") == std::string_view::npos;
   }
 
+  // The next byte, or -1 at the end of the text.
+  int Peek() {
+    while (pos_ >= piece_.size()) {
+      if (ended_) return -1;
+      piece_ = more_();
+      pos_ = 0;
+      ended_ = piece_.empty();
+    }
+    return static_cast<unsigned char>(piece_[pos_]);
+  }
+  void Advance() { ++pos_; }
+
+  // One more byte of the record; false once the record is too long.
+  bool Count() {
+    if (++size_ <= kMaxSiteRowBytes) return true;
+    problem_line_ = line_;
+    return false;
+  }
+
+  // A spreadsheet's UTF-8 export may begin with a byte order mark; a part of one is text.
+  void SkipByteOrderMark(std::string& field) {
+    bom_checked_ = true;
+    for (const char b : std::string_view("\xEF\xBB\xBF")) {
+      if (Peek() != static_cast<unsigned char>(b)) return;
+      field += b;
+      Advance();
+    }
+    field.clear();
+  }
+
   void TakeLineEnd() {
-    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-    ++pos_;
+    const bool cr = Peek() == '\r';
+    Advance();
+    if (cr && Peek() == '\n') Advance();
     ++line_;
   }
 
   // From an opening quote to its closing one; what follows it, up to the next comma or line
   // end, is kept with the field (and makes it no number).
-  bool ReadQuoted(std::string& field) {
-    ++pos_;
-    while (!AtEnd()) {
-      const char c = text_[pos_];
-      if (c == '"') {
-        if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
-          field += '"';
-          pos_ += 2;
-          continue;
-        }
-        ++pos_;
-        return true;
-      }
+  CsvRead ReadQuoted(std::string& field) {
+    if (!Count()) return CsvRead::kTooLong;
+    Advance();
+    for (int c; (c = Peek()) >= 0;) {
       if (c == '\r' || c == '\n') {
+        if (!Count()) return CsvRead::kTooLong;
         field += '\n';
         TakeLineEnd();
         continue;
       }
-      field += c;
-      ++pos_;
+      if (!Count()) return CsvRead::kTooLong;
+      Advance();
+      if (c == '"') {
+        if (Peek() != '"') return CsvRead::kRecord;
+        if (!Count()) return CsvRead::kTooLong;
+        Advance();
+      }
+      field += static_cast<char>(c);
     }
-    return false;
+    return CsvRead::kUnclosedQuote;
   }
 
-  std::string_view text_;
+  const std::function<std::string_view()>& more_;
+  std::string_view piece_;
   size_t pos_ = 0;
+  bool ended_ = false;
+  bool bom_checked_ = false;
   int line_ = 1;
+  size_t size_ = 0;  // bytes of the record so far
+  int problem_line_ = 0;
 };
 
 const char* const kCoordinateNames[] = {"latitude", "longitude", "standard meridian"};
 
+// The pieces of an open file as read() gives them, waiting (without spinning) when standard
+// input was left non-blocking by the one who started the program.
+class FileReader {
+ public:
+  explicit FileReader(int fd) : fd_(fd) {}
+  int error() const { return error_; }
+
+  std::string_view Piece() {
+    for (;;) {
+      const ssize_t n = read(fd_, buffer_.data(), buffer_.size());
+      if (n >= 0) return {buffer_.data(), static_cast<size_t>(n)};
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        pollfd readable{fd_, POLLIN, 0};
+        if (poll(&readable, 1, -1) >= 0 || errno == EINTR) continue;
+      }
+      error_ = errno;
+      return {};
+    }
+  }
+
+ private:
+  int fd_;
+  int error_ = 0;
+  std::array<char, 65536> buffer_{};
+};
+
+SiteListResult ReadSiteFile(int fd, const std::string& file_name) {
+  FileReader reader(fd);
+  const std::function<std::string_view()> more = [&reader] { return reader.Piece(); };
+  SiteListResult sites = ParseSiteList(more, file_name);
+  if (reader.error() != 0) return file_name + ": " + std::strerror(reader.error());
+  return sites;
+}
+
 }  // namespace
 
-std::variant<std::vector<Site>, std::string> ParseSiteList(std::string_view text,
-                                                           const std::string& file_name) {
+SiteListResult ParseSiteList(const std::function<std::string_view()>& more,
+                             const std::string& file_name) {
   std::vector<Site> sites;
-  CsvReader reader(text);
+  CsvReader reader(more);
   bool first_row = true;
-  while (!reader.AtEnd()) {
-    CsvRecord record;
-    int unclosed_line = 0;
-    if (!reader.Next(record, unclosed_line))
-      return file_name + ", line " + std::to_string(unclosed_line) + ": a quote is not closed";
+  CsvRecord record;
+  for (CsvRead read; (read = reader.Next(record)) != CsvRead::kEnd;) {
+    const std::string line = std::to_string(reader.problem_line());
+    if (read == CsvRead::kUnclosedQuote)
+      return file_name + ", line " + line + ": a quote is not closed";
+    if (read == CsvRead::kTooLong) {
+      return file_name + ", line " + line + " is too long (a row holds at most " +
+             std::to_string(kMaxSiteRowBytes) + " bytes)";
+    }
     if (record.blank) continue;
     const std::string where = file_name + ", line " + std::to_string(record.line) + ": ";
     std::vector<NumberArgument> numbers;
@@ -147,16 +224,29 @@ std::variant<std::vector<Site>, std::string> ParseSiteList(std::string_view text
   return sites;
 }
 
-std::variant<std::vector<Site>, std::string> LoadSiteList(const std::string& path) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (!ec && std::filesystem::is_directory(status)) return path + ": a folder, not a file";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": " + std::strerror(errno);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return path + ": " + std::strerror(errno);
-  return ParseSiteList(text.str(), path);
+SiteListResult ParseSiteList(std::string_view text, const std::string& file_name) {
+  bool given = false;
+  const std::function<std::string_view()> more = [&] {
+    if (given) return std::string_view();
+    given = true;
+    return text;
+  };
+  return ParseSiteList(more, file_name);
+}
+
+SiteListResult LoadSiteList(const std::string& path) {
+  constexpr int kStandardInput = 0;
+  if (path == "-") return ReadSiteFile(kStandardInput, "standard input");
+  // Non-blocking, so that a named pipe without a writer cannot hold the run; the descriptor's
+  // own status then says what was opened.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return path + ": " + std::strerror(errno);
+  const params::OpenFile file(fd);
+  struct stat status {};
+  if (fstat(fd, &status) != 0) return path + ": " + std::strerror(errno);
+  if (!S_ISREG(status.st_mode))
+    return path + ": " + platform::KindOfNonFile(status.st_mode) + ", not a file";
+  return ReadSiteFile(fd, path);
 }
 
 }  // namespace orb::calc

@@ -4,6 +4,8 @@
 // lines; every other row must hold exactly the three numbers.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,13 +21,23 @@ struct Site {
   bool operator==(const Site&) const = default;
 };
 
+// The longest row a sites file may hold, in bytes, its line end aside (a quoted field's line
+// ends count). The file is read row by row, so that no file, however large, is held whole;
+// a longer row is refused, naming its line.
+inline constexpr size_t kMaxSiteRowBytes = 4096;
+
 // The sites, or one line naming the problem: "<file>, line 4: \"abc\" is not a number".
 // file_name is only for the messages.
-std::variant<std::vector<Site>, std::string> ParseSiteList(std::string_view text,
-                                                           const std::string& file_name);
+using SiteListResult = std::variant<std::vector<Site>, std::string>;
+SiteListResult ParseSiteList(std::string_view text, const std::string& file_name);
 
-// Reads the file and parses it; a file that cannot be read is a problem too ("sites.csv:
-// No such file or directory").
-std::variant<std::vector<Site>, std::string> LoadSiteList(const std::string& path);
+// The same for text that comes in pieces: more() gives the next piece, empty at the end.
+SiteListResult ParseSiteList(const std::function<std::string_view()>& more,
+                             const std::string& file_name);
+
+// Reads the file and parses it; "-" is standard input, read as a stream. A name that is no
+// regular file (a folder, a named pipe, a device) is refused without waiting on it, and a
+// file that cannot be read is a problem too ("sites.csv: No such file or directory").
+SiteListResult LoadSiteList(const std::string& path);
 
 }  // namespace orb::calc

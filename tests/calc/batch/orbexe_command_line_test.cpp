@@ -98,6 +98,12 @@ TEST_F(OrbexeFolder, EachLineEndsWithItsStatusAndOutputAndLeavesTheFolderAsItWas
        2,
        "orbexe: Path/File access error (. is a folder, not a file)",
        false},
+      {{"--report", "b", "--sites", "/dev/zero"},
+       2,
+       "orbexe: /dev/zero: a device, not a file",
+       false},
+      // Standard input is /dev/null here.
+      {{"--report", "d", "--sites", "-"}, 2, "orbexe: standard input: no sites in the file", false},
       {{"--report", "d", "--sites", "none.csv"},
        2,
        "orbexe: none.csv: No such file or directory",
@@ -197,6 +203,16 @@ TEST_F(OrbexeFolder, EverySiteGetsItsHeadingAndTheTablesOfItsOwnRun) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, expected) << (csv ? "CSV" : "text");
   }
+}
+
+TEST_F(OrbexeFolder, SitesFromStandardInputAreReadAsFromAFile) {
+  const std::string in_folder = "cd " + orb::testing::Quote(dir.path().string()) + " && ";
+  const std::string orbexe = orb::testing::Quote(ORB_ORBEXE) + " --report b --csv --sites ";
+  int status = -1;
+  const std::string piped =
+      orb::testing::RunShell(in_folder + "cat sites.csv | " + orbexe + "-", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(piped, orb::testing::RunShell(in_folder + orbexe + "sites.csv"));
 }
 
 TEST_F(OrbexeFolder, AFullStandardOutputIsSaidAndEndsWithStatusOne) {

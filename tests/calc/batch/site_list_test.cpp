@@ -1,6 +1,7 @@
 #include "calc/site_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/support/temp_dir.h"
 
@@ -30,7 +31,38 @@ TEST(SiteList, RowsInOrderWithHeaderBlankLinesQuotesAndAnyLineEnd) {
       // Blank lines anywhere, blanks around numbers, lone CR.
       "\n  \n40.78 , 73.97 ,75\r\n\r\n-33.9,-151.2,-150\r64.1,\t21.9,0\n\n",
   };
-  for (std::string_view text : texts) EXPECT_EQ(Sites(text), expected) << text;
+  for (std::string_view text : texts) {
+    EXPECT_EQ(Sites(text), expected) << text;
+    // The same text coming a byte at a time, as a slow pipe may give it.
+    size_t at = 0;
+    const std::function<std::string_view()> bytes = [&] {
+      return at < text.size() ? text.substr(at++, 1) : std::string_view();
+    };
+    const auto parsed = ParseSiteList(bytes, "sites.csv");
+    ASSERT_TRUE(std::holds_alternative<std::vector<Site>>(parsed)) << text;
+    EXPECT_EQ(std::get<std::vector<Site>>(parsed), expected) << text;
+  }
+}
+
+// A row is read up to its bound and no further, however long the file's line is.
+TEST(SiteList, ARowBeyondItsBoundIsNamedByTheLineWhereItPassesIt) {
+  // Blanks around a number are allowed, so a row of exactly the bound is a site.
+  const std::string full = "40,74,75" + std::string(kMaxSiteRowBytes - 8, ' ');
+  struct Case {
+    std::string text;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {full + "\r\n", "(none)"},
+      {full + " \n", "sites.csv, line 1 is too long (a row holds at most 4096 bytes)"},
+      {"40,74,75\n\n" + std::string(100000, ' '),
+       "sites.csv, line 3 is too long (a row holds at most 4096 bytes)"},
+      // A quoted field's line ends belong to the row.
+      {"40,74,75\n\"" + std::string(3000, 'a') + "\n" + std::string(3000, 'b') + "\",1,2\n",
+       "sites.csv, line 3 is too long (a row holds at most 4096 bytes)"},
+      {std::string(5000, '\0'), "sites.csv, line 1 is too long (a row holds at most 4096 bytes)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Problem(c.text), c.problem) << c.text.substr(0, 20);
 }
 
 TEST(SiteList, ABadRowIsNamedByItsLine) {
@@ -67,6 +99,12 @@ TEST(SiteList, AFileThatCannotBeReadIsAProblemNamingIt) {
   EXPECT_EQ(std::get<std::string>(LoadSiteList(missing)), missing + ": No such file or directory");
   EXPECT_EQ(std::get<std::string>(LoadSiteList(dir.path().string())),
             dir.path().string() + ": a folder, not a file");
+  // What is no regular file is refused at once: a named pipe without a writer is not waited
+  // on, a device not read.
+  const std::string pipe = dir.File("pipe.csv");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(std::get<std::string>(LoadSiteList(pipe)), pipe + ": a named pipe, not a file");
+  EXPECT_EQ(std::get<std::string>(LoadSiteList("/dev/null")), "/dev/null: a device, not a file");
   orb::testing::WriteFile(dir.File("s.csv"), "1,2,3\n");
   const auto loaded = LoadSiteList(dir.File("s.csv"));
   ASSERT_TRUE(std::holds_alternative<std::vector<Site>>(loaded));
