@@ -84,12 +84,13 @@ std::string OrbexeHelpText() {
          "                    between tables\n"
          "  --table NAME      only the table of that name (see below)\n"
          "  --sites FILE      the report once for each site of FILE, a CSV file of rows\n"
-         "                    latitude,longitude,standard meridian (a first row of names is\n"
-         "                    a header; not with --lat, --lon, --std-lon). Each site's tables\n"
-         "                    follow a line \"Site N: latitude .., longitude .., standard\n"
-         "                    meridian ..\"; with --csv a table of its own, \"site,latitude\n"
-         "                    [degree],longitude [degree],standard meridian [degree]\"; FILE -\n"
-         "                    is standard input; a row holds at most " +
+         "                    latitude,longitude,standard meridian, or the same separated by\n"
+         "                    tabs (a first row of names is a header; not with --lat, --lon,\n"
+         "                    --std-lon). Each site's tables follow a line \"Site N:\n"
+         "                    latitude .., longitude .., standard meridian ..\"; with --csv\n"
+         "                    a table of its own, \"site,latitude [degree],longitude\n"
+         "                    [degree],standard meridian [degree]\". FILE - is standard\n"
+         "                    input; a row holds at most " +
          std::to_string(kMaxSiteRowBytes) +
          " bytes\n"
          "  --init            copy the delivered orb.dft into the current folder; one that\n"

@@ -26,17 +26,22 @@ struct CsvRecord {
 enum class CsvRead { kRecord, kEnd, kUnclosedQuote, kTooLong };
 
 // Splits RFC 4180 text into records, piece by piece as it comes. A quoted field may hold
-// commas, line ends and doubled quotes; a record ends at CR LF, LF or a lone CR. A quote that
-// is never closed is reported, and so is a record longer than kMaxSiteRowBytes.
+// the separator, line ends and doubled quotes; a record ends at CR LF, LF or a lone CR. A
+// quote that is never closed is reported, and so is a record longer than kMaxSiteRowBytes.
 class CsvReader {
  public:
-  explicit CsvReader(const std::function<std::string_view()>& more) : more_(more) {}
+  explicit CsvReader(const std::function<std::string_view()>& more, char separator = ',')
+      : more_(more), separator_(separator) {}
 
   // The line of the problem after kUnclosedQuote (the opening quote's) or kTooLong.
   int problem_line() const { return problem_line_; }
+  // The bytes of the last record as they stood in the text (at most the bound and a line end).
+  const std::string& raw() const { return raw_; }
+  void set_separator(char separator) { separator_ = separator; }
 
   CsvRead Next(CsvRecord& record) {
     record = CsvRecord{};
+    raw_.clear();
     if (Peek() < 0) return CsvRead::kEnd;
     record.line = line_;
     size_ = 0;
@@ -59,7 +64,7 @@ class CsvReader {
       }
       if (!Count()) return CsvRead::kTooLong;
       Advance();
-      if (c == ',') {
+      if (c == separator_) {
         record.fields.push_back(std::move(field));
         field.clear();
       } else {
@@ -72,8 +77,8 @@ class CsvReader {
   }
 
  private:
-  static bool OnlyBlanks(std::string_view s) {
-    return s.find_first_not_of(" \t") == std::string_view::npos;
+  bool OnlyBlanks(std::string_view s) const {
+    return s.find_first_not_of(separator_ == '\t' ? " " : " \t") == std::string_view::npos;
   }
 
   // The next byte, or -1 at the end of the text.
@@ -86,7 +91,7 @@ class CsvReader {
     }
     return static_cast<unsigned char>(piece_[pos_]);
   }
-  void Advance() { ++pos_; }
+  void Advance() { raw_ += piece_[pos_++]; }
 
   // One more byte of the record; false once the record is too long.
   bool Count() {
@@ -138,6 +143,8 @@ class CsvReader {
   }
 
   const std::function<std::string_view()>& more_;
+  char separator_;
+  std::string raw_;
   std::string_view piece_;
   size_t pos_ = 0;
   bool ended_ = false;
@@ -148,6 +155,24 @@ class CsvReader {
 };
 
 const char* const kCoordinateNames[] = {"latitude", "longitude", "standard meridian"};
+
+// A file's first row that is not blank says how it is separated: one field that splits at
+// tabs makes it a tab-separated file (a spreadsheet's other export, or a paste from one).
+// The row is then read again that way, and so is every row after it.
+void TakeSeparatorFrom(CsvRecord& first, CsvReader& reader) {
+  if (first.fields.size() != 1 || reader.raw().find('\t') == std::string::npos) return;
+  bool given = false;
+  const std::function<std::string_view()> row = [&] {
+    if (given) return std::string_view();
+    given = true;
+    return std::string_view(reader.raw());
+  };
+  CsvRecord tabbed;
+  if (CsvReader(row, '\t').Next(tabbed) != CsvRead::kRecord || tabbed.fields.size() < 2) return;
+  tabbed.line = first.line;
+  first = std::move(tabbed);
+  reader.set_separator('\t');
+}
 
 // The pieces of an open file as read() gives them, waiting (without spinning) when standard
 // input was left non-blocking by the one who started the program.
@@ -201,6 +226,7 @@ SiteListResult ParseSiteList(const std::function<std::string_view()>& more,
              std::to_string(kMaxSiteRowBytes) + " bytes)";
     }
     if (record.blank) continue;
+    if (first_row) TakeSeparatorFrom(record, reader);
     const std::string where = file_name + ", line " + std::to_string(record.line) + ": ";
     std::vector<NumberArgument> numbers;
     bool any_number = false;

@@ -30,6 +30,11 @@ TEST(SiteList, RowsInOrderWithHeaderBlankLinesQuotesAndAnyLineEnd) {
       "\"40.78\",73.97,75\r\n-33.9,\"-151.2\",-150\r\n64.1,21.9,0",
       // Blank lines anywhere, blanks around numbers, lone CR.
       "\n  \n40.78 , 73.97 ,75\r\n\r\n-33.9,-151.2,-150\r64.1,\t21.9,0\n\n",
+      // Tab-separated, as a spreadsheet's other export or a paste from one; the first row
+      // that is not blank says which.
+      "latitude\tlongitude\tstandard meridian\n40.78\t73.97\t75\n-33.9\t-151.2\t-150\n"
+      "64.1\t21.9\t0\n",
+      "\xEF\xBB\xBF" "\n40.78\t73.97\t75\r\n\"-33.9\"\t-151.2\t-150\r\n64.1\t 21.9 \t0",
   };
   for (std::string_view text : texts) {
     EXPECT_EQ(Sites(text), expected) << text;
@@ -87,6 +92,15 @@ TEST(SiteList, ABadRowIsNamedByItsLine) {
       {"\"40\n\",74,75\n", "sites.csv, line 1: latitude: \"40\\x0A\" is not a number"},
       {"\"a\nb\",c,d\n41,x,75\n", "sites.csv, line 3: longitude: \"x\" is not a number"},
       {"40,74,75\n\"41,74,75\n", "sites.csv, line 2: a quote is not closed"},
+      {"40\t74\t75\n41\t74\n",
+       "sites.csv, line 2: 2 fields, a site has 3 (latitude, longitude, "
+       "standard meridian)"},
+      {"40\t74\t75\n41,74,75\n",
+       "sites.csv, line 2: 1 field, a site has 3 (latitude, longitude, "
+       "standard meridian)"},
+      {"40,74,75\n41\t74\t75\n",
+       "sites.csv, line 2: 1 field, a site has 3 (latitude, longitude, "
+       "standard meridian)"},
       {"", "sites.csv: no sites in the file"},
       {"latitude,longitude,standard meridian\n\n", "sites.csv: no sites in the file"},
   };
