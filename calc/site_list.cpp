@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
 #include "calc/number_argument.h"
 #include "params/open_file.h"
 #include "platform/file_write.h"
+#include "runtime/number_value.h"
 
 namespace orb::calc {
 namespace {
@@ -156,6 +159,18 @@ class CsvReader {
 
 const char* const kCoordinateNames[] = {"latitude", "longitude", "standard meridian"};
 
+// A header's field: a word, not a number, nor what reads as a number that is not finite
+// ("nan", "-inf", "Infinity": a spreadsheet's failed formula), which is a row gone wrong.
+bool IsWord(std::string_view field) {
+  if (runtime::ParseNumber(field).found) return false;
+  std::string word;
+  for (const char c : field)
+    if (c != ' ' && c != '\t')
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (word.starts_with('+') || word.starts_with('-')) word.erase(0, 1);
+  return word != "nan" && word != "inf" && word != "infinity" && !word.starts_with("nan(");
+}
+
 // A file's first row that is not blank says how it is separated: one field that splits at
 // tabs makes it a tab-separated file (a spreadsheet's other export, or a paste from one).
 // The row is then read again that way, and so is every row after it.
@@ -227,23 +242,21 @@ SiteListResult ParseSiteList(const std::function<std::string_view()>& more,
     }
     if (record.blank) continue;
     if (first_row) TakeSeparatorFrom(record, reader);
-    const std::string where = file_name + ", line " + std::to_string(record.line) + ": ";
-    std::vector<NumberArgument> numbers;
-    bool any_number = false;
-    for (const std::string& field : record.fields) {
-      numbers.push_back(ReadNumberArgument(field));
-      any_number = any_number || numbers.back().value.has_value();
-    }
-    const bool header = first_row && !any_number;
+    const bool header =
+        first_row && std::all_of(record.fields.begin(), record.fields.end(), IsWord);
     first_row = false;
     if (header) continue;
+    const std::string where = file_name + ", line " + std::to_string(record.line) + ": ";
     if (record.fields.size() != 3) {
       return where + std::to_string(record.fields.size()) +
              (record.fields.size() == 1 ? " field" : " fields") +
              ", a site has 3 (latitude, longitude, standard meridian)";
     }
-    for (size_t k = 0; k < 3; ++k)
+    NumberArgument numbers[3];
+    for (size_t k = 0; k < 3; ++k) {
+      numbers[k] = ReadNumberArgument(record.fields[k]);
       if (!numbers[k].value) return where + kCoordinateNames[k] + ": " + numbers[k].problem;
+    }
     sites.push_back({*numbers[0].value, *numbers[1].value, *numbers[2].value});
   }
   if (sites.empty()) return file_name + ": no sites in the file";

@@ -1,7 +1,8 @@
 // The sites of a run over many places: a CSV file (RFC 4180) with one site a row, its
 // latitude, longitude and standard meridian (degrees, west positive, as in the parameter
-// set); or the same separated by tabs, when the first row that is not blank is. A first row whose fields are no numbers is a header and is skipped, and so are blank
-// lines; every other row must hold exactly the three numbers.
+// set); or the same separated by tabs, when the first row that is not blank is. A first row
+// of words (no field a number, nor "nan" or "inf", which are numbers gone wrong) is a header
+// and is skipped, and so are blank lines; every other row must hold exactly the three numbers.
 #pragma once
 
 #include <cstddef>

@@ -34,7 +34,8 @@ TEST(SiteList, RowsInOrderWithHeaderBlankLinesQuotesAndAnyLineEnd) {
       // that is not blank says which.
       "latitude\tlongitude\tstandard meridian\n40.78\t73.97\t75\n-33.9\t-151.2\t-150\n"
       "64.1\t21.9\t0\n",
-      "\xEF\xBB\xBF" "\n40.78\t73.97\t75\r\n\"-33.9\"\t-151.2\t-150\r\n64.1\t 21.9 \t0",
+      "\xEF\xBB\xBF"
+      "\n40.78\t73.97\t75\r\n\"-33.9\"\t-151.2\t-150\r\n64.1\t 21.9 \t0",
   };
   for (std::string_view text : texts) {
     EXPECT_EQ(Sites(text), expected) << text;
@@ -86,6 +87,16 @@ TEST(SiteList, ABadRowIsNamedByItsLine) {
       {"lat,lon,std\n40,74,75\nlat,lon,std\n",
        "sites.csv, line 3: latitude: \"lat\" is not a number"},  // only the first row is a header
       {"lat,74,75\n", "sites.csv, line 1: latitude: \"lat\" is not a number"},
+      // A header is a row of words: numbers that are not finite, or too large, are numbers
+      // gone wrong, and are said to be.
+      {"nan,inf,inf\n40,74,75\n", "sites.csv, line 1: latitude: \"nan\" is not a number"},
+      {"nan,inf\n40,74,75\n",
+       "sites.csv, line 1: 2 fields, a site has 3 (latitude, longitude, standard meridian)"},
+      {"-Infinity,NaN,inf\n40,74,75\n",
+       "sites.csv, line 1: latitude: \"-Infinity\" is not a number"},
+      {"1e39,1e39,1e39\n40,74,75\n",
+       "sites.csv, line 1: latitude: \"1e39\" is beyond single precision"},
+      {"40,nan(1),75\n", "sites.csv, line 1: longitude: \"nan(1)\" is not a number"},
       {"40,74,1e39\n", "sites.csv, line 1: standard meridian: \"1e39\" is beyond single precision"},
       {"40,74,\"75\"x\n", "sites.csv, line 1: standard meridian: \"75x\" is not a number"},
       // A line end inside quotes belongs to the field; the next row's line counts it.
