@@ -5,6 +5,7 @@
 
 #include "calc/batch_report.h"
 #include "calc/number_argument.h"
+#include "calc/report_output.h"
 #include "runtime/program_end.h"
 
 namespace orb::calc {
@@ -46,13 +47,20 @@ params::ParamSet LoadedParams(const std::string& path) {
 
 std::string SiteHeading(const Site& site, int number, bool csv) {
   const std::string n = std::to_string(number);
+  const bool named = !site.name.empty();
   if (csv) {
-    return "site,latitude [degree],longitude [degree],standard meridian [degree]\r\n" + n + "," +
-           NumberText(site.Lat) + "," + NumberText(site.Lloc) + "," + NumberText(site.Lst) +
+    std::string text = named ? "site,name," : "site,";
+    text += "latitude [degree],longitude [degree],standard meridian [degree]\r\n" + n + ",";
+    if (named) {
+      AppendCsvText(text, site.name);
+      text += ',';
+    }
+    return text + NumberText(site.Lat) + "," + NumberText(site.Lloc) + "," + NumberText(site.Lst) +
            "\r\n\r\n";
   }
-  return "Site " + n + ": latitude " + NumberText(site.Lat) + ", longitude " +
-         NumberText(site.Lloc) + ", standard meridian " + NumberText(site.Lst) + "\n";
+  return "Site " + n + (named ? " (" + site.name + ")" : "") + ": latitude " +
+         NumberText(site.Lat) + ", longitude " + NumberText(site.Lloc) + ", standard meridian " +
+         NumberText(site.Lst) + "\n";
 }
 
 std::string BatchReportText(const ReportRequest& request) {

@@ -84,13 +84,14 @@ std::string OrbexeHelpText() {
          "                    between tables\n"
          "  --table NAME      only the table of that name (see below)\n"
          "  --sites FILE      the report once for each site of FILE, a CSV file of rows\n"
-         "                    latitude,longitude,standard meridian, or the same separated by\n"
-         "                    tabs (a first row of names is a header; not with --lat, --lon,\n"
-         "                    --std-lon). Each site's tables follow a line \"Site N:\n"
-         "                    latitude .., longitude .., standard meridian ..\"; with --csv\n"
-         "                    a table of its own, \"site,latitude [degree],longitude\n"
-         "                    [degree],standard meridian [degree]\". FILE - is standard\n"
-         "                    input; a row holds at most " +
+         "                    latitude,longitude,standard meridian[,name], or the same\n"
+         "                    separated by tabs (a first row of names is a header; not with\n"
+         "                    --lat, --lon, --std-lon). Each site's tables follow a line\n"
+         "                    \"Site N (name): latitude .., longitude .., standard meridian\n"
+         "                    ..\"; with --csv a table of its own, \"site,name,latitude\n"
+         "                    [degree],longitude [degree],standard meridian [degree]\" (no\n"
+         "                    name, no name column). FILE - is standard input; a row holds\n"
+         "                    at most " +
          std::to_string(kMaxSiteRowBytes) +
          " bytes\n"
          "  --init            copy the delivered orb.dft into the current folder; one that\n"

@@ -85,6 +85,12 @@ void AppendTablesText(const ReportTables& tables, std::string& out) {
   }
 }
 
+void AppendCsvText(std::string& out, std::string_view text) {
+  const size_t start = out.size();
+  out += text;
+  QuoteFrom(out, start);
+}
+
 void AppendTablesCsv(const ReportTables& tables, std::string& out) {
   for (size_t t = 0; t < tables.size(); ++t) {
     if (t > 0) out += "\r\n";

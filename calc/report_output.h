@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc/report_table.h"
 
@@ -16,5 +17,8 @@ void AppendTablesText(const ReportTables& tables, std::string& out);
 // RFC 4180 CSV with CR LF line ends: per table a header row of column names, then its
 // records; a blank line between tables. Appended to out, each number written straight into it.
 void AppendTablesCsv(const ReportTables& tables, std::string& out);
+
+// One CSV field of UTF-8 text, quoted where RFC 4180 asks (a comma, a quote, a line end).
+void AppendCsvText(std::string& out, std::string_view text);
 
 }  // namespace orb::calc

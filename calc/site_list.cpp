@@ -159,6 +159,12 @@ class CsvReader {
 
 const char* const kCoordinateNames[] = {"latitude", "longitude", "standard meridian"};
 
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 // A header's field: a word, not a number, nor what reads as a number that is not finite
 // ("nan", "-inf", "Infinity": a spreadsheet's failed formula), which is a row gone wrong.
 bool IsWord(std::string_view field) {
@@ -247,17 +253,24 @@ SiteListResult ParseSiteList(const std::function<std::string_view()>& more,
     first_row = false;
     if (header) continue;
     const std::string where = file_name + ", line " + std::to_string(record.line) + ": ";
-    if (record.fields.size() != 3) {
+    if (record.fields.size() != 3 && record.fields.size() != 4) {
       return where + std::to_string(record.fields.size()) +
              (record.fields.size() == 1 ? " field" : " fields") +
-             ", a site has 3 (latitude, longitude, standard meridian)";
+             ", a site has 3 (latitude, longitude, standard meridian) and may have a 4th, its "
+             "name";
     }
     NumberArgument numbers[3];
     for (size_t k = 0; k < 3; ++k) {
       numbers[k] = ReadNumberArgument(record.fields[k]);
       if (!numbers[k].value) return where + kCoordinateNames[k] + ": " + numbers[k].problem;
     }
-    sites.push_back({*numbers[0].value, *numbers[1].value, *numbers[2].value});
+    std::string name = record.fields.size() == 4 ? Trimmed(record.fields[3]) : std::string();
+    // The name stands on the site's heading line, which a line end would break.
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+      return where + "name: " + Quoted(name) + " holds a line end or another control character";
+    }
+    sites.push_back({*numbers[0].value, *numbers[1].value, *numbers[2].value, std::move(name)});
   }
   if (sites.empty()) return file_name + ": no sites in the file";
   return sites;

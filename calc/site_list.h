@@ -2,7 +2,8 @@
 // latitude, longitude and standard meridian (degrees, west positive, as in the parameter
 // set); or the same separated by tabs, when the first row that is not blank is. A first row
 // of words (no field a number, nor "nan" or "inf", which are numbers gone wrong) is a header
-// and is skipped, and so are blank lines; every other row must hold exactly the three numbers.
+// and is skipped, and so are blank lines; every other row must hold the three numbers, and
+// may hold a fourth field, the site's name.
 #pragma once
 
 #include <cstddef>
@@ -15,9 +16,10 @@
 namespace orb::calc {
 
 struct Site {
-  float Lat = 0;   // degree, north positive
-  float Lloc = 0;  // degree, west positive
-  float Lst = 0;   // standard meridian of the time zone, degree, west positive
+  float Lat = 0;     // degree, north positive
+  float Lloc = 0;    // degree, west positive
+  float Lst = 0;     // standard meridian of the time zone, degree, west positive
+  std::string name;  // UTF-8 as the file has it, blanks around it dropped; empty for none
 
   bool operator==(const Site&) const = default;
 };

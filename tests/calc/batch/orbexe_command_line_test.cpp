@@ -111,8 +111,8 @@ TEST_F(OrbexeFolder, EachLineEndsWithItsStatusAndOutputAndLeavesTheFolderAsItWas
       // Two sites' reports are made before the bad third row is found: none is printed.
       {{"--report", "d", "--sites", "late_bad_row.csv"},
        2,
-       "orbexe: late_bad_row.csv, line 3: 2 fields, a site has 3 (latitude, longitude, "
-       "standard meridian)",
+       "orbexe: late_bad_row.csv, line 3: 2 fields, a site has 3 (latitude, longitude, standard "
+       "meridian) and may have a 4th, its name",
        false},
       {{"--report", "d", "--table", "No such table"},
        2,
@@ -203,6 +203,24 @@ TEST_F(OrbexeFolder, EverySiteGetsItsHeadingAndTheTablesOfItsOwnRun) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, expected) << (csv ? "CSV" : "text");
   }
+}
+
+TEST_F(OrbexeFolder, ANamedSiteIsNamedInItsHeadingAndItsTable) {
+  WriteFile(dir.File("named.csv"), "40.78,73.97,75,\"New York, NY\"\n64.1,21.9,0\n");
+  const std::vector<std::string> text = Lines(Run({"--report", "d", "--sites", "named.csv"}).out);
+  EXPECT_EQ(text.front(),
+            "Site 1 (New York, NY): latitude 40.78, longitude 73.97, standard "
+            "meridian 75");
+  EXPECT_NE(std::find(text.begin(), text.end(),
+                      "Site 2: latitude 64.1, longitude 21.9, standard meridian 0"),
+            text.end());
+  const std::string csv = Run({"--report", "d", "--csv", "--sites", "named.csv"}).out;
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n\r\n")),
+            "site,name,latitude [degree],longitude [degree],standard meridian [degree]\r\n"
+            "1,\"New York, NY\",40.78,73.97,75");
+  EXPECT_NE(csv.find("\r\n\r\nsite,latitude [degree],longitude [degree],standard meridian "
+                     "[degree]\r\n2,64.1,21.9,0\r\n\r\n"),
+            std::string::npos);
 }
 
 TEST_F(OrbexeFolder, SitesFromStandardInputAreReadAsFromAFile) {

@@ -22,7 +22,7 @@ std::string Problem(std::string_view text) {
 
 TEST(SiteList, RowsInOrderWithHeaderBlankLinesQuotesAndAnyLineEnd) {
   const std::vector<Site> expected = {
-      {40.78f, 73.97f, 75.0f}, {-33.9f, -151.2f, -150.0f}, {64.1f, 21.9f, 0.0f}};
+      {40.78f, 73.97f, 75.0f, ""}, {-33.9f, -151.2f, -150.0f, ""}, {64.1f, 21.9f, 0.0f, ""}};
   const std::string_view texts[] = {
       "40.78,73.97,75\n-33.9,-151.2,-150\n64.1,21.9,0\n",
       // A spreadsheet's export: byte order mark, header, CR LF, quoted fields, no last end.
@@ -48,6 +48,22 @@ TEST(SiteList, RowsInOrderWithHeaderBlankLinesQuotesAndAnyLineEnd) {
     ASSERT_TRUE(std::holds_alternative<std::vector<Site>>(parsed)) << text;
     EXPECT_EQ(std::get<std::vector<Site>>(parsed), expected) << text;
   }
+}
+
+TEST(SiteList, AFourthFieldNamesTheSite) {
+  const std::vector<Site> expected = {{40.78f, 73.97f, 75.0f, "New York"},
+                                      {-33.9f, -151.2f, -150.0f, "Sydney, \"NSW\""},
+                                      {64.1f, 21.9f, 0.0f, ""}};
+  EXPECT_EQ(Sites("latitude,longitude,standard meridian,name\n40.78,73.97,75, New York \n"
+                  "-33.9,-151.2,-150,\"Sydney, \"\"NSW\"\"\"\n64.1,21.9,0\n"),
+            expected);
+  EXPECT_EQ(Sites("40.78\t73.97\t75\tNew York\n-33.9\t-151.2\t-150\tSydney, \"NSW\"\n"
+                  "64.1\t21.9\t0\t\n"),
+            expected);
+  // A name stands on the site's heading line: it cannot break it.
+  EXPECT_EQ(Problem("40,74,75,\"New\nYork\"\n"),
+            "sites.csv, line 1: name: \"New\\x0AYork\" holds a line end or another control "
+            "character");
 }
 
 // A row is read up to its bound and no further, however long the file's line is.
@@ -79,11 +95,11 @@ TEST(SiteList, ABadRowIsNamedByItsLine) {
   const Case cases[] = {
       {"40,74,75\n\n41,abc,75\n", "sites.csv, line 3: longitude: \"abc\" is not a number"},
       {"40,74,75\n41,74\n",
-       "sites.csv, line 2: 2 fields, a site has 3 (latitude, longitude, "
-       "standard meridian)"},
-      {"40,74,75,\n",
-       "sites.csv, line 1: 4 fields, a site has 3 (latitude, longitude, "
-       "standard meridian)"},
+       "sites.csv, line 2: 2 fields, a site has 3 (latitude, longitude, standard meridian) and may "
+       "have a 4th, its name"},
+      {"40,74,75,,\n",
+       "sites.csv, line 1: 5 fields, a site has 3 (latitude, longitude, standard meridian) and may "
+       "have a 4th, its name"},
       {"lat,lon,std\n40,74,75\nlat,lon,std\n",
        "sites.csv, line 3: latitude: \"lat\" is not a number"},  // only the first row is a header
       {"lat,74,75\n", "sites.csv, line 1: latitude: \"lat\" is not a number"},
@@ -91,7 +107,8 @@ TEST(SiteList, ABadRowIsNamedByItsLine) {
       // gone wrong, and are said to be.
       {"nan,inf,inf\n40,74,75\n", "sites.csv, line 1: latitude: \"nan\" is not a number"},
       {"nan,inf\n40,74,75\n",
-       "sites.csv, line 1: 2 fields, a site has 3 (latitude, longitude, standard meridian)"},
+       "sites.csv, line 1: 2 fields, a site has 3 (latitude, longitude, standard meridian) and may "
+       "have a 4th, its name"},
       {"-Infinity,NaN,inf\n40,74,75\n",
        "sites.csv, line 1: latitude: \"-Infinity\" is not a number"},
       {"1e39,1e39,1e39\n40,74,75\n",
@@ -104,14 +121,14 @@ TEST(SiteList, ABadRowIsNamedByItsLine) {
       {"\"a\nb\",c,d\n41,x,75\n", "sites.csv, line 3: longitude: \"x\" is not a number"},
       {"40,74,75\n\"41,74,75\n", "sites.csv, line 2: a quote is not closed"},
       {"40\t74\t75\n41\t74\n",
-       "sites.csv, line 2: 2 fields, a site has 3 (latitude, longitude, "
-       "standard meridian)"},
+       "sites.csv, line 2: 2 fields, a site has 3 (latitude, longitude, standard meridian) and may "
+       "have a 4th, its name"},
       {"40\t74\t75\n41,74,75\n",
-       "sites.csv, line 2: 1 field, a site has 3 (latitude, longitude, "
-       "standard meridian)"},
+       "sites.csv, line 2: 1 field, a site has 3 (latitude, longitude, standard meridian) and may "
+       "have a 4th, its name"},
       {"40,74,75\n41\t74\t75\n",
-       "sites.csv, line 2: 1 field, a site has 3 (latitude, longitude, "
-       "standard meridian)"},
+       "sites.csv, line 2: 1 field, a site has 3 (latitude, longitude, standard meridian) and may "
+       "have a 4th, its name"},
       {"", "sites.csv: no sites in the file"},
       {"latitude,longitude,standard meridian\n\n", "sites.csv: no sites in the file"},
   };
