@@ -195,7 +195,7 @@ class Parser {
         request_.table = value;
         return true;
       case Option::kLat:
-        return MainLine(value, 1, o.Lat);
+        return Limited(value, kLatitudeLowest, kLatitudeHighest, o.Lat);
       case Option::kLon:
         return MainLine(value, 2, o.Lloc);
       case Option::kStdLon:

@@ -26,6 +26,12 @@ struct ParamOverrides {
 // Puts the given parameters into p (the working copies are the report's to make).
 void ApplyOverrides(const ParamOverrides& overrides, params::ParamSet& p);
 
+// The latitude of a run without a screen is one the Earth has. The form takes any number
+// (its line has no limits), and keeps its own rule; here there is no one to see what a
+// latitude of 100 degrees would make of the tables.
+inline constexpr float kLatitudeLowest = -90.0f;
+inline constexpr float kLatitudeHighest = 90.0f;
+
 // The clearness index and the reflectance take 0 to 1, as the ground-level questions do.
 inline constexpr float kFractionLowest = 0.0f;
 inline constexpr float kFractionHighest = 1.0f;

@@ -52,7 +52,7 @@ std::string OrbexeHelpText() {
          "                      d  solar angles and angles of incidence, hour by hour\n"
          "  --param-file FILE the parameters from FILE instead of orb.dft\n"
          "  --lat DEG         local latitude, north positive (" +
-         MainLimits(1) +
+         Limits(kLatitudeLowest, kLatitudeHighest) +
          ")\n"
          "  --lon DEG         local longitude, west positive, east negative (" +
          MainLimits(2) +

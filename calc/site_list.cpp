@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "calc/batch_options.h"
 #include "calc/number_argument.h"
 #include "params/open_file.h"
 #include "platform/file_write.h"
@@ -264,6 +265,9 @@ SiteListResult ParseSiteList(const std::function<std::string_view()>& more,
       numbers[k] = ReadNumberArgument(record.fields[k]);
       if (!numbers[k].value) return where + kCoordinateNames[k] + ": " + numbers[k].problem;
     }
+    const std::string outside =
+        LimitProblem(record.fields[0], *numbers[0].value, kLatitudeLowest, kLatitudeHighest);
+    if (!outside.empty()) return where + "latitude: " + outside;
     std::string name = record.fields.size() == 4 ? Trimmed(record.fields[3]) : std::string();
     // The name stands on the site's heading line, which a line end would break.
     if (std::any_of(name.begin(), name.end(),

@@ -117,6 +117,9 @@ TEST(OrbexeCommandLine, ABadLineNamesItsProblem) {
       {{"--report", "d", "--date", "/21"}, "--date: month \"\" is not a number"},
       {{"--report", "d", "--dst", "yes"}, "--dst: \"yes\" is neither on nor off"},
       {{"--report", "a", "--kt", "1.5"}, "--kt: \"1.5\" is out of range (0 to 1)"},
+      // The form takes any latitude; a run without a screen takes the Earth's.
+      {{"--report", "d", "--lat", "90.5"}, "--lat: \"90.5\" is out of range (-90 to 90)"},
+      {{"--report", "b", "--lat=-1E+3"}, "--lat: \"-1E+3\" is out of range (-90 to 90)"},
       {{"--report", "a", "--rho", "-0.1"}, "--rho: \"-0.1\" is out of range (0 to 1)"},
       {{"--report", "a", "--ground", "-3"}, "--ground: \"-3\" is below the minimum 0"},
       {{"--report", "b", "--kt", "0.5"}, "--kt: only for report a"},
@@ -152,6 +155,8 @@ TEST(OrbexeCommandLine, TheFormLimitsAreInclusive) {
   EXPECT_EQ(high.overrides.Month, 12.0f);
   EXPECT_EQ(high.overrides.Day, 31.0f);
   EXPECT_EQ(Request({"--report", "a", "--ground", "0"}).GroundMJ, 0.0f);
+  EXPECT_EQ(Request({"--report", "d", "--lat", "90"}).overrides.Lat, 90.0f);
+  EXPECT_EQ(Request({"--report", "d", "--lat", "-90"}).overrides.Lat, -90.0f);
   // 29 February is a day the calendar takes (as 1 March).
   EXPECT_EQ(Request({"--report", "d", "--date", "2/29"}).overrides.Day, 29.0f);
 }

@@ -103,6 +103,8 @@ TEST(SiteList, ABadRowIsNamedByItsLine) {
       {"lat,lon,std\n40,74,75\nlat,lon,std\n",
        "sites.csv, line 3: latitude: \"lat\" is not a number"},  // only the first row is a header
       {"lat,74,75\n", "sites.csv, line 1: latitude: \"lat\" is not a number"},
+      {"90,74,75\n-90.001,74,75\n",
+       "sites.csv, line 2: latitude: \"-90.001\" is out of range (-90 to 90)"},
       // A header is a row of words: numbers that are not finite, or too large, are numbers
       // gone wrong, and are said to be.
       {"nan,inf,inf\n40,74,75\n", "sites.csv, line 1: latitude: \"nan\" is not a number"},
