@@ -74,6 +74,12 @@ std::string BatchReportText(const ReportRequest& request) {
   ApplyOverrides(request.overrides, p);
   std::string text;
   if (request.sites_file.empty()) {
+    // The form saves any latitude; a report without a screen takes only one the Earth has.
+    if (!(p.Lat() >= kLatitudeLowest && p.Lat() <= kLatitudeHighest)) {
+      throw BatchInputError(request.param_file + ": the latitude " + NumberText(p.Lat()) +
+                            " is out of range (" + NumberText(kLatitudeLowest) + " to " +
+                            NumberText(kLatitudeHighest) + ")");
+    }
     AppendBatchReport(p, job, text);
     return text;
   }

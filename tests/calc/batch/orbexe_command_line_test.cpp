@@ -39,6 +39,8 @@ struct OrbexeFolder : ::testing::Test {
     WriteFile(dir.File("late_bad_row.csv"), "40,74,75\n41,74,75\n42,74\n");
     WriteFile(dir.File("bad.dft"), "abc\r\n");
     WriteFile(dir.File("short.dft"), " 40.5 \r\n 74.5 \r\n");
+    // Saved by the form, which takes any latitude.
+    WriteFile(dir.File("far.dft"), " 100 " + delivered.substr(delivered.find('\r')));
   }
   ProcessRun Run(const std::vector<std::string>& args, const std::string& out = "") {
     return orb::testing::RunProgram(ORB_ORBEXE, args, dir.path().string(), out);
@@ -94,6 +96,12 @@ TEST_F(OrbexeFolder, EachLineEndsWithItsStatusAndOutputAndLeavesTheFolderAsItWas
        2,
        "orbexe: Input past end of file (short.dft)",
        false},
+      {{"--report", "d", "--param-file", "far.dft"},
+       2,
+       "orbexe: far.dft: the latitude 100 is out of range (-90 to 90)",
+       false},
+      // A latitude given for the run stands in for the file's.
+      {{"--report", "d", "--param-file", "far.dft", "--lat", "40"}, 0, "", true},
       {{"--report", "d", "--param-file", "."},
        2,
        "orbexe: Path/File access error (. is a folder, not a file)",
