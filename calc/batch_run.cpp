@@ -5,6 +5,7 @@
 
 #include "calc/batch_report.h"
 #include "calc/number_argument.h"
+#include "calc/param_file_init.h"
 #include "calc/report_output.h"
 #include "runtime/program_end.h"
 
@@ -70,6 +71,11 @@ std::string BatchReportText(const ReportRequest& request) {
   job.table = TableName(request.report, request.table);
   job.ground = {request.Kt, request.GroundMJ, request.Rho};
 
+  // A first report in a new folder: the way to begin, rather than "File not found".
+  if (request.param_file == params::kParamFileName) {
+    if (const auto advice = MissingParamFileAdvice(request.param_file))
+      throw BatchInputError(*advice);
+  }
   params::ParamSet p = LoadedParams(request.param_file);
   ApplyOverrides(request.overrides, p);
   std::string text;

@@ -34,10 +34,27 @@ InitOutcome InitParamFile(const std::string& param_path) {
   return {1, "orbexe: cannot make " + param_path + ": " + std::strerror(failed->error)};
 }
 
-std::optional<std::string> MissingParamFileNotice(const std::string& param_path) {
+namespace {
+
+bool NothingOfTheName(const std::string& path) {
   std::error_code ec;
-  const auto status = std::filesystem::symlink_status(param_path, ec);
-  if (status.type() != std::filesystem::file_type::not_found) return std::nullopt;
+  return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+std::optional<std::string> MissingParamFileAdvice(const std::string& param_path) {
+  if (!NothingOfTheName(param_path)) return std::nullopt;
+  const std::string start = "no " + param_path + " here to read the parameters from: ";
+  if (!platform::FindDeliveredFile(params::kParamFileName))
+    return start + "--param-file FILE names one";
+  return start +
+         "\"orbexe --init\" copies the delivered one into this folder, or --param-file "
+         "FILE names another";
+}
+
+std::optional<std::string> MissingParamFileNotice(const std::string& param_path) {
+  if (!NothingOfTheName(param_path)) return std::nullopt;
   const std::optional<std::string> delivered = platform::FindDeliveredFile(params::kParamFileName);
   if (!delivered) return std::nullopt;
   return "orbexe: no " + param_path +

@@ -21,4 +21,8 @@ InitOutcome InitParamFile(const std::string& param_path);
 // ends it with "File not found", as it always has).
 std::optional<std::string> MissingParamFileNotice(const std::string& param_path);
 
+// For a report without a screen: when nothing of the name param_path is here, the one line
+// that says how to begin (--init where the delivered file is at hand, --param-file always).
+std::optional<std::string> MissingParamFileAdvice(const std::string& param_path);
+
 }  // namespace orb::calc

@@ -285,6 +285,20 @@ TEST(OrbexeInit, AFolderThatTakesNoFileIsSaid) {
   EXPECT_EQ(run.err, "orbexe: cannot make orb.dft: Permission denied\n");
 }
 
+// A first report in a new folder: the way to begin, on the line that names the problem.
+TEST(OrbexeReport, WithoutOrbDftItSaysHowToBegin) {
+  TempDir dir;
+  const ProcessRun run =
+      orb::testing::RunProgram(ORB_ORBEXE, {"--report", "d"}, dir.path().string());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "orbexe: no orb.dft here to read the parameters from: \"orbexe --init\" copies the "
+            "delivered one into this folder, or --param-file FILE names another\n" +
+                std::string(kUsage) + "\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(Names(dir.path()).empty());
+}
+
 // The build tree holds share/orb/orb.dft beside bin/, as an installation does.
 TEST(OrbexeStart, WithoutOrbDftWhereTheDeliveredOneIsAtHandItSaysHowToStart) {
   TempDir dir;
