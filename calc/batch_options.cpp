@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "calc/edit_menus.h"
-#include "calc/number_argument.h"
 #include "model/calendar.h"
+#include "runtime/number_argument.h"
 
 namespace orb::calc {
 namespace {
@@ -80,7 +80,8 @@ class Parser {
     for (size_t i = 0; i < args.size(); ++i) {
       const std::string_view arg = args[i];
       // "--" ends the options; orbexe takes nothing else, so whatever follows it is refused.
-      if (options_ended) return Quoted(arg) + ": not an option (orbexe takes options only)";
+      if (options_ended)
+        return runtime::Quoted(arg) + ": not an option (orbexe takes options only)";
       if (arg == "--") {
         options_ended = true;
         continue;
@@ -88,8 +89,9 @@ class Parser {
       // -h is the short form of --help, as most programs take it.
       if (arg == "-h") return CommandLine{CommandKind::kHelp, {}};
       if (!arg.starts_with("--")) {
-        return arg.starts_with('-') ? Quoted(arg) + ": no such option"
-                                    : Quoted(arg) + ": not an option (orbexe takes options only)";
+        return arg.starts_with('-')
+                   ? runtime::Quoted(arg) + ": no such option"
+                   : runtime::Quoted(arg) + ": not an option (orbexe takes options only)";
       }
       const size_t equals = arg.find('=');
       const std::string_view name = arg.substr(0, equals);
@@ -129,9 +131,9 @@ class Parser {
   // A number inside the limits, or false with the problem.
   bool Limited(std::string_view text, std::optional<float> lower, std::optional<float> upper,
                std::optional<float>& into) {
-    const NumberArgument number = ReadNumberArgument(text);
+    const runtime::NumberArgument number = runtime::ReadNumberArgument(text);
     if (!number.value) return Fail(number.problem);
-    const std::string outside = LimitProblem(text, *number.value, lower, upper);
+    const std::string outside = runtime::LimitProblem(text, *number.value, lower, upper);
     if (!outside.empty()) return Fail(outside);
     into = number.value;
     return true;
@@ -147,14 +149,14 @@ class Parser {
   bool DatePart(std::string_view text, const char* part, int line, std::optional<float>& into) {
     if (!MainLine(text, line, into)) return Fail(std::string(part) + " " + problem_);
     if (*into != std::trunc(*into))
-      return Fail(std::string(part) + " " + Quoted(text) + " is not a whole number");
+      return Fail(std::string(part) + " " + runtime::Quoted(text) + " is not a whole number");
     return true;
   }
 
   bool Date(std::string_view text) {
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos || text.find('/', slash + 1) != std::string_view::npos)
-      return Fail(Quoted(text) + " is not a date MM/DD");
+      return Fail(runtime::Quoted(text) + " is not a date MM/DD");
     ParamOverrides& o = request_.overrides;
     if (!DatePart(text.substr(0, slash), "month", 4, o.Month) ||
         !DatePart(text.substr(slash + 1), "day", 5, o.Day)) {
@@ -163,7 +165,7 @@ class Parser {
     // The form lets 31 April through and the report then works on day 0; here there is no
     // one to show the error to and ask again, so the date is refused at once.
     if (model::DayNumber(static_cast<int16_t>(*o.Month), static_cast<int16_t>(*o.Day)).rejected)
-      return Fail(Quoted(text) + ": no such day in this month");
+      return Fail(runtime::Quoted(text) + ": no such day in this month");
     return true;
   }
 
@@ -178,7 +180,7 @@ class Parser {
       case Option::kReport: {
         const std::string letter = Lowered(value);
         if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'd')
-          return Fail(Quoted(value) + " is no report (a, b, c or d)");
+          return Fail(runtime::Quoted(value) + " is no report (a, b, c or d)");
         request_.report = letter[0];
         return true;
       }
@@ -208,7 +210,8 @@ class Parser {
         return Date(value);
       case Option::kDst: {
         const std::string word = Lowered(value);
-        if (word != "on" && word != "off") return Fail(Quoted(value) + " is neither on nor off");
+        if (word != "on" && word != "off")
+          return Fail(runtime::Quoted(value) + " is neither on nor off");
         o.DstOn = word == "on" ? 1.0f : 0.0f;
         return true;
       }

@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "calc/batch_report.h"
-#include "calc/number_argument.h"
 #include "calc/param_file_init.h"
 #include "calc/report_output.h"
+#include "runtime/number_argument.h"
 #include "runtime/program_end.h"
 
 namespace orb::calc {
@@ -28,8 +28,9 @@ std::string TableName(char report, const std::string& asked) {
   for (const std::string& name : names)
     if (SameIgnoringCase(name, asked)) return name;
   std::string known;
-  for (const std::string& name : names) known += (known.empty() ? "" : ", ") + Quoted(name);
-  throw BatchInputError("--table: " + Quoted(asked) + " is no table of report " +
+  for (const std::string& name : names)
+    known += (known.empty() ? "" : ", ") + runtime::Quoted(name);
+  throw BatchInputError("--table: " + runtime::Quoted(asked) + " is no table of report " +
                         std::string(1, report) + " (" + known + ")");
 }
 
@@ -56,12 +57,12 @@ std::string SiteHeading(const Site& site, int number, bool csv) {
       AppendCsvText(text, site.name);
       text += ',';
     }
-    return text + NumberText(site.Lat) + "," + NumberText(site.Lloc) + "," + NumberText(site.Lst) +
-           "\r\n\r\n";
+    return text + runtime::NumberText(site.Lat) + "," + runtime::NumberText(site.Lloc) + "," +
+           runtime::NumberText(site.Lst) + "\r\n\r\n";
   }
   return "Site " + n + (named ? " (" + site.name + ")" : "") + ": latitude " +
-         NumberText(site.Lat) + ", longitude " + NumberText(site.Lloc) + ", standard meridian " +
-         NumberText(site.Lst) + "\n";
+         runtime::NumberText(site.Lat) + ", longitude " + runtime::NumberText(site.Lloc) +
+         ", standard meridian " + runtime::NumberText(site.Lst) + "\n";
 }
 
 std::string BatchReportText(const ReportRequest& request) {
@@ -82,9 +83,9 @@ std::string BatchReportText(const ReportRequest& request) {
   if (request.sites_file.empty()) {
     // The form saves any latitude; a report without a screen takes only one the Earth has.
     if (!(p.Lat() >= kLatitudeLowest && p.Lat() <= kLatitudeHighest)) {
-      throw BatchInputError(request.param_file + ": the latitude " + NumberText(p.Lat()) +
-                            " is out of range (" + NumberText(kLatitudeLowest) + " to " +
-                            NumberText(kLatitudeHighest) + ")");
+      throw BatchInputError(request.param_file + ": the latitude " + runtime::NumberText(p.Lat()) +
+                            " is out of range (" + runtime::NumberText(kLatitudeLowest) + " to " +
+                            runtime::NumberText(kLatitudeHighest) + ")");
     }
     AppendBatchReport(p, job, text);
     return text;

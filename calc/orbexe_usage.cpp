@@ -3,16 +3,16 @@
 #include "calc/batch_options.h"
 #include "calc/batch_report.h"
 #include "calc/edit_menus.h"
-#include "calc/number_argument.h"
 #include "calc/site_list.h"
+#include "runtime/number_argument.h"
 
 namespace orb::calc {
 namespace {
 
 std::string Limits(std::optional<float> lower, std::optional<float> upper) {
-  if (lower && upper) return NumberText(*lower) + " to " + NumberText(*upper);
-  if (lower) return "at least " + NumberText(*lower);
-  if (upper) return "at most " + NumberText(*upper);
+  if (lower && upper) return runtime::NumberText(*lower) + " to " + runtime::NumberText(*upper);
+  if (lower) return "at least " + runtime::NumberText(*lower);
+  if (upper) return "at most " + runtime::NumberText(*upper);
   return "no limit";
 }
 

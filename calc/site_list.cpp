@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "calc/batch_options.h"
-#include "calc/number_argument.h"
 #include "params/open_file.h"
 #include "platform/file_write.h"
+#include "runtime/number_argument.h"
 #include "runtime/number_value.h"
 
 namespace orb::calc {
@@ -260,19 +260,20 @@ SiteListResult ParseSiteList(const std::function<std::string_view()>& more,
              ", a site has 3 (latitude, longitude, standard meridian) and may have a 4th, its "
              "name";
     }
-    NumberArgument numbers[3];
+    runtime::NumberArgument numbers[3];
     for (size_t k = 0; k < 3; ++k) {
-      numbers[k] = ReadNumberArgument(record.fields[k]);
+      numbers[k] = runtime::ReadNumberArgument(record.fields[k]);
       if (!numbers[k].value) return where + kCoordinateNames[k] + ": " + numbers[k].problem;
     }
-    const std::string outside =
-        LimitProblem(record.fields[0], *numbers[0].value, kLatitudeLowest, kLatitudeHighest);
+    const std::string outside = runtime::LimitProblem(record.fields[0], *numbers[0].value,
+                                                      kLatitudeLowest, kLatitudeHighest);
     if (!outside.empty()) return where + "latitude: " + outside;
     std::string name = record.fields.size() == 4 ? Trimmed(record.fields[3]) : std::string();
     // The name stands on the site's heading line, which a line end would break.
     if (std::any_of(name.begin(), name.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
-      return where + "name: " + Quoted(name) + " holds a line end or another control character";
+      return where + "name: " + runtime::Quoted(name) +
+             " holds a line end or another control character";
     }
     sites.push_back({*numbers[0].value, *numbers[1].value, *numbers[2].value, std::move(name)});
   }

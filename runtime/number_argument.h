@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace orb::calc {
+namespace orb::runtime {
 
 struct NumberArgument {
   std::optional<float> value;
@@ -32,4 +32,4 @@ std::string Quoted(std::string_view text);
 // A number as the messages and help write it: its shortest text, without the sign blank.
 std::string NumberText(float value);
 
-}  // namespace orb::calc
+}  // namespace orb::runtime

@@ -1,10 +1,10 @@
-#include "calc/number_argument.h"
+#include "runtime/number_argument.h"
 
 #include "runtime/number_text.h"
 #include "runtime/number_value.h"
 #include "runtime/visible_text.h"
 
-namespace orb::calc {
+namespace orb::runtime {
 namespace {
 
 bool OnlyBlanks(std::string_view text) {
@@ -14,17 +14,17 @@ bool OnlyBlanks(std::string_view text) {
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-  return "\"" + runtime::VisibleExcerpt(text, 40) + "\"";
+  return "\"" + VisibleExcerpt(text, 40) + "\"";
 }
 
 std::string NumberText(float value) {
-  std::string text = runtime::Str(value);
+  std::string text = Str(value);
   if (text.starts_with(' ')) text.erase(0, 1);
   return text;
 }
 
 NumberArgument ReadNumberArgument(std::string_view text) {
-  const runtime::NumberValue number = runtime::ParseNumber(text);
+  const NumberValue number = ParseNumber(text);
   if (!number.found || !OnlyBlanks(text.substr(number.length)))
     return {std::nullopt, Quoted(text) + " is not a number"};
   if (!number.fits_single) return {std::nullopt, Quoted(text) + " is beyond single precision"};
@@ -43,4 +43,4 @@ std::string LimitProblem(std::string_view text, float value, std::optional<float
   return Quoted(text) + " is above the maximum " + NumberText(*upper);
 }
 
-}  // namespace orb::calc
+}  // namespace orb::runtime
