@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <vector>
 
 #include "calc/edit_menus.h"
-#include "model/calendar.h"
+#include "params/date_argument.h"
 #include "runtime/number_argument.h"
 
 namespace orb::calc {
@@ -145,27 +144,20 @@ class Parser {
                    into);
   }
 
-  // One part of MM/DD: a whole number inside its form line's limits.
-  bool DatePart(std::string_view text, const char* part, int line, std::optional<float>& into) {
-    if (!MainLine(text, line, into)) return Fail(std::string(part) + " " + problem_);
-    if (*into != std::trunc(*into))
-      return Fail(std::string(part) + " " + runtime::Quoted(text) + " is not a whole number");
-    return true;
-  }
-
+  // MM/DD within the form's limits of month and day; the form lets 31 April through and the
+  // report then works on day 0, but here there is no one to show the error to and ask again,
+  // so a day the month does not have is refused at once.
   bool Date(std::string_view text) {
-    const size_t slash = text.find('/');
-    if (slash == std::string_view::npos || text.find('/', slash + 1) != std::string_view::npos)
-      return Fail(runtime::Quoted(text) + " is not a date MM/DD");
-    ParamOverrides& o = request_.overrides;
-    if (!DatePart(text.substr(0, slash), "month", 4, o.Month) ||
-        !DatePart(text.substr(slash + 1), "day", 5, o.Day)) {
-      return false;
-    }
-    // The form lets 31 April through and the report then works on day 0; here there is no
-    // one to show the error to and ask again, so the date is refused at once.
-    if (model::DayNumber(static_cast<int16_t>(*o.Month), static_cast<int16_t>(*o.Day)).rejected)
-      return Fail(runtime::Quoted(text) + ": no such day in this month");
+    const auto limit = [](std::optional<float> value) {
+      return static_cast<int16_t>(value.value_or(0.0f));
+    };
+    const params::DateLimits limits{
+        limit(LowerLimit(MainParamForm(), 4)), limit(UpperLimit(MainParamForm(), 4)),
+        limit(LowerLimit(MainParamForm(), 5)), limit(UpperLimit(MainParamForm(), 5))};
+    const params::DateArgument date = params::ReadDateArgument(text, limits);
+    if (!date.problem.empty()) return Fail(date.problem);
+    request_.overrides.Month = date.month;
+    request_.overrides.Day = date.day;
     return true;
   }
 

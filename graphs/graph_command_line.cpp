@@ -1,39 +1,27 @@
 #include "graphs/graph_command_line.h"
 
-#include <cctype>
+#include <cmath>
 
-#include "model/calendar.h"
+#include "params/date_argument.h"
+#include "runtime/number_argument.h"
 
 namespace orb::graphs {
 namespace {
 
+// Between quotes as orbexe's messages have it: control characters shown, the length bounded.
 std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
+  return runtime::Quoted(text);
 }
 
-// 1 to 2 digits: the small whole numbers of a date or a scale, as typed.
-bool SmallNumber(const std::string& text, int* value) {
-  if (text.empty() || text.size() > 2) return false;
-  for (const char c : text) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  }
-  *value = std::stoi(text);
-  return true;
-}
-
-// "MM/DD" with a day the calendar has (29 February too, as the prompt takes it).
-bool DayOfYear(const std::string& text) {
-  const size_t slash = text.find('/');
-  if (slash == std::string::npos) return false;
-  int month = 0;
-  int day = 0;
-  if (!SmallNumber(text.substr(0, slash), &month) || !SmallNumber(text.substr(slash + 1), &day)) {
+// A whole number from lowest to highest, read as orbexe reads its numbers.
+bool WholeNumber(const std::string& text, int lowest, int highest, int* value) {
+  const runtime::NumberArgument number = runtime::ReadNumberArgument(text);
+  if (!number.value || *number.value != std::trunc(*number.value) || *number.value < lowest ||
+      *number.value > highest) {
     return false;
   }
-  if (month < 1 || month > 12 || day < 1) return false;
-  const model::DayNumberResult n =
-      model::DayNumber(static_cast<int16_t>(month), static_cast<int16_t>(day));
-  return !n.rejected && n.xn > 0;
+  *value = static_cast<int>(*number.value);
+  return true;
 }
 
 }  // namespace
@@ -92,13 +80,16 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
       if (value.empty()) return option + ": needs a file name";
       (option == "--png" ? command.png_path : command.svg_path) = value;
     } else if (option == "--scale") {
-      if (!SmallNumber(value, &command.scale) || command.scale < 1 || command.scale > kMaxScale) {
+      if (!WholeNumber(value, 1, kMaxScale, &command.scale)) {
         return "--scale: " + Quoted(value) + " is not a whole number from 1 to " +
                std::to_string(kMaxScale);
       }
     } else if (option == "--date") {
-      if (!DayOfYear(value)) return "--date: " + Quoted(value) + " is not a date MM/DD of the year";
-      date = value;
+      // A day of the year, as the interpolation prompt takes it (29 February too), typed there
+      // as its two numbers.
+      const params::DateArgument day = params::ReadDateArgument(value, params::DateLimits{});
+      if (!day.problem.empty()) return "--date: " + day.problem;
+      date = std::to_string(day.month) + "/" + std::to_string(day.day);
     } else {
       if (value.empty()) return "--param-file: needs a file name";
       command.param_path = value;
@@ -138,7 +129,9 @@ std::string GraphHelpText() {
       "                     standard output)\n"
       "  --scale N          N times larger, 1 to 8 (PNG: each pixel an N x N square)\n"
       "  --date MM/DD       graphs c to f: the date typed at the interpolation prompt, so that\n"
-      "                     its result line and guide lines are drawn\n"
+      "                     its result line and guide lines are drawn; month 1 to 12 and day\n"
+      "                     1 to 31, a day the month has, whole numbers read as orbexe reads\n"
+      "                     them (06.0/21 is 6/21)\n"
       "  --param-file FILE  the parameters, instead of \"orb.dft\" in the current folder (never\n"
       "                     written)\n"
       "  -h, --help         this text\n"

@@ -157,6 +157,8 @@ TEST(OrbexeCommandLine, TheFormLimitsAreInclusive) {
   EXPECT_EQ(Request({"--report", "a", "--ground", "0"}).GroundMJ, 0.0f);
   EXPECT_EQ(Request({"--report", "d", "--lat", "90"}).overrides.Lat, 90.0f);
   EXPECT_EQ(Request({"--report", "d", "--lat", "-90"}).overrides.Lat, -90.0f);
+  // Whole numbers as the forms read them, as orbgraph reads its date too.
+  EXPECT_EQ(Request({"--report", "d", "--date", "06.0/ 21"}).overrides.Month, 6.0f);
   // 29 February is a day the calendar takes (as 1 March).
   EXPECT_EQ(Request({"--report", "d", "--date", "2/29"}).overrides.Day, 29.0f);
 }
