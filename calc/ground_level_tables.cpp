@@ -96,9 +96,12 @@ ReportTables GroundPlaneTables(const model::WorkingCopies& w, const model::Solar
   ReportTable t;
   t.name = PlaneName(plane);
   t.head = Head(w, plane, g, day.Hplane, Tilt, SurfAz);
-  t.columns = {"from [solar h:mm]",     "to [solar h:mm]",       "direct [MJ/m2]",
-               "diffuse [MJ/m2]",       "reflected [MJ/m2]",     "total [MJ/m2]",
-               "Rt [share of the day]", "Rd [share of the day]", "PAR [mol/m2]"};
+  // The plane in the names of the columns that hold its values, so that the three planes'
+  // tables are told apart by their headers, as report b's and d's are.
+  const std::string on = std::string(" on the ") + PlaneName(plane) + " plane [";
+  t.columns = {"from [solar h:mm]",       "to [solar h:mm]",           "direct" + on + "MJ/m2]",
+               "diffuse" + on + "MJ/m2]", "reflected" + on + "MJ/m2]", "total" + on + "MJ/m2]",
+               "Rt [share of the day]",   "Rd [share of the day]",     "PAR" + on + "mol/m2]"};
   // Intervals are centred on whole solar hours when the day has an odd number of hours.
   const bool odd = h.N % 2 == 1;
   t.row_template =
@@ -122,8 +125,9 @@ ReportTables GroundPlaneTables(const model::WorkingCopies& w, const model::Solar
   ReportTable sums;
   sums.name = t.name + "-sums";
   sums.placement = TablePlacement::kFollows;
-  sums.columns = {"direct [MJ/m2-day]", "diffuse [MJ/m2-day]", "reflected [MJ/m2-day]",
-                  "total [MJ/m2-day]", "PAR [mol/m2-day]"};
+  sums.columns = {"direct" + on + "MJ/m2-day]", "diffuse" + on + "MJ/m2-day]",
+                  "reflected" + on + "MJ/m2-day]", "total" + on + "MJ/m2-day]",
+                  "PAR" + on + "mol/m2-day]"};
   sums.head = {sums.Summary(
       Cp437("│   MJ/m²-day : ###.### ###.### ###.###│ ####.### │  Mole/m²-day: ####.###  │"),
       {Cell::Number(direct), Cell::Number(diffuse), Cell::Number(reflect), Cell::Number(total),

@@ -173,8 +173,10 @@ const TableCase kTableCases[] = {
      "in the time frame [**]"},
     {'a', "vertical", 1, "hhnnnnnnn",
      "│##:MM - ##:MM│ ###.###|###.###|###.###│ ####.### │##.###|##.###│  ###.###  │",
-     "from [solar h:mm],to [solar h:mm],direct [MJ/m2],diffuse [MJ/m2],reflected [MJ/m2],"
-     "total [MJ/m2],Rt [share of the day],Rd [share of the day],PAR [mol/m2]"},
+     "from [solar h:mm],to [solar h:mm],direct on the vertical plane [MJ/m2],"
+     "diffuse on the vertical plane [MJ/m2],reflected on the vertical plane [MJ/m2],"
+     "total on the vertical plane [MJ/m2],Rt [share of the day],Rd [share of the day],"
+     "PAR on the vertical plane [mol/m2]"},
     {'b', "sun-times", 1, "dnsnnncccc",
      "##/##   ###    \\   \\ ####.###  ###.### ######.## ##:## ##:## ##:##  ##  ##",
      "date [mm/dd],day number [1-365],daylight saving [w/ or w/o],declination [degree],"
@@ -267,6 +269,31 @@ TEST(BatchCsvTest, EveryTableHasAHeaderWithUnitsAndRecordsOfItsWidth) {
             Batch(Params(c), Job(report, ReportFormat::kCsv, names[t], c.ground));
         EXPECT_EQ(ReadCsv(one), std::vector<CsvTable>{tables[t]});
         EXPECT_EQ(one.find("\r\n\r\n"), std::string::npos);
+      }
+    }
+  }
+}
+
+// A spreadsheet or a script tells the tables of a report apart by their headers alone: a
+// plane's tables name the plane in the columns that hold its values, as report b's and d's do.
+TEST(BatchCsvTest, APlanesTablesNameThePlaneSoNoTwoTablesShareAHeader) {
+  for (const char report : {'a'}) {
+    SCOPED_TRACE(std::string("report ") + report);
+    const ParamCase& c = ParamCases().front();
+    const std::vector<CsvTable> tables =
+        ReadCsv(Batch(Params(c), Job(report, ReportFormat::kCsv, "", c.ground)));
+    const std::vector<std::string> names = ReportTableNames(report);
+    ASSERT_EQ(tables.size(), names.size());
+    for (size_t t = 0; t < tables.size(); ++t) {
+      for (size_t u = 0; u < t; ++u)
+        EXPECT_NE(tables[t][0], tables[u][0]) << names[t] << " and " << names[u];
+      for (const char* plane : {"horizontal", "vertical", "tilted"}) {
+        if (!names[t].starts_with(plane)) continue;
+        const std::string on_it = std::string(" on the ") + plane + " plane [";
+        EXPECT_TRUE(std::any_of(
+            tables[t][0].begin(), tables[t][0].end(),
+            [&](const std::string& column) { return column.find(on_it) != std::string::npos; }))
+            << names[t];
       }
     }
   }

@@ -39,16 +39,16 @@ const std::vector<std::pair<char, std::string>> kFacingFree = {{'a', "day"},
                                                                {'d', ""}};
 
 const SiteCase kSites[] = {
-    {"Equator", 0.0f, -36.8f, -45.0f, 45.0f, 0.0f, kAll, 0xcfe11c3717ceaeca},
-    {"EquatorFacingNorth", 0.0f, 78.5f, 75.0f, 20.0f, 180.0f, kAll, 0x1b1d2668512cf91e},
-    {"Tropic", 10.0f, -77.0f, -75.0f, 10.0f, 0.0f, kAll, 0x8b5ca36ab6189aa8},
-    {"Sydney mirrored", 33.9f, -151.2f, -150.0f, 30.0f, 0.0f, kAll, 0x100974a71e7a39e7},
-    {"Delivered", 40.5f, 74.5f, 75.0f, 45.0f, 0.0f, kAll, 0x47e57ed571e7385f},
-    {"SteepEast", 40.5f, 74.5f, 75.0f, 80.0f, -90.0f, kAll, 0x117a70e08d237462},
-    {"PolarCircle", 66.6f, -25.0f, -30.0f, 60.0f, 30.0f, kAll, 0x82ba5d9cad5a8c89},
-    {"HighArctic", 80.0f, -15.0f, -15.0f, 90.0f, 0.0f, kAll, 0xa7a2e0873cab9c76},
-    {"Sydney", -33.9f, -151.2f, -150.0f, 30.0f, 180.0f, kFacingFree, 0xe1084493f200ecfb},
-    {"Antarctic", -75.0f, -165.0f, -180.0f, 45.0f, 0.0f, kFacingFree, 0x235aeaa2a12f3194},
+    {"Equator", 0.0f, -36.8f, -45.0f, 45.0f, 0.0f, kAll, 0xcb243567b68a4d0a},
+    {"EquatorFacingNorth", 0.0f, 78.5f, 75.0f, 20.0f, 180.0f, kAll, 0x96abae5a178dc74e},
+    {"Tropic", 10.0f, -77.0f, -75.0f, 10.0f, 0.0f, kAll, 0xebccc0bb37784b98},
+    {"Sydney mirrored", 33.9f, -151.2f, -150.0f, 30.0f, 0.0f, kAll, 0x86539803009dbf43},
+    {"Delivered", 40.5f, 74.5f, 75.0f, 45.0f, 0.0f, kAll, 0x8735f139683fb83b},
+    {"SteepEast", 40.5f, 74.5f, 75.0f, 80.0f, -90.0f, kAll, 0xa3676b2d21e7cf6a},
+    {"PolarCircle", 66.6f, -25.0f, -30.0f, 60.0f, 30.0f, kAll, 0x00642fcd72418759},
+    {"HighArctic", 80.0f, -15.0f, -15.0f, 90.0f, 0.0f, kAll, 0x335e707da75710f2},
+    {"Sydney", -33.9f, -151.2f, -150.0f, 30.0f, 180.0f, kFacingFree, 0x074912c9b6ad955b},
+    {"Antarctic", -75.0f, -165.0f, -180.0f, 45.0f, 0.0f, kFacingFree, 0x41ee5463ef951b64},
 };
 
 // Four days of the year: the equinoxes and the solstices.
