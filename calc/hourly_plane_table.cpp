@@ -78,8 +78,15 @@ HourlyPlaneTables HourlyPlane(params::ParamSet& p, model::WorkingCopies& w, mode
   t.name = PlaneName(plane);
   t.head = Head(p, w, plane);
   t.head_gap = d.FirstRow;
-  t.columns = {"from [hhmm]",          "to [hhmm]",         "E.T. radiation [MJ/m2]",
-               "share of the day [%]", "E.T. PAR [mol/m2]", "in the time frame [**]"};
+  // The plane in the names of the columns that hold its values, so that the three planes'
+  // tables are told apart by their headers, as report b's and d's are.
+  const std::string on = std::string(" on the ") + PlaneName(plane) + " plane [";
+  t.columns = {"from [hhmm]",
+               "to [hhmm]",
+               "E.T. radiation" + on + "MJ/m2]",
+               "share of the day [%]",
+               "E.T. PAR" + on + "mol/m2]",
+               "in the time frame [**]"};
   model::PlaneTrig(w, d);
   const float Hday = model::Hday(d, plane, DayK);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/plane_colour.h"
+#include "calc/plane_name.h"
 #include "platform/cp437.h"
 #include "runtime/format_template.h"
 
@@ -78,14 +79,17 @@ ReportTable WaveBoxTable(params::ParamSet& params, model::Plane plane, float Sum
   using Cell = ReportCell;
   ReportTable t;
   t.col = 47;
-  t.columns = {"sum of the hours [MJ/m2]",
-               "daily integral [MJ/m2]",
-               "time frame [MJ/m2]",
-               "wave band [MJ/m2]",
-               "wave band in the time frame [MJ/m2]",
-               "300-1100 nm [MJ/m2]",
-               "400-700 nm [MJ/m2]",
-               "400-700 nm [mol/m2]",
+  // The plane in the names of the columns that hold its values, so that the three planes'
+  // boxes are told apart by their headers.
+  const std::string on = std::string(" on the ") + PlaneName(plane) + " plane [";
+  t.columns = {"sum of the hours" + on + "MJ/m2]",
+               "daily integral" + on + "MJ/m2]",
+               "time frame" + on + "MJ/m2]",
+               "wave band" + on + "MJ/m2]",
+               "wave band in the time frame" + on + "MJ/m2]",
+               "300-1100 nm" + on + "MJ/m2]",
+               "400-700 nm" + on + "MJ/m2]",
+               "400-700 nm" + on + "mol/m2]",
                "time frame / sum of the hours [%]",
                "wave band in the time frame / sum of the hours [%]",
                "time frame from [h]",

@@ -169,8 +169,8 @@ const TableCase kTableCases[] = {
      "local time [hhmm],solar time [h:mm],hour angle [degree],horizontal plane [degree],"
      "vertical plane [degree],tilted plane [degree]"},
     {'c', "tilted", 1, "nnnnns", "│####-####│ ###.##  ##.#%  ###.##  │\\\\│",
-     "from [hhmm],to [hhmm],E.T. radiation [MJ/m2],share of the day [%],E.T. PAR [mol/m2],"
-     "in the time frame [**]"},
+     "from [hhmm],to [hhmm],E.T. radiation on the tilted plane [MJ/m2],share of the day [%],"
+     "E.T. PAR on the tilted plane [mol/m2],in the time frame [**]"},
     {'a', "vertical", 1, "hhnnnnnnn",
      "│##:MM - ##:MM│ ###.###|###.###|###.###│ ####.### │##.###|##.###│  ###.###  │",
      "from [solar h:mm],to [solar h:mm],direct on the vertical plane [MJ/m2],"
@@ -277,7 +277,7 @@ TEST(BatchCsvTest, EveryTableHasAHeaderWithUnitsAndRecordsOfItsWidth) {
 // A spreadsheet or a script tells the tables of a report apart by their headers alone: a
 // plane's tables name the plane in the columns that hold its values, as report b's and d's do.
 TEST(BatchCsvTest, APlanesTablesNameThePlaneSoNoTwoTablesShareAHeader) {
-  for (const char report : {'a'}) {
+  for (const char report : {'a', 'b', 'c', 'd'}) {
     SCOPED_TRACE(std::string("report ") + report);
     const ParamCase& c = ParamCases().front();
     const std::vector<CsvTable> tables =

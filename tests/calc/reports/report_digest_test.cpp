@@ -39,16 +39,16 @@ const std::vector<std::pair<char, std::string>> kFacingFree = {{'a', "day"},
                                                                {'d', ""}};
 
 const SiteCase kSites[] = {
-    {"Equator", 0.0f, -36.8f, -45.0f, 45.0f, 0.0f, kAll, 0xcb243567b68a4d0a},
-    {"EquatorFacingNorth", 0.0f, 78.5f, 75.0f, 20.0f, 180.0f, kAll, 0x96abae5a178dc74e},
-    {"Tropic", 10.0f, -77.0f, -75.0f, 10.0f, 0.0f, kAll, 0xebccc0bb37784b98},
-    {"Sydney mirrored", 33.9f, -151.2f, -150.0f, 30.0f, 0.0f, kAll, 0x86539803009dbf43},
-    {"Delivered", 40.5f, 74.5f, 75.0f, 45.0f, 0.0f, kAll, 0x8735f139683fb83b},
-    {"SteepEast", 40.5f, 74.5f, 75.0f, 80.0f, -90.0f, kAll, 0xa3676b2d21e7cf6a},
-    {"PolarCircle", 66.6f, -25.0f, -30.0f, 60.0f, 30.0f, kAll, 0x00642fcd72418759},
-    {"HighArctic", 80.0f, -15.0f, -15.0f, 90.0f, 0.0f, kAll, 0x335e707da75710f2},
-    {"Sydney", -33.9f, -151.2f, -150.0f, 30.0f, 180.0f, kFacingFree, 0x074912c9b6ad955b},
-    {"Antarctic", -75.0f, -165.0f, -180.0f, 45.0f, 0.0f, kFacingFree, 0x41ee5463ef951b64},
+    {"Equator", 0.0f, -36.8f, -45.0f, 45.0f, 0.0f, kAll, 0xc6dfea58ada0b5ea},
+    {"EquatorFacingNorth", 0.0f, 78.5f, 75.0f, 20.0f, 180.0f, kAll, 0x362994bca53b8eb6},
+    {"Tropic", 10.0f, -77.0f, -75.0f, 10.0f, 0.0f, kAll, 0xacf25e2791da21a8},
+    {"Sydney mirrored", 33.9f, -151.2f, -150.0f, 30.0f, 0.0f, kAll, 0x20a0381f63f5f473},
+    {"Delivered", 40.5f, 74.5f, 75.0f, 45.0f, 0.0f, kAll, 0xa7c979362a7c163b},
+    {"SteepEast", 40.5f, 74.5f, 75.0f, 80.0f, -90.0f, kAll, 0xd5cacedd0c4623fa},
+    {"PolarCircle", 66.6f, -25.0f, -30.0f, 60.0f, 30.0f, kAll, 0x55ed819ec0c60809},
+    {"HighArctic", 80.0f, -15.0f, -15.0f, 90.0f, 0.0f, kAll, 0x5989b77595ed20da},
+    {"Sydney", -33.9f, -151.2f, -150.0f, 30.0f, 180.0f, kFacingFree, 0x3136172c302f7813},
+    {"Antarctic", -75.0f, -165.0f, -180.0f, 45.0f, 0.0f, kFacingFree, 0x309d58892ffaae9c},
 };
 
 // Four days of the year: the equinoxes and the solstices.
