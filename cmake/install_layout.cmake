@@ -21,3 +21,9 @@ add_custom_command(
   COMMENT "Compressing the package's changelog")
 add_custom_target(orb_changelog ALL DEPENDS ${orb_changelog})
 install(FILES ${orb_changelog} DESTINATION share/doc/orb)
+# Bash completion, under each program's name: bash-completion loads the file named after the
+# program on the first Tab that follows it.
+foreach(program orbexe orbgraph orbhelp)
+  install(FILES ${PROJECT_SOURCE_DIR}/completion/orb.bash
+          DESTINATION share/bash-completion/completions RENAME ${program})
+endforeach()

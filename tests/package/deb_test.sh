@@ -48,14 +48,15 @@ for file in bin/orbexe bin/orbgraph bin/orbhelp; do
 done
 for file in share/orb/manual/outline.txt share/doc/orb/README.md share/doc/orb/copyright \
   share/man/man1/orbexe.1.gz share/man/man1/orbgraph.1.gz share/man/man1/orbhelp.1.gz \
-  share/man/man5/orb.dft.5.gz share/doc/orb/changelog.gz; do
+  share/man/man5/orb.dft.5.gz share/doc/orb/changelog.gz share/bash-completion/completions/orbexe \
+  share/bash-completion/completions/orbgraph share/bash-completion/completions/orbhelp; do
   [ -f "$usr/$file" ] || fail "usr/$file is not there"
 done
 # The changelog's last entry is this version (a new version needs its entry).
 logged=$(zcat "$usr/share/doc/orb/changelog.gz" | dpkg-parsechangelog -l- -S Version)
 [ "$logged" = "$version" ] || fail "the changelog's last entry is $logged, not $version"
 cmp -s "$usr/share/orb/orb.dft" "$delivered" || fail "usr/share/orb/orb.dft is not the delivered file"
-unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -vE '^\./usr/(bin|share/(orb|man|doc/orb))(/|$)|^\./usr/(share/(doc/)?)?$' || true)
+unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -vE '^\./usr/(bin|share/(orb|man|doc/orb|bash-completion))(/|$)|^\./usr/(share/(doc/)?)?$' || true)
 [ -z "$unexpected" ] || fail "the package holds more than ORB: $unexpected"
 
 # Stripped as Debian ships programs, their symbols kept in the build tree's <program>.debug,
