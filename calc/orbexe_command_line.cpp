@@ -1,5 +1,6 @@
 #include "calc/orbexe_command_line.h"
 
+#include <new>
 #include <string>
 
 #include "calc/batch_options.h"
@@ -55,6 +56,14 @@ std::optional<int> RunOrbexeCommandLine(std::span<const std::string_view> args) 
         text = BatchReportText(line.report);
       } catch (const BatchInputError& error) {
         return BadInput(error.what());
+      } catch (const std::bad_alloc&) {
+        // The whole text is made before any of it is written; a list of sites can make more
+        // of it than the memory holds. Said, rather than ended by the runtime.
+        text = std::string();
+        Complain(
+            "orbexe: not enough memory for the whole report; a sites file can be given in "
+            "parts\n");
+        return 1;
       }
       return Print(text);
     }

@@ -106,10 +106,10 @@ std::string OrbexeHelpText() {
          "Tables of each report, for --table:\n" +
          TableNames() +
          "\n"
-         "Exit status: 0 done; 1 standard output could not be written, --init did not copy\n"
-         "(orb.dft is already there, or no delivered one), no orb.dft on a start on the\n"
-         "screen, or no usable terminal; 2 a bad option or value, or a parameter or sites\n"
-         "file that cannot be read or is not right.\n"
+         "Exit status: 0 done; 1 standard output could not be written, the report did not fit\n"
+         "in memory, --init did not copy (orb.dft is already there, or no delivered one), no\n"
+         "orb.dft on a start on the screen, or no usable terminal; 2 a bad option or value,\n"
+         "or a parameter or sites file that cannot be read or is not right.\n"
          "\n"
          "Settings (environment variables) of the calculator on its screen; the reports of\n"
          "--report read none of them:\n"
