@@ -27,7 +27,7 @@ bool FlushedAndClosed() {
 int PrintAndCloseStandardOutput(std::string_view program, std::string_view text) {
   if (WriteAll(kStandardOutput, text) && FlushedAndClosed()) return 0;
   const std::string complaint =
-      std::string(program) + ": cannot write to standard output: " + std::strerror(errno) + "\n";
+      std::string(program) + ": cannot write standard output: " + std::strerror(errno) + "\n";
   // Nothing more can be done when standard error itself cannot be written.
   (void)WriteAll(kStandardError, complaint);
   return 1;

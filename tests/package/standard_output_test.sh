@@ -18,13 +18,15 @@ for pair in "$@"; do
   program=${pair#*=}
   runs=("--help" "--version")
   [ "$name" = orbexe ] && runs+=("--report d")
+  # The picture written to standard output says it in the same words.
+  [ "$name" = orbgraph ] && runs+=("--graph a --png -")
   for args in "${runs[@]}"; do
     # shellcheck disable=SC2086  # the arguments are words
     "$program" $args >/dev/full 2>err
     got=$?
     [ "$got" -eq 1 ] || fail "$name $args >/dev/full ended with status $got"
     said=$(cat err)
-    [ "$said" = "$name: cannot write to standard output: No space left on device" ] ||
+    [ "$said" = "$name: cannot write standard output: No space left on device" ] ||
       fail "$name $args >/dev/full said '$said'"
   done
 done

@@ -246,7 +246,7 @@ TEST_F(OrbexeFolder, AFullStandardOutputIsSaidAndEndsWithStatusOne) {
        {std::vector<std::string>{"--report", "d"}, std::vector<std::string>{"--help"}}) {
     const ProcessRun run = Run(args, "/dev/full");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "orbexe: cannot write to standard output: No space left on device\n");
+    EXPECT_EQ(run.err, "orbexe: cannot write standard output: No space left on device\n");
   }
 }
 
