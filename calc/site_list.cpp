@@ -12,8 +12,8 @@
 #include <cstring>
 
 #include "calc/batch_options.h"
-#include "params/open_file.h"
 #include "platform/file_write.h"
+#include "platform/open_file.h"
 #include "runtime/number_argument.h"
 #include "runtime/number_value.h"
 
@@ -298,7 +298,7 @@ SiteListResult LoadSiteList(const std::string& path) {
   // own status then says what was opened.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return path + ": " + std::strerror(errno);
-  const params::OpenFile file(fd);
+  const platform::OpenFile file(fd);
   struct stat status {};
   if (fstat(fd, &status) != 0) return path + ": " + std::strerror(errno);
   if (!S_ISREG(status.st_mode))

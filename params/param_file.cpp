@@ -9,8 +9,8 @@
 
 #include "params/careful_save.h"
 #include "params/file_input_buffer.h"
-#include "params/open_file.h"
 #include "platform/file_write.h"
+#include "platform/open_file.h"
 #include "runtime/number_reader.h"
 #include "runtime/number_text.h"
 #include "runtime/program_end.h"
@@ -48,7 +48,7 @@ void ParamLoad(const std::string& path, ParamSet& p, model::WorkingCopies& w) {
   // then says what was opened, whatever the name points at by now.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) EndWithOpenError(errno, path);
-  const OpenFile file(fd);
+  const platform::OpenFile file(fd);
   struct stat status {};
   if (fstat(fd, &status) != 0) EndWithOpenError(errno, path);
   if (!S_ISREG(status.st_mode)) {

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/file_beside.h"
+#include "platform/open_file.h"
 #include "platform/write_all.h"
 
 namespace orb::platform {
@@ -34,26 +35,6 @@ std::string FolderOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
-
-// A descriptor closed on every way out; Close() for the close's own error.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int fd() const { return fd_; }
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 // Runs write on a stream of its own over fd (which stays open) and flushes it.
 std::optional<FileWriteError> Fill(int fd, const FileWriter& write, const std::string& shown) {
@@ -99,7 +80,7 @@ std::optional<FileWriteError> RewriteInPlace(const std::string& target, const Fi
                                              const std::string& shown) {
   std::string bytes;
   if (auto failed = Collect(write, shown, &bytes)) return failed;
-  Descriptor file(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  OpenFile file(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.fd() < 0) return SystemError(shown, errno);
   // The name was a regular file a moment ago; it must still be one, never a device.
   struct stat status {};
@@ -124,7 +105,7 @@ bool IsStream(mode_t mode) {
 // no one reads is refused rather than waited on; the writes then wait for the reader as usual.
 std::optional<FileWriteError> WriteInPlace(const std::string& target, mode_t mode,
                                            const FileWriter& write, const std::string& shown) {
-  Descriptor stream(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  OpenFile stream(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (stream.fd() < 0) {
     if (errno == ENXIO && S_ISFIFO(mode)) {
       return FileWriteError{FileWriteError::Kind::kSystem, ENXIO, 0, shown,

@@ -3,7 +3,7 @@
 
 #include <unistd.h>
 
-namespace orb::params {
+namespace orb::platform {
 
 class OpenFile {
  public:
@@ -26,4 +26,4 @@ class OpenFile {
   int fd_;
 };
 
-}  // namespace orb::params
+}  // namespace orb::platform
