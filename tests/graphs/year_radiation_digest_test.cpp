@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -68,9 +67,7 @@ uint64_t DigestOf(const GraphCase& c) {
 TEST(YearRadiationDigest, PlanesFacingSouthAreDrawnAsTheyAlwaysHaveBeen) {
   for (const GraphCase& c : kGraphs) {
     const uint64_t digest = DigestOf(c);
-    char hex[24];
-    std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(digest));
-    EXPECT_EQ(digest, c.digest) << c.name << ": " << hex;
+    EXPECT_EQ(digest, c.digest) << c.name << ": " << orb::testing::DigestHex(digest);
   }
 }
 

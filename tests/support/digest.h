@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace orb::testing {
@@ -13,6 +15,13 @@ inline uint64_t Digest(std::string_view bytes, uint64_t h = 14695981039346656037
     h *= 1099511628211ull;
   }
   return h;
+}
+
+// "0x0123456789abcdef": what a test prints for a digest that moved, to paste into its table.
+inline std::string DigestHex(uint64_t digest) {
+  char hex[24];
+  std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(digest));
+  return hex;
 }
 
 }  // namespace orb::testing

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -83,9 +82,7 @@ uint64_t DigestOf(const SiteCase& site) {
 TEST(ReportDigestTest, PlanesFacingSouthPrintWhatTheyAlwaysHave) {
   for (const SiteCase& site : kSites) {
     const uint64_t digest = DigestOf(site);
-    char hex[24];
-    std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(digest));
-    EXPECT_EQ(digest, site.digest) << site.name << ": " << hex;
+    EXPECT_EQ(digest, site.digest) << site.name << ": " << orb::testing::DigestHex(digest);
   }
 }
 
