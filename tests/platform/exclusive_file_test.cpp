@@ -15,15 +15,6 @@ namespace fs = std::filesystem;
 using orb::testing::ReadFile;
 using orb::testing::TempDir;
 
-// Nothing but the named files in the folder: no hidden file of a copy left behind.
-std::vector<std::string> Names(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Whether the writer found the name taken.
 bool Taken(const std::string& path, const std::string& text) {
   const auto failed = CreateFileExclusively(path, text);
@@ -41,7 +32,7 @@ TEST(ExclusiveFile, MakesTheFileWithAPlainFilesMode) {
   ASSERT_EQ(stat(dir.File("orb.dft").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0644u);
   EXPECT_EQ(status.st_nlink, 1u);
-  EXPECT_EQ(Names(dir), std::vector<std::string>{"orb.dft"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"orb.dft"});
 }
 
 TEST(ExclusiveFile, LeavesWhateverHasTheNameAlone) {
@@ -53,7 +44,7 @@ TEST(ExclusiveFile, LeavesWhateverHasTheNameAlone) {
   fs::create_symlink(dir.File("elsewhere"), dir.File("link.dft"));
   EXPECT_TRUE(Taken(dir.File("link.dft"), "new"));
   EXPECT_FALSE(fs::exists(dir.File("elsewhere")));
-  EXPECT_EQ(Names(dir), (std::vector<std::string>{"link.dft", "orb.dft"}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"link.dft", "orb.dft"}));
 }
 
 TEST(ExclusiveFile, OfManyMakingItAtOnceOneWinsAndItsTextIsWhole) {
@@ -82,7 +73,7 @@ TEST(ExclusiveFile, OfManyMakingItAtOnceOneWinsAndItsTextIsWhole) {
   }
   EXPECT_EQ(winners, 1);
   EXPECT_EQ(ReadFile(path), std::string(100000, static_cast<char>('a' + winner)));
-  EXPECT_EQ(Names(dir), std::vector<std::string>{"orb.dft"});
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"orb.dft"});
 }
 
 TEST(ExclusiveFile, AFolderThatIsNotThereFailsAndSaysWhy) {

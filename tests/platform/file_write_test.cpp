@@ -22,14 +22,6 @@ using orb::testing::ReadFile;
 using orb::testing::TempDir;
 using orb::testing::WriteFile;
 
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Each failure says which file and why, keeps its cause for the caller, and leaves the folder
 // as it was.
 TEST(FileWrite, AFailureNamesTheFileKeepsItsCauseAndLeavesNothing) {
@@ -67,7 +59,7 @@ TEST(FileWrite, AFailureNamesTheFileKeepsItsCauseAndLeavesNothing) {
     EXPECT_EQ(failed->path, path);
     EXPECT_EQ(failed->message, "cannot write " + path + ": " + c.why);
     EXPECT_EQ(ReadFile(dir.File("old")), "old");
-    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"folder", "old"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder", "old"}));
   }
 }
 
@@ -93,7 +85,7 @@ TEST(FileWrite, AKillDuringTheWriteLeavesNothingBehind) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    EXPECT_EQ(Names(dir.path()),
+    EXPECT_EQ(dir.Names(),
               existing ? std::vector<std::string>{"out.png"} : std::vector<std::string>{});
     if (existing) {
       EXPECT_EQ(ReadFile(path), "old");
@@ -118,7 +110,7 @@ TEST(FileWrite, TheNextWriteRemovesTheHiddenFilesOfEndedWriters) {
   EXPECT_FALSE(platform::WriteFileText(dir.File("next.svg"), WriteTarget::kFileOrStream, "new"));
   std::vector<std::string> kept = {".notes.txt", of_running, ".out.png.12x.0", "next.svg"};
   std::sort(kept.begin(), kept.end());
-  EXPECT_EQ(Names(dir.path()), kept);
+  EXPECT_EQ(dir.Names(), kept);
 }
 
 }  // namespace

@@ -49,14 +49,6 @@ GraphicsScreen Picture() {
   return g;
 }
 
-std::vector<std::string> Names(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The bytes each writer puts in a plain new file.
 std::string PlainBytes(const PictureWriter& writer, const GraphicsScreen& g) {
   TempDir dir;
@@ -87,7 +79,7 @@ TEST(PictureFile, ADeviceIsWrittenWhereItIsAndStaysADevice) {
       EXPECT_TRUE(S_ISCHR(status.st_mode)) << path;
       EXPECT_EQ(minor, minor(status.st_rdev)) << path;
     }
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"full", "null"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"full", "null"}));
   }
 }
 
@@ -123,7 +115,7 @@ TEST(PictureFile, ANamedPipeGoesToItsReaderAndWithoutOneIsRefusedAtOnce) {
     EXPECT_TRUE(written) << error;
     EXPECT_EQ(received, PlainBytes(writer, g));
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
-    EXPECT_EQ(Names(dir), std::vector<std::string>{"pipe"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"pipe"});
   }
 }
 
@@ -155,7 +147,7 @@ TEST(PictureFile, ALinkIsFollowedAndAFileKeepsItsMode) {
     EXPECT_EQ(writer.write(g, dir.File("read-only"), &error), root) << error;
     EXPECT_EQ(ReadFile(dir.File("read-only")), root ? bytes : "old");
     EXPECT_EQ(fs::status(dir.File("read-only")).permissions(), static_cast<fs::perms>(0444));
-    EXPECT_EQ(Names(dir), (std::vector<std::string>{"link", "pictures", "read-only", "shared"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"link", "pictures", "read-only", "shared"}));
   }
 }
 
