@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graphs/graph_items.h"
 #include "params/date_argument.h"
 #include "runtime/number_argument.h"
 
@@ -100,7 +101,7 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
   if (command.png_path.empty() && command.svg_path.empty()) return "--graph: needs --png or --svg";
   if (command.png_path == command.svg_path) return "--png and --svg: the same file";
   if (!date.empty()) {
-    if (!HasInterpolationPrompt(command.picture.item) || command.picture.second_screen) {
+    if (!GraphItemAt(command.picture.item).date_prompt || command.picture.second_screen) {
       return "--date: graph " + command.picture.Letter() +
              " has no interpolation prompt (graphs c to f have one)";
     }
@@ -138,7 +139,7 @@ std::string GraphHelpText() {
       "  --version          the version, the copyright and the licence\n"
       "\n"
       "Graphs:\n";
-  for (int item = 1; item <= 10; ++item) {
+  for (int item = 1; item <= kLastGraphItem; ++item) {
     const GraphPicture picture{item, false, {}};
     text += "  " + picture.Letter() + "   " + GraphTitle(item) + "\n";
   }

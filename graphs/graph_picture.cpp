@@ -1,43 +1,33 @@
 #include "graphs/graph_picture.h"
 
-#include <cctype>
-
+#include "graphs/graph_items.h"
 #include "graphs/graphs_menu.h"
 #include "platform/front_end.h"
 #include "platform/graphics_screen.h"
 
 namespace orb::graphs {
 
-namespace {
-constexpr int kEquationOfTimeItem = 4;  // graph d, whose prompt is followed by the analemma
-constexpr int kLastGraphItem = 10;
-}  // namespace
-
 std::string GraphPicture::Letter() const {
-  std::string letter(1, static_cast<char>('a' + item - 1));
+  std::string letter(1, GraphLetter(item));
   if (second_screen) letter += '2';
   return letter;
 }
 
 std::optional<GraphPicture> GraphPictureFor(std::string_view letter) {
   if (letter.empty() || letter.size() > 2) return std::nullopt;
-  const int item = std::tolower(static_cast<unsigned char>(letter[0])) - 'a' + 1;
-  if (item < 1 || item > kLastGraphItem) return std::nullopt;
+  const int item = GraphItemOf(letter[0]);
+  if (item == 0) return std::nullopt;
   GraphPicture picture;
   picture.item = item;
   if (letter.size() == 2) {
-    if (item != kEquationOfTimeItem || letter[1] != '2') return std::nullopt;
+    if (!GraphItemAt(item).second_screen || letter[1] != '2') return std::nullopt;
     picture.second_screen = true;
   }
   return picture;
 }
 
-bool HasInterpolationPrompt(int item) {
-  return item >= 3 && item <= 6;
-}
-
 std::string GraphTitle(int item) {
-  std::string_view text = GraphItems()[item].text;
+  std::string_view text = GraphItemAt(item).text;
   // " a. Sun Path Diagram: ..." without " a. " and the blanks at its end.
   const size_t start = text.find(". ");
   text.remove_prefix(start == std::string_view::npos ? 0 : start + 2);

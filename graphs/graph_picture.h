@@ -13,8 +13,8 @@
 namespace orb::graphs {
 
 struct GraphPicture {
-  int item = 0;                // graphs-menu item 1-10, graphs a to j
-  bool second_screen = false;  // graph d's second screen, the analemma
+  int item = 0;                // graphs-menu item 1 to kLastGraphItem, graphs a to j
+  bool second_screen = false;  // the graph's second screen (graph d's analemma)
   std::string date;            // typed at the interpolation prompt first ("6/21"), or empty
 
   // The letter the picture is asked for by: "a" to "j", or "d2".
@@ -23,9 +23,6 @@ struct GraphPicture {
 
 // The picture a letter asks for: "a" to "j" (any case), or "d2"; none for any other text.
 std::optional<GraphPicture> GraphPictureFor(std::string_view letter);
-
-// Whether the graph of item asks for dates to interpolate (graphs c to f).
-bool HasInterpolationPrompt(int item);
 
 // The menu line of item without its letter and blanks: "Solar Declination".
 std::string GraphTitle(int item);

@@ -2,13 +2,6 @@
 
 #include <string>
 
-#include "graphs/declination_graph.h"
-#include "graphs/equation_of_time_graph.h"
-#include "graphs/global_view.h"
-#include "graphs/normal_radiation.h"
-#include "graphs/sun_path_north.h"
-#include "graphs/sun_path_overhead.h"
-#include "graphs/year_radiation.h"
 #include "params/param_file.h"
 #include "platform/cp437.h"
 #include "ui/display_values.h"
@@ -17,43 +10,26 @@
 
 namespace orb::graphs {
 
-const std::array<GraphItem, 12>& GraphItems() {
-  static constexpr std::array<GraphItem, 12> kItems = {{
-      {"", nullptr, false},
-      {" a. Sun Path Diagram: Overhead & East sideview ", SunPathOverhead, true},
-      {" b. Sun Path Diagram: North sideview", SunPathNorth, true},
-      {" c. Solar Declination", DeclinationGraph, false},
-      {" d. Equation of Time / THE ANALEMMA", EquationOfTimeGraph, false},
-      {" e. ET radiant on a NORMAL plane, W/m²", NormalRadiationGraph, false},
-      {" f. ET radiant on a Tilted plane, MJ/m²-day ", YearRadiationGraph, true},
-      {" g. ET rad.: HORIZ. plane, different latitude ", YearRadiationGraph, true},
-      {" h. ET rad.: VERTI. plane, different latitude ", YearRadiationGraph, true},
-      {" i. ET rad.: TILTED plane, different latitude ", YearRadiationGraph, true},
-      {" j. ET rad.: HORIZ. plane, GLOBAL view", GlobalViewGraph, false},
-      {" Q. Back TO main menu ", nullptr, false},
-  }};
-  return kItems;
-}
-
 void FillGraphItems(ui::ItemArray& Items) {
   Items[0] = "Graphs";
-  for (int k = 1; k <= kBackItem; ++k) Items[k] = platform::Cp437(GraphItems()[k].text);
+  for (int k = 1; k <= kLastGraphItem; ++k) Items[k] = platform::Cp437(GraphItemAt(k).text);
+  Items[kBackItem] = platform::Cp437(kBackText);
 }
 
 int ChooseGraph(Graphs& g) {
   ui::MenuBarShow(g.ui, 1, 9, kGraphsBarItem, kMainBarText);
   FillGraphItems(g.ui.Items);
   std::string style = "BAR";
-  return ui::ListMenu(g.ui, 30, 1, kBackItem, g.ui.Items, style, "", "", kGraphItemKeys);
+  return ui::ListMenu(g.ui, 30, 1, kBackItem, g.ui.Items, style, "", "", GraphItemKeys());
 }
 
 void DispatchGraph(Graphs& g, int item) {
-  if (item < 1 || item >= kBackItem) return;
-  const GraphItem& entry = GraphItems()[item];
+  if (item < 1 || item > kLastGraphItem) return;
+  const GraphItem& entry = GraphItemAt(item);
   g.ui.SlotColor(3, 0);
   g.GraphNo = item;
   if (entry.site_latitude) g.working.LatW = g.params.Lat();
-  if (entry.routine != nullptr) entry.routine(g);
+  entry.routine(g);
 }
 
 void RunGraphs(Graphs& g) {

@@ -1,0 +1,108 @@
+// The graphs of the graphs menu, a to j, one row each with everything that tells them apart;
+// the menu's lines, its hot-key code, the batch letters and the dispatch all read this table.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "graphs/declination_graph.h"
+#include "graphs/equation_of_time_graph.h"
+#include "graphs/global_view.h"
+#include "graphs/graphs.h"
+#include "graphs/normal_radiation.h"
+#include "graphs/sun_path_north.h"
+#include "graphs/sun_path_overhead.h"
+#include "graphs/year_radiation.h"
+
+namespace orb::graphs {
+
+using GraphRoutine = void (*)(Graphs&);
+
+struct GraphItem {
+  const char* text = "";           // the menu line (UTF-8)
+  const char* hot_keys = "";       // the keys that choose it: its letter, first as the menu has it,
+                                   // and its digit while the item number has one
+  GraphRoutine routine = nullptr;  // draws it, back in text mode when it returns
+  bool site_latitude = false;      // LatW is reset to the site latitude before the routine
+  bool date_prompt = false;        // it ends at the "mm/dd" prompt that reads values off its curves
+  bool second_screen = false;      // a line without a date there goes on to a second screen
+};
+
+// Graphs a to j, menu items 1 to 10.
+inline constexpr std::array<GraphItem, 10> kGraphItems = {{
+    {.text = " a. Sun Path Diagram: Overhead & East sideview ",
+     .hot_keys = "aA1",
+     .routine = SunPathOverhead,
+     .site_latitude = true},
+    {.text = " b. Sun Path Diagram: North sideview",
+     .hot_keys = "Bb2",
+     .routine = SunPathNorth,
+     .site_latitude = true},
+    {.text = " c. Solar Declination",
+     .hot_keys = "Cc3",
+     .routine = DeclinationGraph,
+     .date_prompt = true},
+    {.text = " d. Equation of Time / THE ANALEMMA",
+     .hot_keys = "dD4",
+     .routine = EquationOfTimeGraph,
+     .date_prompt = true,
+     .second_screen = true},  // the analemma
+    {.text = " e. ET radiant on a NORMAL plane, W/m²",
+     .hot_keys = "Ee5",
+     .routine = NormalRadiationGraph,
+     .date_prompt = true},
+    {.text = " f. ET radiant on a Tilted plane, MJ/m²-day ",
+     .hot_keys = "fF6",
+     .routine = YearRadiationGraph,
+     .site_latitude = true,
+     .date_prompt = true},
+    {.text = " g. ET rad.: HORIZ. plane, different latitude ",
+     .hot_keys = "gG7",
+     .routine = YearRadiationGraph,
+     .site_latitude = true},
+    {.text = " h. ET rad.: VERTI. plane, different latitude ",
+     .hot_keys = "hH8",
+     .routine = YearRadiationGraph,
+     .site_latitude = true},
+    {.text = " i. ET rad.: TILTED plane, different latitude ",
+     .hot_keys = "Ii9",
+     .routine = YearRadiationGraph,
+     .site_latitude = true},
+    {.text = " j. ET rad.: HORIZ. plane, GLOBAL view",
+     .hot_keys = "jJ",
+     .routine = GlobalViewGraph},
+}};
+
+inline constexpr int kLastGraphItem = static_cast<int>(kGraphItems.size());
+
+// The line after the graphs, back to the calculator.
+inline constexpr int kBackItem = kLastGraphItem + 1;
+inline constexpr const char* kBackText = " Q. Back TO main menu ";
+inline constexpr const char* kBackHotKeys = "Qq";
+
+// The row of a graph item, 1 to kLastGraphItem.
+constexpr const GraphItem& GraphItemAt(int item) {
+  return kGraphItems[static_cast<size_t>(item - 1)];
+}
+
+constexpr char LowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The letter a graph is known by, "a" to "j": its first hot key, in lower case.
+constexpr char GraphLetter(int item) {
+  return LowerCase(GraphItemAt(item).hot_keys[0]);
+}
+
+// The item of the graph known by a letter in either case; 0 for none.
+constexpr int GraphItemOf(char letter) {
+  for (int item = 1; item <= kLastGraphItem; ++item) {
+    if (GraphLetter(item) == LowerCase(letter)) return item;
+  }
+  return 0;
+}
+
+// The menu's hot-key code: each item's keys and its two-digit number, closed by "@".
+std::string GraphItemKeys();
+
+}  // namespace orb::graphs
