@@ -21,9 +21,9 @@
 #include "graphs/declination_graph.h"
 #include "graphs/equation_of_time_graph.h"
 #include "graphs/global_view.h"
+#include "graphs/graph_items.h"
 #include "graphs/graphs.h"
 #include "graphs/graphs_menu.h"
-#include "graphs/year_radiation.h"
 #include "params/param_set.h"
 #include "platform/cp437.h"
 #include "platform/graphics_screen.h"
@@ -182,7 +182,7 @@ void FineLatitudeRange(orb::graphs::Graphs& g) {
   g.params.LatStep() = 0.01f;
   g.params.LatCurves() = 100000;
   orb::params::ApplyLatitudeRangeBound(g.params);
-  orb::graphs::DispatchGraph(g, orb::graphs::kHorizontalLatitudes);
+  orb::graphs::DispatchGraph(g, orb::graphs::GraphItemOf('g'));
 }
 BENCHMARK_CAPTURE(BM_GraphInSymbols, g_9001_latitudes, FineLatitudeRange)
     ->Unit(benchmark::kMillisecond);

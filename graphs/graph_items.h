@@ -9,6 +9,7 @@
 #include "graphs/equation_of_time_graph.h"
 #include "graphs/global_view.h"
 #include "graphs/graphs.h"
+#include "graphs/latitude_range_radiation.h"
 #include "graphs/normal_radiation.h"
 #include "graphs/sun_path_north.h"
 #include "graphs/sun_path_overhead.h"
@@ -53,20 +54,20 @@ inline constexpr std::array<GraphItem, 10> kGraphItems = {{
      .date_prompt = true},
     {.text = " f. ET radiant on a Tilted plane, MJ/m²-day ",
      .hot_keys = "fF6",
-     .routine = YearRadiationGraph,
+     .routine = SiteYearRadiationGraph,
      .site_latitude = true,
      .date_prompt = true},
     {.text = " g. ET rad.: HORIZ. plane, different latitude ",
      .hot_keys = "gG7",
-     .routine = YearRadiationGraph,
+     .routine = HorizontalLatitudesGraph,
      .site_latitude = true},
     {.text = " h. ET rad.: VERTI. plane, different latitude ",
      .hot_keys = "hH8",
-     .routine = YearRadiationGraph,
+     .routine = VerticalLatitudesGraph,
      .site_latitude = true},
     {.text = " i. ET rad.: TILTED plane, different latitude ",
      .hot_keys = "Ii9",
-     .routine = YearRadiationGraph,
+     .routine = TiltedLatitudesGraph,
      .site_latitude = true},
     {.text = " j. ET rad.: HORIZ. plane, GLOBAL view",
      .hot_keys = "jJ",

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "graphs/graph_frame.h"
-#include "graphs/year_radiation.h"
 #include "graphs/year_radiation_frame.h"
 #include "platform/cp437.h"
 #include "runtime/format_template.h"
@@ -29,16 +28,9 @@ struct Variant {
   const char* snapshot;
 };
 
-Variant VariantOf(int GraphNo) {
-  switch (GraphNo) {
-    case kVerticalLatitudes:
-      return {Plane::Vertical, 6, "graph_h"};
-    case kTiltedLatitudes:
-      return {Plane::Tilted, 3, "graph_i"};
-    default:
-      return {Plane::Horizontal, 4, "graph_g"};
-  }
-}
+constexpr Variant kGraphG{Plane::Horizontal, 4, "graph_g"};
+constexpr Variant kGraphH{Plane::Vertical, 6, "graph_h"};
+constexpr Variant kGraphI{Plane::Tilted, 3, "graph_i"};
 
 void Caption(Graphs& g, Plane plane) {
   switch (plane) {
@@ -73,10 +65,7 @@ void Legend(Graphs& g) {
   for (const float x : {173.0f, 183.0f, 193.0f}) s.Circle(x, 55.0f, 1.0f, colour);
 }
 
-}  // namespace
-
-void LatitudeRangeRadiation(Graphs& g) {
-  const Variant variant = VariantOf(g.GraphNo);
+void LatitudeRangeRadiation(Graphs& g, const Variant& variant) {
   auto& p = g.params;
   // The parameter file's reader has cut the count so that the last latitude stays within 90.
   // Counted in single precision, as the count is kept: a fractional count draws its whole
@@ -103,6 +92,20 @@ void LatitudeRangeRadiation(Graphs& g) {
     if (!DrawYearCurves(g, std::span(&curve, 1))) return;
   }
   EndGraph(g);
+}
+
+}  // namespace
+
+void HorizontalLatitudesGraph(Graphs& g) {
+  LatitudeRangeRadiation(g, kGraphG);
+}
+
+void VerticalLatitudesGraph(Graphs& g) {
+  LatitudeRangeRadiation(g, kGraphH);
+}
+
+void TiltedLatitudesGraph(Graphs& g) {
+  LatitudeRangeRadiation(g, kGraphI);
 }
 
 }  // namespace orb::graphs

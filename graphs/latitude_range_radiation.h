@@ -6,11 +6,13 @@
 
 namespace orb::graphs {
 
-// Draws graph g (horizontal plane), h (vertical) or i (tilted by Tilt) by GraphNo, for the
-// latitudes LatLow, LatLow + LatStep, ... (LatCurves of them, as the file's bound leaves them,
-// at most 18001), the first curve with ticks and the last with circles; then waits for a
-// key. A key pressed while the curves are drawn ends it at once. Returns in text mode 0, LatW
-// holding the last latitude drawn.
-void LatitudeRangeRadiation(Graphs& g);
+// Draw graph g (horizontal plane), h (vertical) or i (tilted by Tilt) for the latitudes
+// LatLow, LatLow + LatStep, ... (LatCurves of them, as the file's bound leaves them, at most
+// 18001), the first curve with ticks and the last with circles; then wait for a key. A key pressed
+// while the curves are drawn ends the graph at once. They return in text mode 0, LatW holding the
+// last latitude drawn.
+void HorizontalLatitudesGraph(Graphs& g);
+void VerticalLatitudesGraph(Graphs& g);
+void TiltedLatitudesGraph(Graphs& g);
 
 }  // namespace orb::graphs

@@ -5,7 +5,6 @@
 
 #include "graphs/graph_frame.h"
 #include "graphs/interpolate_prompt.h"
-#include "graphs/latitude_range_radiation.h"
 #include "graphs/year_radiation_frame.h"
 #include "platform/cp437.h"
 #include "runtime/format_template.h"
@@ -31,8 +30,9 @@ void SiteLegend(Graphs& g) {
   g.ui.PrintAt(4, 60, runtime::Using(Cp437("Tilted ##.#°"), {g.params.Tilt()}));
 }
 
-// Graph f: the three planes at the site latitude, then the date prompt for the tilted one.
-void SiteYearRadiation(Graphs& g) {
+}  // namespace
+
+void SiteYearRadiationGraph(Graphs& g) {
   EnterGraphMode(g, "graph_f");
   DrawYearFrame(g);
   g.ui.PrintAt(
@@ -61,16 +61,6 @@ void SiteYearRadiation(Graphs& g) {
     s.Line(x, 0.0f, x, H, guide);
     s.Line(x, H, 1.0f, H, colour);
   });
-}
-
-}  // namespace
-
-void YearRadiationGraph(Graphs& g) {
-  if (g.GraphNo == kSiteYearGraph) {
-    SiteYearRadiation(g);
-  } else {
-    LatitudeRangeRadiation(g);
-  }
 }
 
 }  // namespace orb::graphs

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "graphs/graphs_menu.h"
-#include "graphs/year_radiation.h"
 #include "tests/graphs/graphics_probe.h"
+#include "tests/graphs/year_graph_items.h"
 #include "tests/support/extreme_parameters.h"
 
 namespace orb::graphs {
@@ -33,7 +33,7 @@ struct LatitudeGraph {
     params::ApplyLatitudeRangeBound(f.g.params);  // as the parameter file's reader does
   }
   // Drawn whole, to the wait at its end (the script has no key for it).
-  void Draw() { EXPECT_THROW(YearRadiationGraph(f.g), platform::ScriptEnded); }
+  void Draw() { EXPECT_THROW(DrawGraphNo(f.g), platform::ScriptEnded); }
   int Px(float day) { return Round(f.screen().PixelX(day)); }
   int Py(float value) { return Round(f.screen().PixelY(value)); }
   // Whether (day, value) or a vertical neighbour has the colour.
@@ -252,7 +252,7 @@ TEST(LatitudeRange, AKeyWhileDrawingEndsTheGraphAtOnce) {
     LatitudeGraph l(a.GraphNo);
     for (int k = 0; k < (a.polls + 1) / 2; ++k) l.f.t.keys.TypeAhead({});
     l.f.t.keys.Type("x");
-    YearRadiationGraph(l.f.g);
+    DrawGraphNo(l.f.g);
     EXPECT_EQ(l.f.t.machine.screen_mode(), 0) << a.GraphNo;
     EXPECT_EQ(l.f.t.keys.keys_left(), 0u) << a.GraphNo;
     EXPECT_TRUE(l.f.t.machine.keyboard.empty()) << a.GraphNo;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "graphs/year_radiation.h"
 #include "tests/graphs/graphics_probe.h"
+#include "tests/graphs/year_graph_items.h"
 #include "tests/support/digest.h"
 
 namespace orb::graphs {
@@ -47,12 +47,12 @@ uint64_t DigestOf(const GraphCase& c) {
     f.SetSite(c.lat, 6, 21);
     for (int k = 0; k < 3 * 365 / 2 + 1; ++k) f.t.keys.TypeAhead({});  // the curves' polls
     f.t.keys.TypeText("end");
-    YearRadiationGraph(f.g);
+    DrawGraphNo(f.g);
   } else {
     f.g.params.LatLow() = c.low;
     f.g.params.LatStep() = c.step;
     f.g.params.LatCurves() = c.curves;
-    EXPECT_THROW(YearRadiationGraph(f.g), platform::ScriptEnded);  // at the closing wait
+    EXPECT_THROW(DrawGraphNo(f.g), platform::ScriptEnded);  // at the closing wait
   }
   const auto& s = f.screen();
   const auto& pixels = s.pixels();

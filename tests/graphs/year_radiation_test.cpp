@@ -9,6 +9,7 @@
 #include "graphs/graph_frame.h"
 #include "graphs/year_radiation_frame.h"
 #include "tests/graphs/graphics_probe.h"
+#include "tests/graphs/year_graph_items.h"
 
 namespace orb::graphs {
 namespace {
@@ -51,7 +52,7 @@ struct SiteGraphTest : YearGraphFixture, ::testing::Test {
     PassPolls(3 * 365);
     for (const char* date : dates) f.t.keys.TypeText(date);
     f.t.keys.TypeText("end");
-    YearRadiationGraph(f.g);
+    SiteYearRadiationGraph(f.g);
   }
 };
 
@@ -169,7 +170,7 @@ TEST(YearCurves, MarkersOnEveryTenthDay) {
 TEST_F(SiteGraphTest, AKeyWhileDrawingEndsTheGraphAtOnce) {
   PassPolls(365 + 99);  // the key comes on day 100 of the vertical curve
   f.t.keys.Type("x");
-  YearRadiationGraph(f.g);
+  SiteYearRadiationGraph(f.g);
   EXPECT_EQ(f.t.machine.screen_mode(), 0);
   EXPECT_EQ(f.t.keys.keys_left(), 0u);
   EXPECT_TRUE(f.t.machine.keyboard.empty());
