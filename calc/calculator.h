@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/working_copies.h"
+#include "params/param_file.h"
 #include "params/param_set.h"
 #include "ui/ui.h"
 
@@ -16,7 +17,7 @@ struct Calculator {
   ui::Ui ui;
   params::ParamSet params;
   model::WorkingCopies working;
-  std::string param_path = "orb.dft";
+  std::string param_path = params::kParamFileName;
   int MenuSel = 1;  // the main-menu item marked when the bar opens
 };
 
