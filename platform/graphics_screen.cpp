@@ -63,8 +63,8 @@ void GraphicsScreen::SetMode(int mode) {
   if (mode != graphics_mode::kEga640 && mode != graphics_mode::kMono720) return;
   mode_ = mode;
   const bool mono = mode == graphics_mode::kMono720;
-  width_ = mono ? 720 : 640;
-  height_ = mono ? 348 : 350;
+  width_ = mono ? kMonoWidth : kEgaWidth;
+  height_ = mono ? kMonoHeight : kEgaHeight;
   cell_width_ = mono ? 9 : 8;
   pixels_.assign(static_cast<size_t>(width_) * height_, 0);
   ResetWindow();

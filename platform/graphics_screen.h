@@ -25,6 +25,12 @@ inline constexpr int kMono720 = 3;  // 720 x 348, 2 colours, 9 x 14 character ce
 inline constexpr int kEga640 = 9;   // 640 x 350, 16 colours, 8 x 14 character cells
 }  // namespace graphics_mode
 
+// The pixel grids of the two graphics modes.
+inline constexpr int kEgaWidth = 640;  // mode 9, pixels
+inline constexpr int kEgaHeight = 350;
+inline constexpr int kMonoWidth = 720;  // mode 3, pixels
+inline constexpr int kMonoHeight = 348;
+
 // Height over width of one pixel on the adapter's 4:3 monitor, the values the graphs scale
 // with: 350 lines of 640 pixels (3/350 over 4/640 is 1.37) and 348 lines of 720 (1.55).
 inline constexpr float kPixelAspectEga = 1.36f;
@@ -164,8 +170,8 @@ class GraphicsScreen : public Console {
   void Touch() { ++revision_; }
 
   int mode_ = graphics_mode::kEga640;
-  int width_ = 640;
-  int height_ = 350;
+  int width_ = kEgaWidth;
+  int height_ = kEgaHeight;
   int cell_width_ = 8;
   std::vector<uint8_t> pixels_;
   std::array<GraphicsTextCell, kRows * kCols> cells_{};

@@ -16,10 +16,10 @@ DisplayValues MonoDisplayValues() {
   d.box_items = 15;
   d.title_text = 15;
   d.contact_text = {15, 15, 15, 15, 15, 15};
-  d.ScreenW = 720;
-  d.ScreenH = 348;
-  d.GraphMode = 3;
-  d.PixelAspect = 1.55f;
+  d.ScreenW = platform::kMonoWidth;
+  d.ScreenH = platform::kMonoHeight;
+  d.GraphMode = platform::graphics_mode::kMono720;
+  d.PixelAspect = platform::kPixelAspectMono;
   return d;
 }
 

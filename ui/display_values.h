@@ -5,9 +5,13 @@
 
 #include <array>
 
+#include "platform/graphics_screen.h"
 #include "platform/machine.h"
 
 namespace orb::ui {
+
+// The graphs lay the EGA screen out on 340 of its 350 lines; the monochrome one on all 348.
+inline constexpr int kEgaLayoutHeight = 340;
 
 // COLOR fg, bg: text attributes 0-15 (16-31 blink).
 struct TextColours {
@@ -34,10 +38,10 @@ struct DisplayValues {
   // colour changes from one showing to the next.
   std::array<int, 6> contact_text{9, 10, 11, 12, 13, 14};
 
-  int ScreenW = 640;          // graphics width, pixels
-  int ScreenH = 340;          // graphics height used for layout, pixels
-  int GraphMode = 9;          // SCREEN mode of the graphs
-  float PixelAspect = 1.36f;  // height / width of one pixel
+  int ScreenW = platform::kEgaWidth;                 // graphics width, pixels
+  int ScreenH = kEgaLayoutHeight;                    // graphics height used for layout, pixels
+  int GraphMode = platform::graphics_mode::kEga640;  // SCREEN mode of the graphs
+  float PixelAspect = platform::kPixelAspectEga;     // height / width of one pixel
 };
 
 // The two columns of values, colour and monochrome, as one table each.
