@@ -1,7 +1,8 @@
 // The graphics screen's cost: drawing a full screen of the graphs' kind, turning it into
 // braille cells for a plain terminal, into sixels or kitty's image for a pixel terminal, and
-// into a PNG snapshot; each graph of the graphs program drawn and turned into braille cells;
-// and the bytes a terminal gets for the picture and for one key typed at a prompt on it.
+// into a PNG snapshot; one more of a program's own characters on a full record of them; each
+// graph of the graphs program drawn and turned into braille cells; and the bytes a terminal
+// gets for the picture and for one key typed at a prompt on it.
 //
 //   orb_bench_graphics_render [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -122,6 +123,23 @@ void BM_PngSnapshot(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_PngSnapshot)->Unit(benchmark::kMicrosecond);
+
+// A program that keeps drawing its own characters over a screen whose record of them is full:
+// each new one pushes out the oldest. Per character.
+void BM_DrawnCharacterOnAFullRecord(benchmark::State& state) {
+  GraphicsScreen g;
+  g.Window(0, 0, 640, 350);
+  constexpr int kFull = 4 * GraphicsScreen::kRows * GraphicsScreen::kCols;
+  for (int i = 0; i < kFull; ++i)
+    g.NoteDrawnCharacter(8.0f * (i % 80), 14.0f * (i / 80 % 25), 'x', 15);
+  int i = 0;
+  for (auto _ : state) {
+    g.NoteDrawnCharacter(8.0f * (i % 80), 14.0f * (i / 80 % 25), 'y', 14);
+    ++i;
+  }
+  benchmark::DoNotOptimize(g.drawn_characters().size());
+}
+BENCHMARK(BM_DrawnCharacterOnAFullRecord)->Unit(benchmark::kNanosecond);
 
 struct NoShell : orb::platform::CommandRunner {
   void Run(std::string_view) override {}

@@ -301,7 +301,7 @@ void GraphicsScreen::NoteDrawnCharacter(float x, float y, uint8_t ch, int colour
   if (!ToPixel(PixelX(x), &px) || !ToPixel(PixelY(y), &py)) return;
   if (px <= -8 || py <= -8 || px >= width_ || py >= height_) return;
   // A screen's worth is plenty; a program that keeps writing over itself keeps the newest.
-  if (drawn_.size() >= static_cast<size_t>(4 * kRows * kCols)) drawn_.erase(drawn_.begin());
+  if (drawn_.size() >= static_cast<size_t>(4 * kRows * kCols)) drawn_.pop_front();
   drawn_.push_back(DrawnCharacter{static_cast<int>(px), static_cast<int>(py), ch, Ink(colour)});
   if (record_) record_->Glyph(px, py, ch, Ink(colour));
   Touch();

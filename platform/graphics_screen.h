@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ struct DrawnCharacter {
   uint8_t colour = 0;
   bool operator==(const DrawnCharacter&) const = default;
 };
+
+// The characters drawn, oldest first. A deque: once the record is full, each new character
+// pushes out the oldest at the front.
+using DrawnCharacters = std::deque<DrawnCharacter>;
 
 class GraphicsScreen : public Console {
  public:
@@ -113,7 +118,7 @@ class GraphicsScreen : public Console {
   // character cells shows ch in the cell under the glyph's centre. Forgotten with its pixels:
   // when the screen is cleared, or a text cell or a filled box paints over the glyph's centre.
   void NoteDrawnCharacter(float x, float y, uint8_t ch, int colour);
-  const std::vector<DrawnCharacter>& drawn_characters() const { return drawn_; }
+  const DrawnCharacters& drawn_characters() const { return drawn_; }
 
   // The 8 x 8 bitmaps of the display BIOS's table (codes 0-127; 128-255 are there too), for
   // the graphs' own text.
@@ -175,7 +180,7 @@ class GraphicsScreen : public Console {
   int cell_width_ = 8;
   std::vector<uint8_t> pixels_;
   std::array<GraphicsTextCell, kRows * kCols> cells_{};
-  std::vector<DrawnCharacter> drawn_;
+  DrawnCharacters drawn_;
   std::optional<DrawingRecord> record_;
   // Pixel = offset + scale * logical, per axis.
   float scale_x_ = 1;

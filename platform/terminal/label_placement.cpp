@@ -94,7 +94,7 @@ int CentredRows(int from, int to, int n, int top, int bottom) {
 
 // Marks a label down as spread when two of its characters that show would share a row, or one
 // stands aside, and centres its rows under its glyphs, on the screen where they fit.
-void SpreadIfCrowded(const std::vector<DrawnCharacter>& characters, Label& label) {
+void SpreadIfCrowded(const DrawnCharacters& characters, Label& label) {
   int last_row = -1;
   bool crowded = false;
   for (size_t k = label.first; k < label.first + label.count; ++k) {
@@ -109,7 +109,7 @@ void SpreadIfCrowded(const std::vector<DrawnCharacter>& characters, Label& label
 }
 
 // The labels in the order they were drawn, blanks at their ends left off.
-std::vector<Label> FindLabels(const std::vector<DrawnCharacter>& characters) {
+std::vector<Label> FindLabels(const DrawnCharacters& characters) {
   std::vector<Label> labels;
   size_t i = 0;
   while (i < characters.size()) {
@@ -366,7 +366,7 @@ class Placer {
     }
   }
 
-  const std::vector<DrawnCharacter>& characters_;
+  const DrawnCharacters& characters_;
   int cell_width_;
   std::vector<Label>& labels_;
   std::vector<Rows> rows_;  // the rows each label takes, once placed; before, under it

@@ -463,6 +463,17 @@ TEST(TextCells, DrawnCharactersGoWithTheirPixels) {
   }
 }
 
+// The record of drawn characters holds four screens' worth; past that the oldest go first.
+TEST(TextCells, AFullRecordOfDrawnCharactersKeepsTheNewest) {
+  GraphicsScreen g;
+  constexpr int kCap = 4 * GraphicsScreen::kRows * GraphicsScreen::kCols;
+  for (int i = 0; i < kCap + 3; ++i) g.NoteDrawnCharacter(i % 600, 0, i % 2 ? 'b' : 'a', 15);
+  const auto& drawn = g.drawn_characters();
+  ASSERT_EQ(drawn.size(), static_cast<size_t>(kCap));
+  EXPECT_EQ(drawn.front(), (DrawnCharacter{3, 0, 'b', 15}));
+  EXPECT_EQ(drawn.back(), (DrawnCharacter{(kCap + 2) % 600, 0, 'a', 15}));
+}
+
 TEST(TextCells, ClearBlanksEverythingAndHomesTheCursor) {
   GraphicsScreen g;
   g.Locate(5, 5);
