@@ -6,10 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
+#include "platform/text_screen.h"
 
 namespace orb::testing {
+
+// n cells from (row, col) as UTF-8, cut at column 80: a stretch of the screen counted in
+// cells, whatever bytes its characters take.
+inline std::string Cells(const platform::TextScreen& screen, int row, int col, int n) {
+  std::string bytes;
+  for (int c = col; c < col + n && c <= 80; ++c) bytes += static_cast<char>(screen.at(row, c).ch);
+  return platform::Cp437ToUtf8(bytes);
+}
 
 class RecordingShell : public platform::CommandRunner {
  public:
@@ -26,6 +36,9 @@ struct TestMachine {
   static platform::Bios Mono() { return platform::Bios{platform::equipment::kVideoMono80}; }
 
   std::string Row(int row) const { return machine.screen.RowText(row); }
+  std::string Cells(int row, int col, int n) const {
+    return orb::testing::Cells(machine.screen, row, col, n);
+  }
   uint8_t Attr(int row, int col) const { return machine.screen.at(row, col).attr; }
 
   platform::FixedClock clock;

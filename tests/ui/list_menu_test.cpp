@@ -38,15 +38,14 @@ TEST_F(ListTest, DropDownHangsFromTheBar) {
   t.keys.Type(keys::kEnter);
   EXPECT_EQ(Run("BAR"), 5);
   // Columns 8-14: "│ Run │"; row 2: lower halves with the box top at column 8.
-  const std::string row1 = t.Row(1);
-  EXPECT_EQ(row1.substr(7, 3 + 5 + 3), "│ Run │");
+  EXPECT_EQ(t.Cells(1, 8, 7), "│ Run │");
   std::string row2;
   for (int i = 0; i < 7; ++i) row2 += "▄";
   row2 += "┌┴───┴──────────┐";
-  EXPECT_EQ(t.Row(2).substr(0, row2.size()), row2);
-  EXPECT_EQ(t.Row(3).substr(7, 3 + 15 + 3), "│ a. Day        │");
+  EXPECT_EQ(t.Cells(2, 1, 7 + 17), row2);
+  EXPECT_EQ(t.Cells(3, 8, 17), "│ a. Day        │");
   EXPECT_EQ(
-      t.Row(8).substr(7, 3 + 15 * 3 + 3), "└" + [] {
+      t.Cells(8, 8, 17), "└" + [] {
         std::string s;
         for (int i = 0; i < 15; ++i) s += "─";
         return s;
@@ -96,13 +95,13 @@ TEST_F(ListTest, BoxHasACentredTitleAndAHelpFoot) {
   for (int k = 1; k <= 5; ++k) ui.Items[k] = " " + std::to_string(k) + ". item";
   t.keys.Type(keys::kEnter);
   Run("", 10, 5);
-  EXPECT_EQ(t.Row(5).substr(9, 30), " A title wider than all items ");
+  EXPECT_EQ(t.Cells(5, 10, 30), " A title wider than all items ");
   EXPECT_EQ(t.Attr(5, 10), MakeAttribute(0, 11));
-  EXPECT_EQ(t.Row(6).substr(9, 3 + 28 + 3), "▌----------------------------▐");
-  EXPECT_EQ(t.Row(7).substr(9, 3 + 28 + 3), "▌ 1. item                    ▐");
+  EXPECT_EQ(t.Cells(6, 10, 30), "▌----------------------------▐");
+  EXPECT_EQ(t.Cells(7, 10, 30), "▌ 1. item                    ▐");
   EXPECT_EQ(t.Attr(7, 11), MakeAttribute(10, 0));  // box items in Colr(2)
   // The help text is cut to the box.
-  EXPECT_EQ(t.Row(12).substr(9, 30 + 4 * 2), " Use ←↑↓→ then press <Enter> t");
+  EXPECT_EQ(t.Cells(12, 10, 30), " Use ←↑↓→ then press <Enter> t");
 }
 
 TEST(BoxHelpText, WidthsChooseTheFourTexts) {
@@ -157,13 +156,13 @@ struct FormTest : ListTest {
 TEST_F(FormTest, LinesShowTheirValuesInAColumn) {
   t.keys.Type(keys::kEnter);
   EXPECT_EQ(RunForm(), 4);
-  EXPECT_EQ(t.Row(5).substr(9, 17), "        T        ");
-  EXPECT_EQ(t.Row(6).substr(9, 3 + 15 + 3), "▌---------------▐");
-  EXPECT_EQ(t.Row(7).substr(9, 3 + 15 + 3), "▌ 1. One   5    ▐");
-  EXPECT_EQ(t.Row(8).substr(9, 3 + 15 + 3), "▌ 2. Two   12.5 ▐");
-  EXPECT_EQ(t.Row(9).substr(9, 3 + 15 + 3), "▌          ^    ▐");
-  EXPECT_EQ(t.Row(10).substr(9, 3 + 15 + 3), "▌ Q. Quit  >>>  ▐");
-  EXPECT_EQ(t.Row(11).substr(9, 17 + 4 * 2), "  ←↑↓→ then <Ente");
+  EXPECT_EQ(t.Cells(5, 10, 17), "        T        ");
+  EXPECT_EQ(t.Cells(6, 10, 17), "▌---------------▐");
+  EXPECT_EQ(t.Cells(7, 10, 17), "▌ 1. One   5    ▐");
+  EXPECT_EQ(t.Cells(8, 10, 17), "▌ 2. Two   12.5 ▐");
+  EXPECT_EQ(t.Cells(9, 10, 17), "▌          ^    ▐");
+  EXPECT_EQ(t.Cells(10, 10, 17), "▌ Q. Quit  >>>  ▐");
+  EXPECT_EQ(t.Cells(11, 10, 17), "  ←↑↓→ then <Ente");
   EXPECT_EQ(t.Attr(7, 11), MakeAttribute(10, 0));   // form items in Colr(2)
   EXPECT_EQ(t.Attr(10, 11), MakeAttribute(0, 10));  // the exit line marked first
   EXPECT_EQ(style, "5@12.5@^@>>>@spare@");          // nothing taken: the text as it was
@@ -212,13 +211,13 @@ TEST_F(FormTest, AnAcceptedValueRebuildsTheValueText) {
   EXPECT_EQ(RunForm(), 4);
   EXPECT_EQ(style, "5@7.25@^@>>>@");
   // The line shows the new value, the prompt is wiped.
-  EXPECT_EQ(t.Row(8).substr(9, 3 + 15 + 3), "▌ 2. Two   7.25 ▐");
+  EXPECT_EQ(t.Cells(8, 10, 17), "▌ 2. Two   7.25 ▐");
 }
 
 TEST_F(FormTest, TheLineInputStartsOnTheValueColumn) {
   t.keys.Type({"1", keys::kEnter, "8"});
   EXPECT_THROW(RunForm(), platform::ScriptEnded);
-  EXPECT_EQ(t.Row(7).substr(18 + 2, 4), "? 8 ");  // "? " from column 19, typing at column 21
+  EXPECT_EQ(t.Cells(7, 19, 4), "? 8 ");  // "? " from column 19, typing at column 21
 }
 
 TEST_F(FormTest, TheOldValueOrBlanksAgainTakeNothing) {
@@ -235,8 +234,8 @@ TEST_F(FormTest, AValueLongerThanTheColumnIsCutAtTheFrameAndKeptWhole) {
   Leave();
   RunForm();
   EXPECT_EQ(style, "-151.25@12.5@^@>>>@");
-  EXPECT_EQ(t.Row(7).substr(9, 3 + 15 + 3), "▌ 1. One   -151.▐");
-  EXPECT_EQ(t.Row(7).substr(9 + 17 + 4), std::string(80 - 26, ' '));  // nothing beside the box
+  EXPECT_EQ(t.Cells(7, 10, 17), "▌ 1. One   -151.▐");
+  EXPECT_EQ(t.Cells(7, 27, 80 - 26), std::string(80 - 26, ' '));  // nothing beside the box
 }
 
 TEST_F(FormTest, TypingAndTakingAValueKeepTheFrameAndWhatStandsBesideIt) {
@@ -254,7 +253,7 @@ TEST_F(FormTest, TypingAndTakingAValueKeepTheFrameAndWhatStandsBesideIt) {
                  platform::ScriptEnded);
     // While typing, the end of the text scrolls within the value's field.
     const std::string field = enter ? "  -151.▐" : "? 51.25▐";
-    EXPECT_EQ(machine.Row(7).substr(9 + 3 + 8), field + beside) << enter;
+    EXPECT_EQ(machine.Cells(7, 19, 80 - 18), field + beside) << enter;
   }
 }
 
@@ -262,8 +261,8 @@ TEST_F(FormTest, ABoxNearTheRightEdgeEndsAtColumnEighty) {
   style = "123456789@12.5@^@>>>@";  // would make the box 22 wide, from column 62 to 83
   t.keys.Type(keys::kEnter);
   RunForm("X@X@^@Q@", "X@X@^@Q@", 62);
-  EXPECT_EQ(t.Row(7).substr(61), "▌ 1. One   1234567▐");
-  for (int r = 5; r <= 12; ++r) EXPECT_EQ(t.Row(r).substr(0, 61), std::string(61, ' ')) << r;
+  EXPECT_EQ(t.Cells(7, 62, 19), "▌ 1. One   1234567▐");
+  for (int r = 5; r <= 12; ++r) EXPECT_EQ(t.Cells(r, 1, 61), std::string(61, ' ')) << r;
   for (int r = 6; r <= 10; ++r) EXPECT_EQ(t.machine.screen.at(r, 80).ch, 0xDE) << r;  // ▐
 }
 
@@ -278,7 +277,7 @@ TEST_F(FormTest, AValueAboveTheMaximumBlinksItsMessageAndKeepsTheOldValue) {
   EditItem('2', "13");
   EXPECT_THROW(RunForm(), platform::ScriptEnded);  // the notice waits for a key
   const std::string msg = "The input value exceeds the maximum range--12";
-  EXPECT_EQ(t.Row(24).substr(4, msg.size()), msg);
+  EXPECT_EQ(t.Cells(24, 5, static_cast<int>(msg.size())), msg);
   EXPECT_EQ(t.Attr(24, 5), MakeAttribute(31, 0));
 }
 
@@ -298,7 +297,7 @@ TEST_F(FormTest, RefusedValuesChangeNothingAndTheFormGoesOn) {
         << typed;
     EXPECT_EQ(values, style) << typed;
     EXPECT_EQ(machine.Row(24), std::string(80, ' ')) << typed;  // the message is wiped
-    EXPECT_EQ(machine.Row(8).substr(9, 3 + 15 + 3), "▌ 2. Two   12.5 ▐") << typed;
+    EXPECT_EQ(machine.Cells(8, 10, 17), "▌ 2. Two   12.5 ▐") << typed;
   }
 }
 

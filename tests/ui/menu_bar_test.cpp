@@ -49,8 +49,8 @@ TEST_F(BarTest, DrawsBarDateHelpLineAndFrameInTheirColours) {
   EXPECT_EQ(t.Attr(1, 10), MakeAttribute(0, 11));
   EXPECT_EQ(t.Attr(1, 70), MakeAttribute(0, 11));  // the date
   EXPECT_EQ(t.Attr(2, 3), MakeAttribute(15, 12));  // help row keeps the marked colours
-  EXPECT_EQ(t.Row(3).substr(0, 3), "▌");
-  EXPECT_EQ(t.Row(23).substr(t.Row(23).size() - 3), "▐");
+  EXPECT_EQ(t.Cells(3, 1, 1), "▌");
+  EXPECT_EQ(t.Cells(23, 80, 1), "▐");
   EXPECT_EQ(t.Row(24), [] {
     std::string s;
     for (int i = 0; i < 80; ++i) s += "█";
@@ -64,7 +64,7 @@ TEST_F(BarTest, MarkedItemIsShownWhileTheBarWaits) {
   EXPECT_THROW(Choose(1), platform::ScriptEnded);
   for (int col = 8; col <= 12; ++col) EXPECT_EQ(t.Attr(1, col), MakeAttribute(15, 12)) << col;
   EXPECT_EQ(t.Attr(1, 7), MakeAttribute(0, 11));
-  EXPECT_EQ(t.Row(2).substr(0, 8), "  help 2");
+  EXPECT_EQ(t.Cells(2, 1, 8), "  help 2");
 }
 
 TEST_F(BarTest, KeysMoveTheMarkAndEnterChooses) {
@@ -126,7 +126,7 @@ TEST(FrameTag, StandsAtTheRightOfTheFrame) {
     ui.frame_tag = "[Ver. 3.0]";
     ScreenSetup(t.machine, ui.display);
     MenuBarShow(ui, 1, 9, 6, kBar);
-    EXPECT_EQ(t.Row(24).substr(70 * 3, 10), "[Ver. 3.0]");
+    EXPECT_EQ(t.Cells(24, 71, 10), "[Ver. 3.0]");
     EXPECT_EQ(t.Attr(24, 71), mono ? MakeAttribute(0, 15) : MakeAttribute(15, 12));
   }
 }

@@ -25,7 +25,7 @@ void WhileWaiting(Fn show) {
 TEST_F(NoticeTest, ModeOneBlinksWaitsAndWipes) {
   const std::string msg(45, 'm');
   WhileWaiting([&] { Notice(ui, 24, 5, msg, 1); });
-  EXPECT_EQ(t.Row(24).substr(4, 45), msg);
+  EXPECT_EQ(t.Cells(24, 5, 45), msg);
   EXPECT_EQ(t.Attr(24, 5), MakeAttribute(31, 0));
 
   t.keys.Type(platform::keys::kDown);  // any key, extended ones too
@@ -41,13 +41,13 @@ TEST_F(NoticeTest, ModeTwoFillsAnEmptyMessageAndLeavesItOnScreen) {
   t.keys.Type("x");
   Notice(ui, 25, 20, msg, 2);
   EXPECT_EQ(msg, "PRESS RETURN TO CONTINUE....");
-  EXPECT_EQ(t.Row(25).substr(19, msg.size()), msg);
+  EXPECT_EQ(t.Cells(25, 20, static_cast<int>(msg.size())), msg);
   EXPECT_EQ(t.Attr(25, 20), MakeAttribute(31, 0));
 }
 
 TEST_F(NoticeTest, ModeThreeReturnsAtOnceWithTheMessageBlinking) {
   Notice(ui, 10, 1, std::string("busy"), 3);
-  EXPECT_EQ(t.Row(10).substr(0, 4), "busy");
+  EXPECT_EQ(t.Cells(10, 1, 4), "busy");
   EXPECT_EQ(t.Attr(10, 1), MakeAttribute(31, 0));
   EXPECT_EQ(t.keys.syncs(), 0);
 }
@@ -55,12 +55,12 @@ TEST_F(NoticeTest, ModeThreeReturnsAtOnceWithTheMessageBlinking) {
 TEST_F(NoticeTest, ModeZeroShowsABlockAndWipesLengthPlusFour) {
   t.machine.screen.SetColor(14, 1);
   WhileWaiting([&] { Notice(ui, 23, 8, std::string("Error"), 0); });
-  EXPECT_EQ(t.Row(23).substr(7, 5 + 2 + 3), "Error  █");
+  EXPECT_EQ(t.Cells(23, 8, 5 + 2 + 1), "Error  █");
   EXPECT_EQ(t.Attr(23, 8), MakeAttribute(14, 1));
   ui.PrintAt(23, 8, std::string(20, 'z'));
   t.keys.Type("q");
   Notice(ui, 23, 8, std::string("Error"), 0);
-  EXPECT_EQ(t.Row(23).substr(7, 12), std::string(9, ' ') + "zzz");
+  EXPECT_EQ(t.Cells(23, 8, 12), std::string(9, ' ') + "zzz");
 }
 
 TEST_F(NoticeTest, ModeFourIsReversedAndOtherModesOnlyWait) {

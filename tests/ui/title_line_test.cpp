@@ -26,7 +26,7 @@ TEST(TitleLine, DrawsReversedThenLeavesNormalColours) {
   orb::testing::TestMachine t;
   Ui ui(t.machine);
   TitleLine(ui, 10, 5, 20, "Hello");
-  EXPECT_EQ(t.Row(10).substr(4, 20), "        Hello       ");
+  EXPECT_EQ(t.Cells(10, 5, 20), "        Hello       ");
   EXPECT_EQ(t.Attr(10, 5), platform::MakeAttribute(0, 11));
   EXPECT_EQ(t.machine.screen.attribute(), platform::MakeAttribute(11, 0));
 }
@@ -36,7 +36,7 @@ TEST(TitleLine, EmptyTextDrawsLowerHalfBlocksInTheCurrentColours) {
   Ui ui(t.machine);
   t.machine.screen.SetColor(14, 1);
   TitleLine(ui, 3, 1, 4, "");
-  EXPECT_EQ(t.Row(3).substr(0, 12), "▄▄▄▄");
+  EXPECT_EQ(t.Cells(3, 1, 4), "▄▄▄▄");
   EXPECT_EQ(t.Attr(3, 1), platform::MakeAttribute(14, 1));
 }
 

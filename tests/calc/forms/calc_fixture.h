@@ -6,7 +6,6 @@
 
 #include "calc/calculator.h"
 #include "params/param_file.h"
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_machine.h"
@@ -16,14 +15,9 @@ namespace orb::calc::forms_testing {
 namespace keys = platform::keys;
 using orb::testing::ReadFile;
 
-// n cells from (row, col) as UTF-8.
-inline std::string Cells(const platform::TextScreen& screen, int row, int col, int n) {
-  std::string bytes;
-  for (int c = col; c < col + n && c <= 80; ++c) bytes += static_cast<char>(screen.at(row, c).ch);
-  return platform::Cp437ToUtf8(bytes);
-}
+using orb::testing::Cells;
 inline std::string Cells(const orb::testing::TestMachine& t, int row, int col, int n) {
-  return Cells(t.machine.screen, row, col, n);
+  return t.Cells(row, col, n);
 }
 
 // Row r as UTF-8 without its trailing blanks.

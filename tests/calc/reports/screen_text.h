@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "platform/cp437.h"
 #include "platform/text_screen.h"
 #include "tests/support/test_machine.h"
 
@@ -19,12 +18,7 @@ inline std::string Line(const orb::testing::TestMachine& t, int r) {
   return Line(t.machine.screen, r);
 }
 
-// n cells from (row, col) as UTF-8.
-inline std::string Cells(const platform::TextScreen& s, int row, int col, int n) {
-  std::string bytes;
-  for (int c = col; c < col + n && c <= 80; ++c) bytes += static_cast<char>(s.at(row, c).ch);
-  return platform::Cp437ToUtf8(bytes);
-}
+using orb::testing::Cells;
 
 // text preceded by blanks so that it starts in column col.
 inline std::string At(int col, const std::string& text) {
