@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/hour_table.h"
 #include "model/plane_trig.h"
+#include "model/spectral_table.h"
 #include "tests/model/site.h"
 
 namespace orb::model {
@@ -234,10 +236,20 @@ TEST(Hday, SouthOfTheEquatorPlanesFaceNorth) {
   }
 }
 
+// The share of the E.T. energy below a wave length, from the spectral table's own entry.
+float ShareBelow(int nm) {
+  const auto entry = std::find_if(WaveFrac.begin(), WaveFrac.end(),
+                                  [nm](const WaveFracEntry& e) { return e.nm == nm; });
+  if (entry == WaveFrac.end()) ADD_FAILURE() << "no entry for " << nm << " nm";
+  return entry == WaveFrac.end() ? 0.0f : entry->fraction;
+}
+
 TEST(Par, FactorsOfTheReports) {
+  // Mole of PAR photons per MJ of E.T. radiation: the spectral table's 400-700 nm share times
+  // McCree's 4.6 mole per MJ of PAR, to the constant's four decimals.
+  EXPECT_NEAR(ParPerMJ, (ShareBelow(700) - ShareBelow(400)) * 4.6f, 0.00005f);
   // The hourly factor is the daily one per joule.
   EXPECT_FLOAT_EQ(ParPerJ * 1e6f, ParPerMJ);
-  EXPECT_FLOAT_EQ(ParPerMJ, 1.7549f);
   EXPECT_FLOAT_EQ(ParPerMJGround, 2.0699f);
 }
 
