@@ -68,12 +68,19 @@ TEST(SunDay, EquationOfTimeOverTheYear) {
   EXPECT_EQ(mostDay, 303);
 }
 
+// The E.T. radiation normal to the rays over the year, W/m2, by docs/reference_values.py: the
+// most early in January near the perihelion, the solar constant early in April and October,
+// the least early in July.
 TEST(SunDay, EccentricityOfTheEarthsOrbit) {
-  const SolarDay january = DayOf(DefaultSite(), 1);
-  EXPECT_FLOAT_EQ(january.Gsc, 1353.0f + 44.649f * std::cos(360.0f / 365.0f * 3.14159f / 180.0f));
-  EXPECT_LT(january.Gsc, 1353.0f + 44.649f);
-  EXPECT_GT(january.Gsc, 1353.0f + 44.64f);
-  EXPECT_NEAR(DayOf(DefaultSite(), 182).Gsc, 1353.0f - 44.649f, 0.01f);
+  struct Case {
+    int16_t xn;
+    float Gsc;
+  };
+  for (const Case c :
+       {Case{1, 1397.642f}, Case{91, 1353.192f}, Case{152, 1314.365f}, Case{172, 1309.078f},
+        Case{182, 1308.353f}, Case{274, 1353.192f}, Case{355, 1396.989f}}) {
+    EXPECT_NEAR(DayOf(DefaultSite(), c.xn).Gsc, c.Gsc, 0.001f) << c.xn;
+  }
 }
 
 // Sunrise and sunset lie symmetric about solar noon, and their distance is the day length.
