@@ -18,10 +18,19 @@ TEST(ScreenSetup, VideoBitsChooseTheColumnOfValues) {
     DisplayValues d;
     ScreenSetup(t.machine, d);
     EXPECT_EQ(IsMono(t.machine), c.mono) << int(c.equipment);
-    EXPECT_EQ(d.GraphMode, c.mono ? 3 : 9);
-    EXPECT_EQ(d.ScreenW, c.mono ? 720 : 640);
-    EXPECT_EQ(d.ScreenH, c.mono ? 348 : 340);
-    EXPECT_FLOAT_EQ(d.PixelAspect, c.mono ? 1.55f : 1.36f);
+    // The graphs' values describe the screen they get: the monochrome adapter's own graphics
+    // there, else the EGA's; its width; the lines they lay out on, all of the monochrome
+    // screen's and 340 of the EGA's 350; and one pixel's height over its width on the 4:3
+    // monitor, 3 / lines over 4 / pixels (1.371 for the EGA, which the graphs take as 1.36),
+    // whose inverse draws circles round there.
+    EXPECT_EQ(d.GraphMode == platform::graphics_mode::kMono720, c.mono) << int(c.equipment);
+    t.machine.SetScreenMode(d.GraphMode);
+    const platform::GraphicsScreen& screen = t.machine.graphics;
+    EXPECT_EQ(t.machine.screen_mode(), d.GraphMode);
+    EXPECT_EQ(d.ScreenW, screen.width());
+    EXPECT_EQ(d.ScreenH, c.mono ? screen.height() : 340);
+    EXPECT_NEAR(d.PixelAspect, (3.0f / screen.height()) / (4.0f / screen.width()), 0.015f);
+    EXPECT_FLOAT_EQ(d.PixelAspect * screen.DefaultAspect(), 1.0f);
     EXPECT_EQ(d.Colr[0], 0);
     for (int k = 1; k < 8; ++k) EXPECT_EQ(d.Colr[k], c.mono ? 15 : 8 + k) << k;
   }
