@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/spool_printer.h"
@@ -16,22 +17,20 @@ namespace {
 using namespace orb;
 
 void PrintSection(benchmark::State& state, const platform::PrinterDestination& destination) {
-  platform::SpoolPrinter printer(destination);
-  viewer::PrinterChannels printers;
-  printers.port[0] = &printer;
-  viewer::PrinterChannel layout;
+  viewer::PrinterChannel printer(std::make_unique<platform::SpoolPrinter>(destination));
+  viewer::PageLayout layout;
   layout.page_length = 64;
   layout.top_line = 3;
   layout.bottom_margin = 3;
   layout.left_margin = 4;
   layout.eject = "\f";
-  viewer::printer_settings(printers, 0, &layout);
+  printer.SetLayout(layout);
   const std::string line(60, 'x');
   for (auto _ : state) {
-    viewer::printer_start(printers, 0);
-    for (int i = 0; i < 40; ++i) viewer::printer_printf(printers, 0, "%s\n", line.c_str());
-    viewer::printer_put(printers, 0, viewer::kFormFeed);
-    viewer::printer_end(printers, 0);
+    printer.Start();
+    for (int i = 0; i < 40; ++i) printer.Print("%s\n", line.c_str());
+    printer.Put(viewer::kFormFeed);
+    printer.End();
   }
 }
 

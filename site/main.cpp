@@ -1,6 +1,7 @@
 // The web page's one program: the calculator, with the graphs program and the manual viewer
 // run in-process when it calls them, on the web front end. The working folder /orb is the
 // browser's storage (orb_page.js mounts it), holding "orb.dft".
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@
 #include "site/parameter_upload.h"
 #include "viewer/command_line.h"
 #include "viewer/orbhelp.h"
-#include "viewer/print_section.h"
+#include "viewer/printer_channel.h"
 #include "viewer/readme.h"
 
 namespace {
@@ -42,10 +43,8 @@ platform::ProgramOutcome RunViewer(platform::Machine& machine,
   std::ostringstream said;
   if (!viewer::open_readme(readme, kViewerImage, said)) return {1, said.str()};
   viewer::ScreenLayer screen(machine);
-  platform::BrowserPrinter lpt1;
-  viewer::PrinterChannels printers;
-  printers.port[viewer::kSectionPort] = &lpt1;
-  viewer::run_orbhelp(screen, readme, printers, sub_screen);
+  viewer::PrinterChannel lpt1(std::make_unique<platform::BrowserPrinter>());
+  viewer::run_orbhelp(screen, readme, lpt1, sub_screen);
   return {};
 }
 

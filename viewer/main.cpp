@@ -1,5 +1,6 @@
 // orbhelp: the manual viewer, started by the calculator's "Help" item as "OrbHelp /s".
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "platform/program_path.h"
@@ -8,7 +9,7 @@
 #include "platform/terminal/program_main.h"
 #include "viewer/command_line.h"
 #include "viewer/orbhelp.h"
-#include "viewer/print_section.h"
+#include "viewer/printer_channel.h"
 #include "viewer/readme.h"
 #include "viewer/usage.h"
 
@@ -32,11 +33,9 @@ int main(int argc, char** argv) {
       "orbhelp",
       [&](platform::Machine& machine) {
         viewer::ScreenLayer screen(machine);
-        platform::SpoolPrinter lpt1(platform::PrinterDestinationFromEnvironment(),
-                                    &machine.keyboard);
-        viewer::PrinterChannels printers;
-        printers.port[viewer::kSectionPort] = &lpt1;
-        viewer::run_orbhelp(screen, readme, printers, sub_screen);
+        viewer::PrinterChannel lpt1(std::make_unique<platform::SpoolPrinter>(
+            platform::PrinterDestinationFromEnvironment(), &machine.keyboard));
+        viewer::run_orbhelp(screen, readme, lpt1, sub_screen);
         return platform::ProgramOutcome{};
       },
       options);

@@ -7,10 +7,10 @@
 
 namespace orb::viewer {
 
-void run_orbhelp(ScreenLayer& s, Readme& readme, PrinterChannels& printers, bool sub_screen) {
+void run_orbhelp(ScreenLayer& s, Readme& readme, PrinterChannel& printer, bool sub_screen) {
   screen_init(s);
   if (!sub_screen) paint_desktop(s, readme.header);
-  ViewerRun run{s, readme, printers, {}};
+  ViewerRun run{s, readme, printer, {}};
   show_topics(run, 0, kTopListTitle);
   close_readme(readme);
   if (!sub_screen) clear_desktop(s);

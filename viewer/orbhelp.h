@@ -10,10 +10,9 @@ namespace orb::viewer {
 
 inline constexpr char kTopListTitle[] = " Topics ";
 
-// Runs the viewer on s's machine with the open manual, printing on printers' LPT1, and closes
-// the manual at the end. In
-// sub-screen mode every window gives back what it covered, so the caller's screen is intact;
-// otherwise the desktop is painted first and the screen is blank at the end.
-void run_orbhelp(ScreenLayer& s, Readme& readme, PrinterChannels& printers, bool sub_screen);
+// Runs the viewer on s's machine with the open manual, P printing on printer, and closes the
+// manual at the end. In sub-screen mode every window gives back what it covered, so the caller's
+// screen is intact; otherwise the desktop is painted first and the screen is blank at the end.
+void run_orbhelp(ScreenLayer& s, Readme& readme, PrinterChannel& printer, bool sub_screen);
 
 }  // namespace orb::viewer

@@ -239,7 +239,7 @@ void view_topic(ViewerRun& run, PageView& view, const TopicRecord& record) {
     const uint16_t key = get_key(s);
     if (key == key::kEnter || key == key::kCtrlEnter || key == key::kEsc) break;
     if (key == 'P' || key == 'p') {
-      print_section(s, run.printers, view.lines);
+      print_section(s, run.printer, view.lines);
       continue;
     }
     const PageMove m = move_page_cursor(view, key);

@@ -18,20 +18,19 @@ WindowLayout PromptWindow(const ScreenLayer& s) {
           s.fill_char, 0};
 }
 
-void UseSectionLayout(PrinterChannels& printers) {
-  PrinterChannel layout = printer_settings(printers, kSectionPort);
+void UseSectionLayout(PrinterChannel& printer) {
+  PageLayout layout = printer.layout();
   layout.page_length = 64;
   layout.top_line = 3;
   layout.bottom_margin = 3;
   layout.left_margin = 4;
   layout.eject = std::string(1, static_cast<char>(kFormFeed));
-  printer_settings(printers, kSectionPort, &layout);
+  printer.SetLayout(layout);
 }
 
 }  // namespace
 
-void print_section(ScreenLayer& s, PrinterChannels& printers,
-                   const std::vector<std::string>& lines) {
+void print_section(ScreenLayer& s, PrinterChannel& printer, const std::vector<std::string>& lines) {
   open_window_layout(s, PromptWindow(s));
   window_title(s, " Print this section ");
   put_text_at(s, 0, 1, kBrightCentred, "Ready printer and press a key (ESC to cancel)");
@@ -43,15 +42,14 @@ void print_section(ScreenLayer& s, PrinterChannels& printers,
   put_text_at(s, 0, 1, kBrightCentred, "---- Printing ----");
 
   // The printer's questions come up over the "Printing" window.
-  PrinterErrorHandler caller_handler = std::exchange(
-      printers.on_error, [&s](int port, uint8_t status) { return printer_error(s, port, status); });
-  UseSectionLayout(printers);
-  printer_start(printers, kSectionPort);
-  for (const std::string& line : lines)
-    printer_printf(printers, kSectionPort, "%s\n", line.c_str());
-  printer_put(printers, kSectionPort, kFormFeed);
-  printer_end(printers, kSectionPort);
-  printers.on_error = std::move(caller_handler);
+  PrinterErrorHandler caller_handler =
+      printer.SetErrorHandler([&s](uint8_t status) { return printer_error(s, status); });
+  UseSectionLayout(printer);
+  printer.Start();
+  for (const std::string& line : lines) printer.Print("%s\n", line.c_str());
+  printer.Put(kFormFeed);
+  printer.End();
+  printer.SetErrorHandler(std::move(caller_handler));
   close_window(s);
 }
 

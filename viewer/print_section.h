@@ -9,15 +9,12 @@
 
 namespace orb::viewer {
 
-// The printer port the viewer prints on: LPT1.
-inline constexpr int kSectionPort = 0;
-
 // Asks the user to ready the printer (Esc: nothing is printed), then prints every line of the
-// topic, not only those on show, on LPT1 with the section's page layout: 64 lines a page, text
-// on lines 3 to 60, three blanks of left margin, a form feed to end each page. A printer that
-// does not take a byte brings up the "Printer error" dialog (printer_dialog.h), which tries
-// again or cancels the rest of the print. The windows opened over the page are closed again.
-void print_section(ScreenLayer& s, PrinterChannels& printers,
-                   const std::vector<std::string>& lines);
+// topic, not only those on show, on printer with the section's page layout: 64 lines a page,
+// text on lines 3 to 60, three blanks of left margin, a form feed to end each page. A printer
+// that does not take a byte brings up the "Printer error" dialog (printer_dialog.h), which
+// tries again or cancels the rest of the print. The windows opened over the page are closed
+// again.
+void print_section(ScreenLayer& s, PrinterChannel& printer, const std::vector<std::string>& lines);
 
 }  // namespace orb::viewer

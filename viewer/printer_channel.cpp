@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
 namespace orb::viewer {
 namespace {
@@ -13,107 +14,85 @@ constexpr uint8_t kTab = 9;
 constexpr uint8_t kLineFeed = 10;
 constexpr uint8_t kCarriageReturn = 13;
 
-bool ValidPort(int port) {
-  return port >= 0 && port < kPrinterPorts;
-}
-
-void SendRaw(PrinterChannels& printers, int port, const std::string& bytes) {
-  for (char b : bytes) printer_send(printers, port, static_cast<uint8_t>(b));
-}
-
-// The user's answer to a status with the time-out bit: true to try again.
-bool TryAgain(PrinterChannels& printers, int port, uint8_t printer_status) {
-  return printers.on_error && printers.on_error(port, printer_status);
+bool TimedOut(uint8_t printer_status) {
+  return (printer_status & status::kTimeOut) != 0;
 }
 
 }  // namespace
 
-PrinterChannel printer_settings(PrinterChannels& printers, int port,
-                                const PrinterChannel* new_settings) {
-  if (!ValidPort(port)) return {};
-  PrinterChannel& channel = printers.channel[port];
-  if (new_settings != nullptr) {
-    PrinterChannel replaced = *new_settings;
-    replaced.col = channel.col;
-    replaced.line = channel.line;
-    replaced.cancelled = channel.cancelled;
-    channel = replaced;
-  }
-  return channel;
+PrinterChannel::PrinterChannel(std::unique_ptr<platform::PrinterPort> port)
+    : port_(std::move(port)) {}
+
+PrinterErrorHandler PrinterChannel::SetErrorHandler(PrinterErrorHandler handler) {
+  return std::exchange(on_error_, std::move(handler));
 }
 
-void printer_start(PrinterChannels& printers, int port) {
-  if (!ValidPort(port)) return;
-  PrinterChannel& channel = printers.channel[port];
+void PrinterChannel::Start() {
   // A job cancelled before is over: this one is sent.
-  channel.cancelled = false;
-  SendRaw(printers, port, channel.init);
-  channel.col = 1;
-  channel.line = 1;
-  printer_margin(printers, port);
+  cancelled_ = false;
+  SendRaw(layout_.init);
+  col_ = 1;
+  line_ = 1;
+  Margin();
 }
 
-void printer_margin(PrinterChannels& printers, int port) {
-  if (!ValidPort(port)) return;
-  PrinterChannel& channel = printers.channel[port];
-  if (channel.col > 1) printer_send(printers, port, kCarriageReturn);
-  for (int i = 1; i < channel.left_margin; ++i) printer_send(printers, port, ' ');
-  channel.col = 1;
+void PrinterChannel::Margin() {
+  if (col_ > 1) Send(kCarriageReturn);
+  for (int i = 1; i < layout_.left_margin; ++i) Send(' ');
+  col_ = 1;
 }
 
-void printer_put(PrinterChannels& printers, int port, uint8_t c) {
-  if (!ValidPort(port)) return;
-  PrinterChannel& channel = printers.channel[port];
-  if (channel.line == 1 && channel.col == 1) printer_margin(printers, port);
-  while (channel.line < channel.top_line) {
-    printer_send(printers, port, kLineFeed);
-    ++channel.line;
+void PrinterChannel::Put(uint8_t c) {
+  if (line_ == 1 && col_ == 1) Margin();
+  while (line_ < layout_.top_line) {
+    Send(kLineFeed);
+    ++line_;
   }
   switch (c) {
     case kTab:
-      while (channel.col % kPrinterTabWidth != 0) {
-        printer_send(printers, port, ' ');
-        ++channel.col;
+      while (col_ % kPrinterTabWidth != 0) {
+        Send(' ');
+        ++col_;
       }
       break;
     case kLineFeed:
-      printer_send(printers, port, kCarriageReturn);
-      channel.col = 1;
-      printer_send(printers, port, kLineFeed);
-      printer_margin(printers, port);
-      ++channel.line;
+      Send(kCarriageReturn);
+      col_ = 1;
+      Send(kLineFeed);
+      Margin();
+      ++line_;
       break;
     case kCarriageReturn:
-      printer_margin(printers, port);
+      Margin();
       break;
     case kBackspace:
-      if (channel.col > 1) {
-        printer_send(printers, port, kBackspace);
-        --channel.col;
+      if (col_ > 1) {
+        Send(kBackspace);
+        --col_;
       }
       break;
     case kFormFeed:
       break;  // it forces the page end below
     default:
-      printer_send(printers, port, c);
-      ++channel.col;
+      Send(c);
+      ++col_;
   }
-  if (channel.line < channel.page_length - channel.bottom_margin && c != kFormFeed) return;
-  if (channel.bottom_margin > 0 || c == kFormFeed) {
-    if (!channel.eject.empty()) {
-      SendRaw(printers, port, channel.eject);
+  if (line_ < layout_.page_length - layout_.bottom_margin && c != kFormFeed) return;
+  if (layout_.bottom_margin > 0 || c == kFormFeed) {
+    if (!layout_.eject.empty()) {
+      SendRaw(layout_.eject);
     } else {
-      while (channel.line < channel.page_length) {
-        printer_send(printers, port, kLineFeed);
-        ++channel.line;
+      while (line_ < layout_.page_length) {
+        Send(kLineFeed);
+        ++line_;
       }
     }
   }
-  channel.line = 1;
-  channel.col = 1;
+  line_ = 1;
+  col_ = 1;
 }
 
-void printer_printf(PrinterChannels& printers, int port, const char* format, ...) {
+void PrinterChannel::Print(const char* format, ...) {
   char buffer[kPrinterBufferSize];
   va_list args;
   va_start(args, format);
@@ -130,31 +109,32 @@ void printer_printf(PrinterChannels& printers, int port, const char* format, ...
   }
   va_end(again);
   const char* text = longer.empty() ? buffer : longer.data();
-  for (int i = 0; i < length; ++i) printer_put(printers, port, static_cast<uint8_t>(text[i]));
+  for (int i = 0; i < length; ++i) Put(static_cast<uint8_t>(text[i]));
 }
 
-void printer_send(PrinterChannels& printers, int port, uint8_t byte) {
-  if (!ValidPort(port)) return;
-  PrinterChannel& channel = printers.channel[port];
-  while (!channel.cancelled) {
-    platform::PrinterPort* printer = printers.port[port];
-    const uint8_t answer = printer != nullptr ? printer->PrintChar(byte) : status::kConfused;
-    if ((answer & status::kTimeOut) == 0) return;
-    if (!TryAgain(printers, port, answer)) channel.cancelled = true;
+void PrinterChannel::End() {
+  while (!cancelled_) {
+    const uint8_t answer = port_->EndJob();
+    if (!TimedOut(answer)) return;
+    if (!TryAgain(answer)) cancelled_ = true;
+  }
+  port_->DiscardJob();
+}
+
+void PrinterChannel::Send(uint8_t byte) {
+  while (!cancelled_) {
+    const uint8_t answer = port_->PrintChar(byte);
+    if (!TimedOut(answer)) return;
+    if (!TryAgain(answer)) cancelled_ = true;
   }
 }
 
-void printer_end(PrinterChannels& printers, int port) {
-  if (!ValidPort(port)) return;
-  PrinterChannel& channel = printers.channel[port];
-  platform::PrinterPort* printer = printers.port[port];
-  if (printer == nullptr) return;
-  while (!channel.cancelled) {
-    const uint8_t answer = printer->EndJob();
-    if ((answer & status::kTimeOut) == 0) return;
-    if (!TryAgain(printers, port, answer)) channel.cancelled = true;
-  }
-  printer->DiscardJob();
+void PrinterChannel::SendRaw(const std::string& bytes) {
+  for (char b : bytes) Send(static_cast<uint8_t>(b));
+}
+
+bool PrinterChannel::TryAgain(uint8_t printer_status) {
+  return on_error_ && on_error_(printer_status);
 }
 
 }  // namespace orb::viewer

@@ -20,13 +20,13 @@ std::string_view printer_trouble(uint8_t status) {
   return "confused";
 }
 
-bool printer_error(ScreenLayer& s, int port, uint8_t status) {
+bool printer_error(ScreenLayer& s, uint8_t status) {
   WindowLayout layout = kErrorWindow;
   layout.attr = s.window_attr;
   layout.fill = s.fill_char;
   open_window_layout(s, layout);
   window_title(s, " Printer error ");
-  put_formatted_at(s, 0, 2, kNormal, "The printer on LPT%d: is", port + 1);
+  put_text_at(s, 0, 2, kNormal, "The printer on LPT1: is");
   put_text_at(s, 0, 3, kBright, printer_trouble(status));
   put_text_at(s, 0, 5, kNormal, "Correct then press a key");
   put_text_at(s, 0, 6, kNormal, "or hit <ESC> to cancel print");

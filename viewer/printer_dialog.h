@@ -12,9 +12,9 @@ namespace orb::viewer {
 // paper, else confused.
 std::string_view printer_trouble(uint8_t status);
 
-// Shows the "Printer error" window for the printer on port (0 is LPT1) with its status, drops
-// the keys typed before it came up and waits for a new one. Returns true to send the byte
-// again, false when the user cancels the print with Esc.
-bool printer_error(ScreenLayer& s, int port, uint8_t status);
+// Shows the "Printer error" window for the printer LPT1 with its status, drops the keys typed
+// before it came up and waits for a new one. Returns true to send the byte again, false when
+// the user cancels the print with Esc.
+bool printer_error(ScreenLayer& s, uint8_t status);
 
 }  // namespace orb::viewer

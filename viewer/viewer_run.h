@@ -1,4 +1,4 @@
-// What one run of the viewer works with: its screen layer, its open manual, the printers P
+// What one run of the viewer works with: its screen layer, its open manual, the printer P
 // prints on, and the lists open, outermost first.
 #pragma once
 
@@ -14,7 +14,7 @@ namespace orb::viewer {
 struct ViewerRun {
   ScreenLayer& screen;
   Readme& readme;
-  PrinterChannels& printers;
+  PrinterChannel& printer;
   // The group of each open list, the top level's 0 first: a list's depth is its place here.
   std::vector<uint16_t> open_groups;
 };

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -60,9 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::TextScreen before = t.machine.screen;
 
   viewer::ScreenLayer s(t.machine);
-  testing::RecordingPrinter printer;
-  viewer::PrinterChannels printers;
-  printers.port[0] = &printer;
+  viewer::PrinterChannel printers(std::make_unique<testing::RecordingPrinter>());
   try {
     viewer::run_orbhelp(s, readme, printers, sub_screen);
   } catch (const platform::ScriptEnded&) {

@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/recording_printer.h"
@@ -87,7 +89,6 @@ struct ViewerFixture : viewer::testing::ScreenFixture {
     const std::string path = dir.File("orbhelp");
     std::ofstream(path, std::ios::binary) << ManualBytes(title, entries, title_attr);
     opened = viewer::open_readme(readme, path, messages);
-    printers.port[0] = &printer;
   }
 
   std::vector<platform::Cell> Cells() const {
@@ -102,8 +103,9 @@ struct ViewerFixture : viewer::testing::ScreenFixture {
   viewer::Readme readme;
   std::ostringstream messages;
   bool opened = false;
-  RecordingPrinter printer;  // LPT1
-  viewer::PrinterChannels printers;
+  std::unique_ptr<RecordingPrinter> lpt1 = std::make_unique<RecordingPrinter>();
+  RecordingPrinter& printer = *lpt1;  // what LPT1 prints
+  viewer::PrinterChannel printers{std::move(lpt1)};
 };
 
 }  // namespace orb::testing

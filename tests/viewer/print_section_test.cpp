@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool_printer.h"
@@ -41,6 +43,12 @@ std::string TitleRow(const std::string& title, int width) {
   return "╒" + Repeat("═", left) + title + Repeat("═", width - 2 - left - length) + "╕";
 }
 
+// A printer channel on a spooler with destination.
+PrinterChannel SpoolingTo(platform::PrinterDestination destination,
+                          platform::Keyboard* keyboard = nullptr) {
+  return PrinterChannel(std::make_unique<platform::SpoolPrinter>(std::move(destination), keyboard));
+}
+
 // The page viewer's screen: a frame of blank cells around a page of 77 x 22 with its shadow,
 // over a scribbled screen, LPT1 attached.
 class PrintSectionTest : public ::testing::Test {
@@ -49,7 +57,6 @@ class PrintSectionTest : public ::testing::Test {
     f.Scribble();
     open_window_layout(
         f.s, {1, 2, 77, 22, window_flag::kShadow | window_flag::kNoAnimation | 7, 7, ' ', 3});
-    printers.port[0] = &printer;
     before = Cells();
   }
   std::vector<platform::Cell> Cells() const {
@@ -59,11 +66,16 @@ class PrintSectionTest : public ::testing::Test {
         cells.push_back(f.t.machine.screen.at(row, col));
     return cells;
   }
-  void Print(const std::vector<std::string>& lines) { print_section(f.s, printers, lines); }
+  // The printer P prints on: printers unless a test attaches another.
+  void Attach(PrinterChannel& channel) { lpt1_in_use = &channel; }
+  void Print(const std::vector<std::string>& lines) { print_section(f.s, *lpt1_in_use, lines); }
 
   testing::ScreenFixture f;
-  orb::testing::RecordingPrinter printer;
-  PrinterChannels printers;
+  std::unique_ptr<orb::testing::RecordingPrinter> lpt1 =
+      std::make_unique<orb::testing::RecordingPrinter>();
+  orb::testing::RecordingPrinter& printer = *lpt1;  // what printers prints
+  PrinterChannel printers{std::move(lpt1)};
+  PrinterChannel* lpt1_in_use = &printers;
   std::vector<platform::Cell> before;
 };
 
@@ -101,8 +113,8 @@ TEST_F(PrintSectionTest, WhilePrintingTheWindowSaysSo) {
 TEST_F(PrintSectionTest, AKeyPrintsEveryLineWithTheSectionsPageLayoutIntoTheDestination) {
   orb::testing::TempDir dir;
   const std::string path = dir.File("LPT1.PRN");
-  platform::SpoolPrinter lpt1({platform::PrinterDestination::Kind::kFile, path});
-  printers.port[0] = &lpt1;
+  PrinterChannel lpt1 = SpoolingTo({platform::PrinterDestination::Kind::kFile, path});
+  Attach(lpt1);
   std::vector<std::string> topic;
   for (int i = 1; i <= 58; ++i) topic.push_back("Line " + std::to_string(i));
   struct Case {
@@ -122,15 +134,15 @@ TEST_F(PrintSectionTest, AKeyPrintsEveryLineWithTheSectionsPageLayoutIntoTheDest
     EXPECT_EQ(orb::testing::ReadFile(path), c.bytes);
     EXPECT_EQ(Cells(), before);
   }
-  EXPECT_EQ(printers.channel[0].page_length, 64);  // the layout stays for the next print
-  EXPECT_EQ(printers.channel[0].eject, "\f");
+  EXPECT_EQ(lpt1.layout().page_length, 64);  // the layout stays for the next print
+  EXPECT_EQ(lpt1.layout().eject, "\f");
 }
 
 // The dialog, 40 x 9 at column 20, row 7, over the "Printing" window.
 TEST_F(PrintSectionTest, APrinterErrorSaysWhatTheTroubleIs) {
   orb::testing::TempDir dir;
-  platform::SpoolPrinter unwritable(
-      {platform::PrinterDestination::Kind::kFile, dir.File("no/such/folder/LPT1.PRN")});
+  PrinterChannel unwritable =
+      SpoolingTo({platform::PrinterDestination::Kind::kFile, dir.File("no/such/folder/LPT1.PRN")});
   struct Case {
     uint8_t status;  // 0: the unwritable file
     std::string trouble;
@@ -139,7 +151,7 @@ TEST_F(PrintSectionTest, APrinterErrorSaysWhatTheTroubleIs) {
                         {0x29, "out of paper"}, {0x09, "confused"}, {0x01, "confused"}};
   for (const Case& c : cases) {
     printer.byte_answers = {c.status};
-    printers.port[0] = c.status == 0 ? static_cast<platform::PrinterPort*>(&unwritable) : &printer;
+    Attach(c.status == 0 ? unwritable : printers);
     f.t.keys.Type(" ");
     EXPECT_THROW(Print({"text"}), ScriptEnded);  // it waits in the dialog
     EXPECT_EQ(f.Text(7, 20, 40), TitleRow(" Printer error ", 40));
@@ -159,12 +171,12 @@ TEST_F(PrintSectionTest, APrinterErrorSaysWhatTheTroubleIs) {
 
 TEST_F(PrintSectionTest, EscAtThePrinterErrorCancelsWithNothingMoreSent) {
   orb::testing::TempDir dir;
-  platform::SpoolPrinter unwritable(
-      {platform::PrinterDestination::Kind::kFile, dir.File("later/LPT1.PRN")});
+  PrinterChannel unwritable =
+      SpoolingTo({platform::PrinterDestination::Kind::kFile, dir.File("later/LPT1.PRN")});
   for (bool real_file : {false, true}) {
     printer = {};
     printer.byte_answers = {status::kReady, status::kOffLine};
-    printers.port[0] = real_file ? static_cast<platform::PrinterPort*>(&unwritable) : &printer;
+    Attach(real_file ? unwritable : printers);
     f.t.keys.Type({" ", kEsc});  // a second dialog would find no key and end the test
     Print({"one", "two", "three"});
     if (real_file) {
@@ -186,10 +198,10 @@ TEST_F(PrintSectionTest, AFailingPrintCommandGetsTheWholeJobAgainOrNothing) {
     orb::testing::TempDir dir;
     const std::string flag = orb::testing::Quote(dir.File("tried")),
                       out = orb::testing::Quote(dir.File("out"));
-    platform::SpoolPrinter lp(
+    PrinterChannel lp = SpoolingTo(
         {platform::PrinterDestination::Kind::kCommand,
          "if [ -e " + flag + " ]; then cat > " + out + "; else touch " + flag + "; exit 1; fi"});
-    printers.port[0] = &lp;
+    Attach(lp);
     f.t.keys.Type({" ", answer});
     Print({"one", "two"});
     if (answer == kEsc) {
@@ -217,9 +229,9 @@ TEST_F(PrintSectionTest, AnotherKeySendsTheByteAgainAndKeysTypedEarlierDoNotAnsw
 // A print command that never ends: Esc while it runs ends it, and the dialog asks about the job
 // as about any printer that did not take it; Esc there drops the job, and the page is back.
 TEST_F(PrintSectionTest, EscEndsAPrintCommandThatNeverEndsAndTheDialogAsks) {
-  platform::SpoolPrinter lp({platform::PrinterDestination::Kind::kCommand, "sleep 1000"},
-                            &f.t.machine.keyboard);
-  printers.port[0] = &lp;
+  PrinterChannel lp = SpoolingTo({platform::PrinterDestination::Kind::kCommand, "sleep 1000"},
+                                 &f.t.machine.keyboard);
+  Attach(lp);
   f.t.keys.Type({" ", kEsc});
   EXPECT_THROW(Print({"one", "two"}), ScriptEnded);  // it waits in the dialog
   EXPECT_EQ(f.Text(7, 20, 40), TitleRow(" Printer error ", 40));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,40 +21,39 @@ constexpr std::string_view kFirstPageTop = "      \n\n";
 
 class PrinterChannelTest : public ::testing::Test {
  protected:
-  PrinterChannelTest() { printers.port[0] = &printer; }
-
   // The layout of a printed section: 64 lines a page, text from line 3, 3 lines free at the
   // foot, three blanks of left margin, a form feed to end a page.
   void UseSectionLayout() {
-    PrinterChannel layout = printer_settings(printers, 0);
+    PageLayout layout = printers.layout();
     layout.page_length = 64;
     layout.top_line = 3;
     layout.bottom_margin = 3;
     layout.left_margin = 4;
     layout.eject = "\f";
-    printer_settings(printers, 0, &layout);
+    printers.SetLayout(layout);
   }
   void Put(std::string_view text) {
-    for (char c : text) printer_put(printers, 0, static_cast<uint8_t>(c));
+    for (char c : text) printers.Put(static_cast<uint8_t>(c));
   }
   // A section as the page viewer prints it: each line, then a form feed.
   void PrintSection(const std::vector<std::string>& lines) {
-    printer_start(printers, 0);
-    for (const std::string& line : lines) printer_printf(printers, 0, "%s\n", line.c_str());
-    printer_put(printers, 0, kFormFeed);
-    printer_end(printers, 0);
+    printers.Start();
+    for (const std::string& line : lines) printers.Print("%s\n", line.c_str());
+    printers.Put(kFormFeed);
+    printers.End();
   }
   // Answers every question with answer and remembers the questions.
   void AnswerErrors(bool answer) {
-    printers.on_error = [this, answer](int port, uint8_t printer_status) {
-      questions.emplace_back(port, printer_status);
+    printers.SetErrorHandler([this, answer](uint8_t printer_status) {
+      questions.push_back(printer_status);
       return answer;
-    };
+    });
   }
 
-  testing::RecordingPrinter printer;
-  PrinterChannels printers;
-  std::vector<std::pair<int, uint8_t>> questions;
+  std::unique_ptr<testing::RecordingPrinter> lpt1 = std::make_unique<testing::RecordingPrinter>();
+  testing::RecordingPrinter& printer = *lpt1;  // what printers prints
+  PrinterChannel printers{std::move(lpt1)};
+  std::vector<uint8_t> questions;
 };
 
 std::vector<std::string> NumberedLines(int count) {
@@ -81,7 +81,7 @@ TEST_F(PrinterChannelTest, TheFormatterLaysCharactersOutWithTheSectionsMargins) 
   };
   for (const Case& c : cases) {
     printer.job.clear();
-    printer_start(printers, 0);
+    printers.Start();
     Put(c.input);
     EXPECT_EQ(printer.job, c.expected) << ::testing::PrintToString(std::string(c.input));
   }
@@ -150,40 +150,40 @@ TEST_F(PrinterChannelTest, PagesEndByLineFeedsWithoutAnEjectAndNotAtAllWithoutAF
       {66, 0, 2, "\x1b@", "x", "\x1b@  x"},
   };
   for (const Case& c : cases) {
-    PrinterChannel layout;
+    PageLayout layout;
     layout.page_length = c.page_length;
     layout.bottom_margin = c.bottom_margin;
     layout.left_margin = c.left_margin;
     layout.init = c.init;
-    printer_settings(printers, 0, &layout);
+    printers.SetLayout(layout);
     printer.job.clear();
-    printer_start(printers, 0);
+    printers.Start();
     Put(c.input);
     EXPECT_EQ(printer.job, c.expected) << ::testing::PrintToString(std::string(c.input));
   }
 }
 
+// A new layout mid-job goes on from where the print is: a tab from column 5 sends three
+// blanks (seven at a line's start), and the line feed from line 3 of a page of 5 with a foot
+// line ends the page (not so from its top); a cancelled job stays cancelled.
 TEST_F(PrinterChannelTest, NewSettingsKeepThePrintPositionAndTheCancelFlag) {
-  PrinterChannel& record = printers.channel[0];
-  record.col = 5;
-  record.line = 7;
-  record.cancelled = true;
-  PrinterChannel settings;
-  settings.page_length = 64;
+  printers.Start();
+  Put("a\nb\nabcd");
+  PageLayout settings;
+  settings.page_length = 5;
+  settings.bottom_margin = 1;
   settings.eject = "\f";
-  settings.col = 1;
-  settings.line = 1;
-  const PrinterChannel copy = printer_settings(printers, 0, &settings);
-  EXPECT_EQ(copy, record);
-  EXPECT_EQ(record.page_length, 64);
-  EXPECT_EQ(record.eject, "\f");
-  EXPECT_EQ(record.col, 5);
-  EXPECT_EQ(record.line, 7);
-  EXPECT_TRUE(record.cancelled);
-  for (int port : {-1, 3}) {
-    EXPECT_EQ(printer_settings(printers, port, &settings), PrinterChannel{}) << port;
-  }
-  EXPECT_EQ(printers.channel[1], PrinterChannel{});  // the other ports keep their own
+  printers.SetLayout(settings);
+  EXPECT_EQ(printers.layout(), settings);
+  Put("\tX\n");
+  EXPECT_EQ(printer.job, "a\r\nb\r\nabcd   X\r\n\f");
+  AnswerErrors(false);
+  printer.byte_answers = {status::kOffLine};
+  Put("Y");
+  printers.SetLayout(PageLayout{});
+  Put("Z");
+  EXPECT_TRUE(printers.cancelled());
+  EXPECT_EQ(printer.job, "a\r\nb\r\nabcd   X\r\n\f");
 }
 
 TEST_F(PrinterChannelTest, OnlyTheTimeOutBitMakesAByteFail) {
@@ -198,11 +198,10 @@ TEST_F(PrinterChannelTest, OnlyTheTimeOutBitMakesAByteFail) {
     questions.clear();
     printer.job.clear();
     printer.byte_answers = {c.status};
-    printer_send(printers, 0, 'A');
+    printers.Put('A');
     EXPECT_EQ(printer.job, "A") << int{c.status};
-    const std::vector<std::pair<int, uint8_t>> expected =
-        c.asked ? std::vector<std::pair<int, uint8_t>>{{0, c.status}}
-                : std::vector<std::pair<int, uint8_t>>{};
+    const std::vector<uint8_t> expected =
+        c.asked ? std::vector<uint8_t>{c.status} : std::vector<uint8_t>{};
     EXPECT_EQ(questions, expected) << int{c.status};
   }
 }
@@ -212,8 +211,7 @@ TEST_F(PrinterChannelTest, AByteThatTimesOutIsSentAgainUntilTaken) {
   AnswerErrors(true);
   printer.byte_answers = {status::kReady, status::kOffLine, status::kPaperOut};
   PrintSection({"AB"});
-  const std::vector<std::pair<int, uint8_t>> expected = {{0, status::kOffLine},
-                                                         {0, status::kPaperOut}};
+  const std::vector<uint8_t> expected = {status::kOffLine, status::kPaperOut};
   EXPECT_EQ(questions, expected);
   ASSERT_EQ(printer.printed.size(), 1u);
   EXPECT_EQ(printer.printed[0], std::string(kFirstPageTop) + "AB\r\n   \f");
@@ -221,12 +219,12 @@ TEST_F(PrinterChannelTest, AByteThatTimesOutIsSentAgainUntilTaken) {
 
 TEST_F(PrinterChannelTest, ACancelSendsNothingMoreAndTheNextJobPrintsAgain) {
   UseSectionLayout();
-  PrinterChannel layout = printer_settings(printers, 0);
+  PageLayout layout = printers.layout();
   layout.init = "I";  // the next job's start is not lost to the cancel
-  printer_settings(printers, 0, &layout);
+  printers.SetLayout(layout);
   AnswerErrors(false);
   for (bool with_handler : {true, false}) {  // without one there is no one to ask
-    if (!with_handler) printers.on_error = nullptr;
+    if (!with_handler) printers.SetErrorHandler(nullptr);
     printer = {};
     questions.clear();
     printer.byte_answers = {status::kReady, status::kOffLine};
@@ -236,7 +234,7 @@ TEST_F(PrinterChannelTest, ACancelSendsNothingMoreAndTheNextJobPrintsAgain) {
     EXPECT_TRUE(printer.printed.empty());
     EXPECT_EQ(printer.end_attempts, 0);
     EXPECT_EQ(printer.discards, 1);
-    EXPECT_TRUE(printers.channel[0].cancelled);
+    EXPECT_TRUE(printers.cancelled());
     PrintSection({"again"});
     ASSERT_EQ(printer.printed.size(), 1u);
     EXPECT_EQ(printer.printed[0], "I" + std::string(kFirstPageTop) + "again\r\n   \f");
@@ -257,36 +255,18 @@ TEST_F(PrinterChannelTest, AJobTheSpoolerCannotHandOnIsTriedAgainOrDropped) {
   }
 }
 
-TEST_F(PrinterChannelTest, PortsWithoutAPrinterOrOutOfRangeSendNothing) {
-  AnswerErrors(false);
-  printer_send(printers, 1, 'x');  // nothing attached: the printer is confused
-  const std::vector<std::pair<int, uint8_t>> expected = {{1, status::kConfused}};
-  EXPECT_EQ(questions, expected);
-  EXPECT_TRUE(printers.channel[1].cancelled);
-  for (int port : {-1, 3, 1000}) {
-    printer_start(printers, port);
-    printer_put(printers, port, 'x');
-    printer_printf(printers, port, "%s\n", "text");
-    printer_send(printers, port, 'x');
-    printer_margin(printers, port);
-    printer_end(printers, port);
-  }
-  EXPECT_EQ(printer.attempts, 0);
-  EXPECT_EQ(questions.size(), 1u);
-}
-
 // The format buffer holds 135 characters; a longer line is printed whole all the same.
 TEST_F(PrinterChannelTest, LinesLongerThanTheFormatBufferArePrintedWhole) {
   for (size_t length : {0, 1, 133, 134, 135, 136, 300, 5000}) {
     std::string text;
     for (size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
     printer.job.clear();
-    printer_start(printers, 0);
-    printer_printf(printers, 0, "%s\n", text.c_str());
+    printers.Start();
+    printers.Print("%s\n", text.c_str());
     EXPECT_EQ(printer.job, text + "\r\n") << length;
   }
   printer.job.clear();
-  printer_printf(printers, 0, "%d:%s", 42, "x");
+  printers.Print("%d:%s", 42, "x");
   EXPECT_EQ(printer.job, "42:x");
 }
 
