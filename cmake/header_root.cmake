@@ -20,6 +20,8 @@ function(orb_header_root target folder)
     file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*)
     foreach(entry ${entries})
       if(entry IN_LIST ARG_EXCEPT)
+        # A link that an earlier configure made, before the folder became a library of its own.
+        file(REMOVE ${link}/${entry})
         continue()
       endif()
       if(IS_DIRECTORY ${source}/${entry} OR entry MATCHES "\\.h$")

@@ -46,6 +46,8 @@ TEST(ForbiddenIncludes, FollowTheLinesOfTheLayerDiagram) {
       {"calc/main.cpp", "platform/terminal/program_main.h", true},
       {"calc/main_menu.cpp", "platform/terminal/program_main.h", false},
       {"graphs/main.cpp", "platform/web/page.h", true},
+      {"graphs/main.cpp", "platform/headless/batch_front_end.h", true},
+      {"ui/notice.cpp", "platform/headless/headless_front_end.h", false},  // tests only
       {"tests/calc/main_menu_test.cpp", "platform/terminal/key_decoder.h", true},
       {"runtime/line_input.cpp", "tests/support/test_machine.h", false},
       {"tools/psf_to_cp437.cpp", "platform/cp437.h", true},
