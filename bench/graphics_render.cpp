@@ -153,7 +153,8 @@ void BM_GraphInSymbols(benchmark::State& state, void (*graph)(orb::graphs::Graph
   orb::platform::FixedClock clock(orb::platform::DateTime{2026, 12, 30, 14, 5, 9, 0});
   NoShell shell;
   orb::platform::Machine machine(clock, shell);
-  orb::platform::HeadlessFrontEnd keys(machine.keyboard);
+  orb::platform::HeadlessFrontEnd keys(
+      machine.keyboard, orb::platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys);
   orb::graphs::Graphs g(machine);
   orb::ui::ScreenSetup(machine, g.ui.display);
   orb::params::ParamDefaults(g.params);

@@ -21,7 +21,11 @@ struct NoShell : platform::CommandRunner {
 };
 
 struct Bench {
-  Bench() : clock(platform::DateTime{}), machine(clock, shell), keys(machine.keyboard), s(machine) {
+  Bench()
+      : clock(platform::DateTime{}),
+        machine(clock, shell),
+        keys(machine.keyboard, platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys),
+        s(machine) {
     viewer::screen_init(s, nullptr);
   }
   platform::FixedClock clock;

@@ -39,8 +39,7 @@ void HeadlessFrontEnd::Sync(bool wait) {
     std::string file = snapshot_writer_.Take(machine_->graphics, machine_->snapshot_label);
     if (!file.empty()) snapshots_.push_back(std::move(file));
   }
-  // A person's keys come slower than the program polls: one poll in two finds nothing.
-  if (!wait && delivered_last_time_) {
+  if (typing_ == Typing::kEmptyPollBetweenKeys && !wait && delivered_last_time_) {
     delivered_last_time_ = false;
     return;
   }

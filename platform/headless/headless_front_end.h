@@ -18,9 +18,21 @@ struct Machine;
 
 class HeadlessFrontEnd : public FrontEnd {
  public:
-  explicit HeadlessFrontEnd(Keyboard& keyboard) : keyboard_(keyboard) { keyboard_.Connect(this); }
+  // How the script's keys meet the program's polls; a wait always gets the next key.
+  enum class Typing {
+    // As a person types, slower than the program polls: the poll after a key finds the
+    // keyboard empty, so two equal keys in a row are two presses and not one key held down
+    // (the menus tell the two apart by that empty poll).
+    kEmptyPollBetweenKeys,
+    // Each poll takes the script's next key, as keys typed ahead are.
+    kKeyOnEveryPoll,
+  };
 
-  // Keys typed one by one, as a person types: the program finds the keyboard empty between two.
+  HeadlessFrontEnd(Keyboard& keyboard, Typing typing) : keyboard_(keyboard), typing_(typing) {
+    keyboard_.Connect(this);
+  }
+
+  // Keys typed one by one, reaching the program as the typing model says.
   void Type(std::initializer_list<std::string> keys);
   void Type(const std::string& key) { script_.push_back({key}); }
   // Every character of text as a key of its own, then Enter when enter is set.
@@ -61,6 +73,7 @@ class HeadlessFrontEnd : public FrontEnd {
 
  private:
   Keyboard& keyboard_;
+  Typing typing_;
   std::deque<std::vector<std::string>> script_;
   const Machine* machine_ = nullptr;
   SnapshotWriter snapshot_writer_;

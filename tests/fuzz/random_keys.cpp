@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
     namespace equipment = platform::equipment;
     platform::Machine machine(
         clock, shell, platform::Bios{mono ? equipment::kVideoMono80 : equipment::kVideoColour80});
-    platform::HeadlessFrontEnd front(machine.keyboard);
+    platform::HeadlessFrontEnd front(machine.keyboard,
+                                     platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys);
     shell.Attach(machine);
     const long share = std::min(kKeysPerSession, total - typed);
     for (long k = 0; k < share; ++k) front.Type(random.Next());

@@ -7,9 +7,11 @@
 namespace orb::platform {
 namespace {
 
+constexpr auto kPersonTyping = HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys;
+
 TEST(HeadlessKeyboard, TypedKeysArriveWithAnEmptyPollBetween) {
   Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard);
+  HeadlessFrontEnd front(keyboard, kPersonTyping);
   front.Type({"a", keys::kUp});
   EXPECT_EQ(keyboard.Inkey(), "a");
   EXPECT_EQ(keyboard.Inkey(), "");  // a person is slower than the poll
@@ -17,9 +19,19 @@ TEST(HeadlessKeyboard, TypedKeysArriveWithAnEmptyPollBetween) {
   EXPECT_EQ(keys::kUp, std::string("\0H", 2));
 }
 
+TEST(HeadlessKeyboard, KeysTypedAheadArriveOneOnEveryPoll) {
+  Keyboard keyboard;
+  HeadlessFrontEnd front(keyboard, HeadlessFrontEnd::Typing::kKeyOnEveryPoll);
+  front.Type({"a", "a", keys::kUp});
+  EXPECT_EQ(keyboard.Inkey(), "a");
+  EXPECT_EQ(keyboard.Inkey(), "a");
+  EXPECT_EQ(keyboard.Inkey(), keys::kUp);
+  EXPECT_EQ(keyboard.Inkey(), "");
+}
+
 TEST(HeadlessKeyboard, TypeAheadKeysAreQueuedTogether) {
   Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard);
+  HeadlessFrontEnd front(keyboard, kPersonTyping);
   front.TypeAhead({"x", "x"});
   EXPECT_EQ(keyboard.Inkey(), "x");
   EXPECT_EQ(keyboard.Inkey(), "x");
@@ -27,7 +39,7 @@ TEST(HeadlessKeyboard, TypeAheadKeysAreQueuedTogether) {
 
 TEST(HeadlessKeyboard, WaitingPastTheEndOfTheScriptEndsTheRun) {
   Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard);
+  HeadlessFrontEnd front(keyboard, kPersonTyping);
   front.Type("q");
   EXPECT_EQ(keyboard.ReadKey(), "q");
   EXPECT_EQ(keyboard.Inkey(), "");
@@ -38,7 +50,7 @@ TEST(HeadlessKeyboard, WaitingPastTheEndOfTheScriptEndsTheRun) {
 // as one left waiting does at once.
 TEST(HeadlessKeyboard, PollingPastTheEndOfTheScriptEndsTheRunAfterTheLimit) {
   Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard);
+  HeadlessFrontEnd front(keyboard, kPersonTyping);
   front.EndScriptAfterIdlePolls(3);
   front.Type("q");
   EXPECT_EQ(keyboard.Inkey(), "q");
@@ -56,7 +68,7 @@ TEST(Keys, BiosCodesOfCharactersAndExtendedKeys) {
 // the high byte for keys without a character.
 TEST(HeadlessKeyboard, TheBiosServicePollsWithoutTakingAndReadsKeysInAxForm) {
   Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard);
+  HeadlessFrontEnd front(keyboard, kPersonTyping);
   front.Type({"a", keys::Extended(keys::Scan::CtrlPageUp), "\x82"});
   EXPECT_TRUE(keyboard.KeyWaiting());
   EXPECT_TRUE(keyboard.KeyWaiting());  // still there

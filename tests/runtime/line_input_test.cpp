@@ -27,7 +27,8 @@ struct HeadlessMachine {
   platform::FixedClock clock{platform::DateTime{}};
   RecordingRunner shell;
   platform::Machine m{clock, shell};
-  platform::HeadlessFrontEnd front{m.keyboard};
+  platform::HeadlessFrontEnd front{m.keyboard,
+                                   platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys};
 };
 
 std::string Blanks(int n) {

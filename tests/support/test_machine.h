@@ -1,5 +1,6 @@
-// A complete headless machine for screen tests: scripted keys, a clock that stands still on
-// 30 December 2026, 14:05:09, and an interpreter that records the command lines it is given.
+// A complete headless machine for screen tests: scripted keys, typed as a person types (an
+// empty poll between two), a clock that stands still on 30 December 2026, 14:05:09, and an
+// interpreter that records the command lines it is given.
 #pragma once
 
 #include <string>
@@ -31,7 +32,7 @@ struct TestMachine {
   explicit TestMachine(platform::Bios bios = {})
       : clock(platform::DateTime{2026, 12, 30, 14, 5, 9, 0}),
         machine(clock, shell, bios),
-        keys(machine.keyboard) {}
+        keys(machine.keyboard, platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys) {}
 
   static platform::Bios Mono() { return platform::Bios{platform::equipment::kVideoMono80}; }
 

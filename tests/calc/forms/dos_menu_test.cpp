@@ -85,7 +85,8 @@ TEST_F(DosMenuTest, ResumingTheDefaultsReachesTheFileAfterQuit) {
 TEST_F(DosMenuTest, TheGatewayStartsTheInterpreterOnAClearedScreenAndComesBack) {
   ScreenKeepingShell shell;
   platform::Machine machine(t.clock, shell);
-  platform::HeadlessFrontEnd front(machine.keyboard);
+  platform::HeadlessFrontEnd front(machine.keyboard,
+                                   platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys);
   shell.screen = &machine.screen;
   Calculator other(machine);
   ui::ScreenSetup(machine, other.ui.display);
