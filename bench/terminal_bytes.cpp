@@ -1,5 +1,5 @@
 // How many bytes the terminal front end sends: for the first full screen, for one move of a
-// menu's mark (two rows change colour), for a Sync with nothing changed, and for taking the
+// menu's mark (two rows change colour), for a Show with nothing changed, and for taking the
 // terminal back from a child program (every cell again).
 //
 // The front end runs in a child process on a pseudo terminal of 80 x 25; this process counts
@@ -148,23 +148,23 @@ void Measure(const char* term) {
       {"menu screen: first show",
        [](TextScreen& screen, auto& front_end) {
          DrawMenuScreen(screen);
-         front_end.Sync(false);
+         front_end.Show();
        }},
       {"one menu move (last item to first)",
        [&](TextScreen& screen, auto& front_end) {
          DrawItem(screen, kMenuItems, false);
          DrawItem(screen, 1, true);
          moved_to = 1;
-         front_end.Sync(false);
+         front_end.Show();
        }},
       {"one menu move (to the next item)",
        [&](TextScreen& screen, auto& front_end) {
          DrawItem(screen, moved_to, false);
          DrawItem(screen, moved_to + 1, true);
          ++moved_to;
-         front_end.Sync(false);
+         front_end.Show();
        }},
-      {"Sync with nothing changed", [](TextScreen&, auto& front_end) { front_end.Sync(false); }},
+      {"Show with nothing changed", [](TextScreen&, auto& front_end) { front_end.Show(); }},
       {"menu screen: hand over and take back",
        [](TextScreen&, auto& front_end) {
          front_end.Suspend();
@@ -173,7 +173,7 @@ void Measure(const char* term) {
       {"busy screen: every cell a glyph, colours mixed",
        [](TextScreen& screen, auto& front_end) {
          DrawBusyScreen(screen);
-         front_end.Sync(false);
+         front_end.Show();
        }},
       {"busy screen: hand over and take back",
        [](TextScreen&, auto& front_end) {

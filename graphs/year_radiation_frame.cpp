@@ -32,6 +32,7 @@ bool DrawYearCurves(Graphs& g, std::span<const YearCurve> curves) {
     g.working.LatW = c.lat;
     float last = 0.0f;
     for (int16_t n = 1; n <= 365; ++n) {
+      g.ui.machine.PresentFrame();
       if (!keyboard.Inkey().empty()) {
         g.ui.machine.SetTextMode();
         return false;

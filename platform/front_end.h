@@ -17,8 +17,10 @@ struct ScriptEnded : std::runtime_error {
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
-  // Shows the screen as it is now and moves the keys typed so far into the keyboard queue.
-  // With wait set it blocks, without using the processor, until at least one key arrived.
+  // Moves the keys typed so far into the keyboard queue. Without wait it draws nothing: a poll
+  // is the program asking for keys, not for its screen to be seen. With wait set it shows the
+  // screen as it is now, the one the user answers, and blocks, without using the processor,
+  // until at least one key arrived.
   virtual void Sync(bool wait) = 0;
   // As Sync(true), but the wait also ends when fd has one of events (as poll(2) sees them):
   // true when it has, false when a key arrived. A front end without keys of its own waits for
@@ -27,9 +29,12 @@ class FrontEnd {
     WaitForFd(fd, events);
     return true;
   }
-  // Shows the screen as it is now, at once, even where Sync would wait for the next frame: each
-  // step of an animation is seen. Keys are left where they are.
+  // Shows the screen as it is now, at once, even where ShowFrame would wait for the next frame:
+  // each step of an animation is seen. Keys are left where they are.
   virtual void Show() {}
+  // Shows the screen as it is now once a frame's time has passed since it was last shown: a
+  // drawing that takes long is seen as it grows, at a rate the front end keeps up with.
+  virtual void ShowFrame() {}
   // Hands the terminal to a child program, and takes it back afterwards.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

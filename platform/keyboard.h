@@ -16,9 +16,10 @@ class Keyboard {
   // A typed key joins the queue (front ends call this).
   void Push(std::string key) { queue_.push_back(std::move(key)); }
 
-  // INKEY$: the next key, or an empty text when none is waiting. Never blocks.
+  // INKEY$: the next key, or an empty text when none is waiting. Never blocks, and shows
+  // nothing: a program that draws between polls shows its steps with Machine::PresentFrame.
   std::string Inkey();
-  // Blocks until a key is waiting, without taking it.
+  // Blocks until a key is waiting, without taking it; the screen is shown first.
   void WaitForKey();
   // Blocks for the next key and takes it.
   std::string ReadKey();

@@ -51,6 +51,11 @@ struct Machine {
   void Present() {
     if (FrontEnd* front_end = keyboard.front_end()) front_end->Show();
   }
+  // Shows the screen if a frame's time has passed since it was last shown: called for each
+  // step of a long drawing, which is seen as it grows without a picture sent for every step.
+  void PresentFrame() {
+    if (FrontEnd* front_end = keyboard.front_end()) front_end->ShowFrame();
+  }
   // A pause that leaves the processor free; the screen is shown first, so that what was drawn
   // before it is what the user sees during it.
   void Pause(std::chrono::microseconds length) {

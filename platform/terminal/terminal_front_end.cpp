@@ -598,12 +598,17 @@ bool TerminalFrontEnd::Session::FrameDue() const {
 }
 
 void TerminalFrontEnd::Sync(bool wait) {
-  // A poll while the program draws shows the screen at most once a frame: the year graphs look
-  // for a key before every day of their curves, and a picture sent each time would take seconds
-  // to finish. A wait always shows what is there.
-  if (wait || session_->FrameDue()) session_->Show();
-  if (wait) session_->TakeSnapshot();
+  if (wait) {
+    session_->Show();
+    session_->TakeSnapshot();
+  }
   session_->ReadKeys(wait);
+}
+
+void TerminalFrontEnd::ShowFrame() {
+  // At most once a frame: the year graphs draw a day of their curves at a time, and a picture
+  // sent for each would take seconds to finish.
+  if (session_->FrameDue()) session_->Show();
 }
 
 bool TerminalFrontEnd::SyncUntil(int fd, short events) {

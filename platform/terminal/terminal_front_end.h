@@ -49,6 +49,7 @@ class TerminalFrontEnd : public FrontEnd {
   void Sync(bool wait) override;
   bool SyncUntil(int fd, short events) override;
   void Show() override;
+  void ShowFrame() override;
   void Suspend() override;
   void Resume() override;
 

@@ -33,7 +33,8 @@ namespace {
 
 constexpr int kCursorBlinkMs = 267;  // the cursor turns on and off twice a second
 constexpr int kTextBlinkMs = 533;    // blinking characters half as fast
-// A program that polls the keyboard while it draws still lets the page paint this often.
+// A program that polls the keyboard while it draws still lets the page take its events and
+// paint this often, and a drawing that takes long is drawn on the canvas as often.
 constexpr double kPollYieldMs = 50;
 
 BlinkPhase PhaseNow() {
@@ -120,10 +121,10 @@ int WebFrontEnd::BlinkWait() const {
 void WebFrontEnd::Sync(bool wait) {
   TakeEvents();
   if (!wait) {
-    // A poll between drawing steps: the page is painted, and keys can come in, now and then.
+    // A poll between drawing steps: the browser gets its turn, to paint what ShowFrame drew and
+    // to take the keys, now and then.
     const double now = emscripten_get_now();
     if (now - last_yield_ms_ < kPollYieldMs) return;
-    Draw(false);
     emscripten_sleep(0);
     last_yield_ms_ = emscripten_get_now();
     TakeEvents();
@@ -136,11 +137,18 @@ void WebFrontEnd::Sync(bool wait) {
     TakeEvents();
     Draw(false);
   }
-  last_yield_ms_ = emscripten_get_now();
+  last_yield_ms_ = last_frame_ms_ = emscripten_get_now();
 }
 
 void WebFrontEnd::Show() {
   Draw(false);
+}
+
+void WebFrontEnd::ShowFrame() {
+  const double now = emscripten_get_now();
+  if (now - last_frame_ms_ < kPollYieldMs) return;
+  Draw(false);
+  last_frame_ms_ = now;
 }
 
 void PageClock::Sleep(std::chrono::microseconds length) {

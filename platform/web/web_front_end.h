@@ -31,6 +31,7 @@ class WebFrontEnd : public FrontEnd, public MachineView {
 
   void Sync(bool wait) override;
   void Show() override;
+  void ShowFrame() override;
   void Suspend() override {}
   void Resume() override {}
 
@@ -57,6 +58,7 @@ class WebFrontEnd : public FrontEnd, public MachineView {
   const Machine* drawn_machine_ = nullptr;
   BlinkPhase drawn_phase_;
   double last_yield_ms_ = 0;
+  double last_frame_ms_ = 0;
 };
 
 // Sleeps by giving the browser back its event loop.
