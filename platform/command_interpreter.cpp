@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -19,26 +18,6 @@
 
 namespace orb::platform {
 namespace {
-
-// Waits for one key on the terminal, in raw mode so that any key will do.
-void PauseForKey() {
-  std::fputs("\r\nPress any key to return to ORB...", stdout);
-  std::fflush(stdout);
-  const int fd = STDIN_FILENO;
-  termios saved{};
-  const bool is_tty = isatty(fd) && tcgetattr(fd, &saved) == 0;
-  if (is_tty) {
-    termios raw = saved;
-    raw.c_lflag &= ~(ICANON | ECHO);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(fd, TCSANOW, &raw);
-  }
-  char buf[16];
-  while (read(fd, buf, sizeof buf) < 0 && errno == EINTR) {
-  }
-  if (is_tty) tcsetattr(fd, TCSANOW, &saved);
-}
 
 // The signals that end us from outside. While a child has the terminal they are passed on to
 // it and we end only once it has: ending first would leave it running on a terminal that the
@@ -180,8 +159,10 @@ void SystemCommandInterpreter::Run(std::string_view line) {
   }
   // The child is gone: now the signal ends us as it would have, the terminal's restore first.
   if (end.signal_passed_on != 0) raise(end.signal_passed_on);
-  if (!interactive && end.status != 0) PauseForKey();
-  if (front_end_ != nullptr) front_end_->Resume();
+  if (front_end_ != nullptr) {
+    if (!interactive && end.status != 0) front_end_->PauseAfterFailedChild();
+    front_end_->Resume();
+  }
 }
 
 }  // namespace orb::platform

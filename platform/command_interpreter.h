@@ -21,7 +21,8 @@ class CommandRunner {
 //
 // The first word of a line is looked up as the PC's interpreter would, without regard to
 // case, first beside our own executable and then on PATH, so "ORBgraph" starts orbgraph.
-// When a child fails, its message stays readable until the user presses a key. A line is one
+// When a child fails, its message stays readable until the user presses a key (the front
+// end's PauseAfterFailedChild). A line is one
 // command with its arguments; the shell runs it in its own place (exec). SIGTERM or SIGHUP
 // while it runs is passed on to it, and once it has ended the signal ends this program too.
 class SystemCommandInterpreter : public CommandRunner {

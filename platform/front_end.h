@@ -38,6 +38,9 @@ class FrontEnd {
   // Hands the terminal to a child program, and takes it back afterwards.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+  // Between the two, once a child program has failed: what it wrote stays readable until the
+  // user presses a key. A front end without a terminal to hand over has nothing to keep.
+  virtual void PauseAfterFailedChild() {}
 };
 
 }  // namespace orb::platform

@@ -22,6 +22,7 @@
 
 #include "platform/cp437.h"
 #include "platform/png_snapshot.h"
+#include "platform/terminal/any_key_pause.h"
 #include "platform/terminal/braille_renderer.h"
 #include "platform/terminal/colour_table.h"
 #include "platform/terminal/escape_delay.h"
@@ -626,6 +627,11 @@ void TerminalFrontEnd::Suspend() {
 
 void TerminalFrontEnd::Resume() {
   session_->Resume();
+}
+
+void TerminalFrontEnd::PauseAfterFailedChild() {
+  terminal::PauseForAnyKey(session_->in_fd, session_->out_fd,
+                           "\r\nPress any key to return to ORB...");
 }
 
 std::string TerminalFrontEnd::graphics_display() const {

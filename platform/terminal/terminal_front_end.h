@@ -52,6 +52,7 @@ class TerminalFrontEnd : public FrontEnd {
   void ShowFrame() override;
   void Suspend() override;
   void Resume() override;
+  void PauseAfterFailedChild() override;
 
   // How many colours the screen is shown in: 16, 8, or 2 on a terminal without colours.
   int colour_count() const;
