@@ -5,6 +5,7 @@
 #include "runtime/number_text.h"
 #include "runtime/number_value.h"
 #include "runtime/rounding.h"
+#include "ui/limit.h"
 #include "ui/list_menu.h"
 #include "ui/menu_bar.h"
 #include "ui/split_at.h"
@@ -24,15 +25,11 @@ std::span<float> Group(auto& array) {
   return std::span<float>(array).subspan(1);
 }
 
-// Field k (from 1) of a range text, as a number; "X" (or nothing) is no limit.
+// The bound line k (from 1) of a limit text sets; none where it sets none or has no field.
 std::optional<float> LimitOfLine(std::string_view limits, int k) {
-  for (int line = 1; line < k && !limits.empty(); ++line) {
-    const size_t end = limits.find('@');
-    limits.remove_prefix(end == std::string_view::npos ? limits.size() : end + 1);
-  }
-  const std::string_view field = limits.substr(0, limits.find('@'));
-  if (field.empty() || field.starts_with('X')) return std::nullopt;
-  return runtime::Val(std::string(field));
+  const std::vector<ui::Limit> lines = ui::ParseLimits(limits);
+  if (k < 1 || k > static_cast<int>(lines.size())) return std::nullopt;
+  return lines[k - 1].Bound();
 }
 
 }  // namespace

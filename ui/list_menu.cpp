@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <string_view>
+#include <vector>
 
 #include "runtime/line_input.h"
 #include "runtime/number_text.h"
@@ -35,8 +37,8 @@ struct ListLayout {
 // The fields of a form: values, maxima and minima of items 1..n.
 struct FormFields {
   ItemArray values;
-  ItemArray max;
-  ItemArray min;
+  std::vector<Limit> max;  // max[k] and min[k] belong to item k
+  std::vector<Limit> min;
   bool edited = false;
 };
 
@@ -44,6 +46,14 @@ ItemArray Fields(std::string text) {
   ItemArray fields;
   SplitAt(text, fields);
   return fields;
+}
+
+// Limits of items 1..n from a limit text; an item the text has no field for reads "" (0).
+std::vector<Limit> LimitsOfItems(std::string_view fields, int n) {
+  std::vector<Limit> limits = ParseLimits(fields);
+  limits.resize(std::max<size_t>(limits.size(), n), Limit::Parse(""));
+  limits.insert(limits.begin(), Limit{});
+  return limits;
 }
 
 std::string ItemLine(const ListLayout& layout, const std::string& item, const std::string& value) {
@@ -154,10 +164,6 @@ std::string RebuiltValues(const ListLayout& layout, const FormFields& form) {
   return style;
 }
 
-bool NoLimit(const std::string& field) {
-  return !field.empty() && (field[0] == 'X' || field[0] == '!');
-}
-
 // The largest single-precision value, as a range message shows it.
 std::string SingleLimit(bool negative) {
   std::string text = runtime::Str(negative ? -FLT_MAX : FLT_MAX);
@@ -175,25 +181,26 @@ std::string BoxHelpText(int BoxW) {
   return " Use " + a + " to move then <Enter> or press <1st char> to select ";
 }
 
-std::optional<FieldRefusal> CheckFieldLimits(const std::string& text, const std::string& max_field,
-                                             const std::string& min_field) {
+std::optional<FieldRefusal> CheckFieldLimits(const std::string& text, const Limit& max,
+                                             const Limit& min) {
   const float value = runtime::Val(text);
-  const char max_kind = max_field.empty() ? '\0' : max_field[0];
-  if (max_kind == '!') {
-    if (max_field.find(text) == std::string::npos) return FieldRefusal{kWrongSelection, 2};
-  } else if (max_kind != 'X' && value > runtime::Val(max_field)) {
-    return FieldRefusal{kAboveMaximum + max_field, 1};
+  if (max.kind == Limit::Kind::kAnswers) {
+    if (max.text.find(text) == std::string::npos) return FieldRefusal{kWrongSelection, 2};
+  } else if (max.kind == Limit::Kind::kBound && value > max.bound) {
+    return FieldRefusal{kAboveMaximum + max.text, 1};
   }
-  if (!NoLimit(min_field) && value < runtime::Val(min_field)) {
-    return FieldRefusal{kBelowMinimum + min_field, 1};
+  if (min.kind == Limit::Kind::kBound && value < min.bound) {
+    return FieldRefusal{kBelowMinimum + min.text, 1};
   }
-  // A number beyond single precision cannot be kept: it is out of range whatever the fields
-  // say, and is refused with the limit it broke (a field's own, or single precision's).
+  // A number beyond single precision cannot be kept: it is out of range whatever the limits
+  // say, and is refused with the limit it broke (a line's own, or single precision's).
   if (!runtime::ParseNumber(text).fits_single) {
     if (value < 0) {
-      return FieldRefusal{kBelowMinimum + (NoLimit(min_field) ? SingleLimit(true) : min_field), 1};
+      return FieldRefusal{
+          kBelowMinimum + (min.kind == Limit::Kind::kBound ? min.text : SingleLimit(true)), 1};
     }
-    return FieldRefusal{kAboveMaximum + (NoLimit(max_field) ? SingleLimit(false) : max_field), 1};
+    return FieldRefusal{
+        kAboveMaximum + (max.kind == Limit::Kind::kBound ? max.text : SingleLimit(false)), 1};
   }
   return std::nullopt;
 }
@@ -213,8 +220,8 @@ int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::strin
   FormFields form;
   if (layout.form) {
     form.values = Fields(Style);
-    form.max = Fields(MaxLimits);
-    form.min = Fields(MinLimits);
+    form.max = LimitsOfItems(MaxLimits, layout.n);
+    form.min = LimitsOfItems(MinLimits, layout.n);
     layout.value_w = MaxLen(layout.n, form.values);
   }
   layout.label_w = MaxLen(layout.n, Items);

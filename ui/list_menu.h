@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/limit.h"
 #include "ui/ui.h"
 
 namespace orb::ui {
@@ -41,9 +42,9 @@ struct FieldRefusal {
 };
 
 // The limits of one form line applied to a typed text (its number value; a text without one
-// counts as 0). A number too large for single precision is refused even where the fields set
+// counts as 0). A number too large for single precision is refused even where the line sets
 // no limit, with single precision's own limit in the message.
-std::optional<FieldRefusal> CheckFieldLimits(const std::string& text, const std::string& max_field,
-                                             const std::string& min_field);
+std::optional<FieldRefusal> CheckFieldLimits(const std::string& text, const Limit& max,
+                                             const Limit& min);
 
 }  // namespace orb::ui

@@ -330,7 +330,7 @@ TEST(CheckFieldLimits, FieldsAndTypedTexts) {
       {"9", "!123", "X", kWrongSelection, 2},
   };
   for (const Case& c : cases) {
-    const auto refusal = CheckFieldLimits(c.text, c.max, c.min);
+    const auto refusal = CheckFieldLimits(c.text, Limit::Parse(c.max), Limit::Parse(c.min));
     if (c.message.empty()) {
       EXPECT_FALSE(refusal.has_value()) << c.text << " " << c.max << " " << c.min;
     } else {
