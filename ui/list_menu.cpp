@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,27 +35,20 @@ struct ListLayout {
   int fg = 0;  // colour of the item text
 };
 
-// The fields of a form: values, maxima and minima of items 1..n.
-struct FormFields {
-  ItemArray values;
-  std::vector<Limit> max;  // max[k] and min[k] belong to item k
+// What one run of a list or form works on, element k for item k (element 0: the title).
+// A form line's value decides what the line is while the form runs: "^" a separator, a
+// text beginning with ">" the exit.
+struct ListModel {
+  std::vector<std::string> texts;
+  std::vector<char> hot;  // hot[k - 1] marks item k
+  std::vector<std::string> values;
+  std::vector<Limit> max;
   std::vector<Limit> min;
   bool edited = false;
 };
 
-ItemArray Fields(std::string text) {
-  ItemArray fields;
-  SplitAt(text, fields);
-  return fields;
-}
-
-// Limits of items 1..n from a limit text; an item the text has no field for reads "" (0).
-std::vector<Limit> LimitsOfItems(std::string_view fields, int n) {
-  std::vector<Limit> limits = ParseLimits(fields);
-  limits.resize(std::max<size_t>(limits.size(), n), Limit::Parse(""));
-  limits.insert(limits.begin(), Limit{});
-  return limits;
-}
+constexpr const char* kSeparatorValue = "^";
+constexpr const char* kExitValue = ">>>";
 
 std::string ItemLine(const ListLayout& layout, const std::string& item, const std::string& value) {
   std::string text = item.substr(0, layout.label_w + 1);
@@ -65,12 +59,11 @@ std::string ItemLine(const ListLayout& layout, const std::string& item, const st
   return line + layout.right;
 }
 
-void DrawItem(Ui& ui, const ListLayout& layout, const ItemArray& items, const FormFields& form,
-              int k, bool marked) {
+void DrawItem(Ui& ui, const ListLayout& layout, const ListModel& form, int k, bool marked) {
   auto& screen = ui.console();
   const int bg = ui.slot(0);
   const int row = layout.row + k + 1;
-  const std::string line = ItemLine(layout, items[k], form.values[k]);
+  const std::string line = ItemLine(layout, form.texts[k], form.values[k]);
   screen.SetColor(marked ? bg : layout.fg, marked ? layout.fg : bg);
   ui.PrintAt(row, layout.col, line);
   screen.SetColor(marked ? layout.fg : bg, marked ? bg : layout.fg);
@@ -109,13 +102,13 @@ void DrawFoot(Ui& ui, const ListLayout& layout) {
   }
 }
 
-bool IsSeparator(const FormFields& form, int k) {
-  return form.values[k] == "^";
+bool IsSeparator(const ListModel& form, int k) {
+  return form.values[k] == kSeparatorValue;
 }
 
 // Up and Down in a form step over one separator line. Going down, the wrap past the last
 // item comes first and is tested again after the step; going up, the step comes first.
-int FormNext(const ListLayout& layout, const FormFields& form, int sel) {
+int FormNext(const ListLayout& layout, const ListModel& form, int sel) {
   int next = sel + 1;
   if (next > layout.n) next = 1;
   if (IsSeparator(form, next)) ++next;
@@ -123,7 +116,7 @@ int FormNext(const ListLayout& layout, const FormFields& form, int sel) {
   return next;
 }
 
-int FormPrevious(const ListLayout& layout, const FormFields& form, int sel) {
+int FormPrevious(const ListLayout& layout, const ListModel& form, int sel) {
   int next = sel - 1;
   if (next >= 1 && IsSeparator(form, next)) --next;
   if (next < 1) next = layout.n;
@@ -137,7 +130,7 @@ int FrameColumn(const ListLayout& layout) {
 // Reads a new value for item k in its field, between the value column and the right frame,
 // checks it and takes it when it passes. Nothing outside the field changes but the "? ",
 // which stands on the label's last column and the blank before the value.
-void EditValue(Ui& ui, const ListLayout& layout, FormFields& form, int k) {
+void EditValue(Ui& ui, const ListLayout& layout, ListModel& form, int k) {
   const int row = layout.row + k + 1;
   const int prompt_col = layout.col + layout.label_w + 1;
   const int frame_col = FrameColumn(layout);
@@ -158,10 +151,10 @@ void EditValue(Ui& ui, const ListLayout& layout, FormFields& form, int k) {
   form.edited = true;
 }
 
-std::string RebuiltValues(const ListLayout& layout, const FormFields& form) {
-  std::string style;
-  for (int k = 1; k <= layout.n; ++k) style += runtime::RightTrimmed(form.values[k]) + "@";
-  return style;
+std::vector<std::string> TrimmedValues(const ListLayout& layout, const ListModel& form) {
+  std::vector<std::string> values;
+  for (int k = 1; k <= layout.n; ++k) values.push_back(runtime::RightTrimmed(form.values[k]));
+  return values;
 }
 
 // The largest single-precision value, as a range message shows it.
@@ -205,68 +198,158 @@ std::optional<FieldRefusal> CheckFieldLimits(const std::string& text, const Limi
   return std::nullopt;
 }
 
-int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::string& Style,
-             const std::string& MaxLimits, const std::string& MinLimits,
-             const std::string& ItemKeys) {
-  ListLayout layout;
-  layout.n = std::clamp(N, 1, static_cast<int>(Items.size()) - 1);
-  layout.col = Col;
-  layout.row = Row;
-  layout.drop_down = Style == "BAR";
-  layout.form = !layout.drop_down && !Style.empty();
+namespace {
+
+// Draws the list or form and lets the user mark and choose; returns the item chosen.
+int RunList(Ui& ui, ListLayout layout, ListModel& form) {
+  const int n = layout.n;
+  form.texts.resize(n + 1);
+  form.values.resize(n + 1);
   layout.fg = layout.drop_down ? ui.slot(3) : ui.display.box_items;
   ui.console().SetColor(layout.fg, ui.slot(0));
 
-  FormFields form;
-  if (layout.form) {
-    form.values = Fields(Style);
-    form.max = LimitsOfItems(MaxLimits, layout.n);
-    form.min = LimitsOfItems(MinLimits, layout.n);
-    layout.value_w = MaxLen(layout.n, form.values);
-  }
-  layout.label_w = MaxLen(layout.n, Items);
+  if (layout.form) layout.value_w = MaxLen(n, form.values);
+  layout.label_w = MaxLen(n, form.texts);
+  const std::string& title = form.texts[0];
   if (layout.drop_down) {
     layout.box_w = layout.label_w + 2;
-    DrawDropDownFrame(ui, layout, Items[0]);
+    DrawDropDownFrame(ui, layout, title);
   } else {
     // A box wider than the room to the right edge would wrap onto the rows below: it ends
     // at column 80, and what does not fit is cut at its frame.
-    layout.box_w = std::min(
-        std::max(layout.label_w + layout.value_w + 5, static_cast<int>(Items[0].size()) + 2),
-        81 - layout.col);
+    layout.box_w =
+        std::min(std::max(layout.label_w + layout.value_w + 5, static_cast<int>(title.size()) + 2),
+                 81 - layout.col);
     layout.left = '\xDD';
     layout.right = '\xDE';
-    DrawBoxTitle(ui, layout, Items[0]);
+    DrawBoxTitle(ui, layout, title);
   }
-  for (int k = 1; k <= layout.n; ++k) DrawItem(ui, layout, Items, form, k, false);
+  for (int k = 1; k <= n; ++k) DrawItem(ui, layout, form, k, false);
   DrawFoot(ui, layout);
 
-  int sel = layout.n;
-  DrawItem(ui, layout, Items, form, sel, true);
+  int sel = n;
+  DrawItem(ui, layout, form, sel, true);
   MenuKeyReader reader(ui.machine.keyboard);
   for (;;) {
     const std::string key = reader.Next();
     int next = sel;
-    if (const int item = HotKeyItem(key, ItemKeys, layout.n); item != 0) {
+    if (const int item = HotLetterItem(key, std::span(form.hot).first(n)); item != 0) {
       next = item;
     } else if (IsPreviousKey(key)) {
-      next = layout.form ? FormPrevious(layout, form, sel) : (sel <= 1 ? layout.n : sel - 1);
+      next = layout.form ? FormPrevious(layout, form, sel) : (sel <= 1 ? n : sel - 1);
     } else if (IsNextKey(key)) {
-      next = layout.form ? FormNext(layout, form, sel) : (sel >= layout.n ? 1 : sel + 1);
+      next = layout.form ? FormNext(layout, form, sel) : (sel >= n ? 1 : sel + 1);
     } else if (IsEnterKey(key)) {
       if (!layout.form) break;
       if (form.values[sel].starts_with('>')) {
-        if (form.edited) Style = RebuiltValues(layout, form);
         ui.SlotColor(3, 0);
         break;
       }
       if (!IsSeparator(form, sel)) EditValue(ui, layout, form, sel);
     }
-    if (next != sel) DrawItem(ui, layout, Items, form, sel, false);
+    if (next != sel) DrawItem(ui, layout, form, sel, false);
     sel = next;
-    DrawItem(ui, layout, Items, form, sel, true);
+    DrawItem(ui, layout, form, sel, true);
   }
   return sel;
+}
+
+ListModel ModelOf(const std::string& title, size_t n) {
+  ListModel model;
+  model.texts.push_back(title);
+  model.values.resize(1);
+  model.max.resize(1);
+  model.min.resize(1);
+  model.hot.reserve(n);
+  return model;
+}
+
+// An empty list still has one line to mark.
+int LineCount(size_t n) {
+  return std::max(1, static_cast<int>(n));
+}
+
+}  // namespace
+
+int ListMenu(Ui& ui, const ListSpec& spec) {
+  ListModel model = ModelOf(spec.menu.title, spec.menu.items.size());
+  for (const MenuItem& item : spec.menu.items) {
+    model.texts.push_back(item.text);
+    model.hot.push_back(item.hot_key);
+  }
+  model.hot.resize(LineCount(spec.menu.items.size()));
+  ListLayout layout;
+  layout.n = LineCount(spec.menu.items.size());
+  layout.col = spec.col;
+  layout.row = spec.row;
+  layout.drop_down = spec.place == ListPlace::kDropDown;
+  return RunList(ui, layout, model);
+}
+
+FormResult FormMenu(Ui& ui, const FormSpec& spec) {
+  ListModel model = ModelOf(spec.title, spec.lines.size());
+  for (const FormLine& line : spec.lines) {
+    model.texts.push_back(line.item.text);
+    model.hot.push_back(line.item.hot_key);
+    switch (line.kind) {
+      case FormLine::Kind::kValue:
+        model.values.push_back(line.value);
+        break;
+      case FormLine::Kind::kSeparator:
+        model.values.emplace_back(kSeparatorValue);
+        break;
+      case FormLine::Kind::kExit:
+        model.values.emplace_back(kExitValue);
+        break;
+    }
+    model.max.push_back(line.max);
+    model.min.push_back(line.min);
+  }
+  const int n = LineCount(spec.lines.size());
+  model.hot.resize(n);
+  model.max.resize(n + 1, Limit::Parse(""));
+  model.min.resize(n + 1, Limit::Parse(""));
+  ListLayout layout;
+  layout.n = n;
+  layout.col = spec.col;
+  layout.row = spec.row;
+  layout.form = true;
+  FormResult result;
+  result.line = RunList(ui, layout, model);
+  if (model.edited) result.values = TrimmedValues(layout, model);
+  return result;
+}
+
+int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::string& Style,
+             const std::string& MaxLimits, const std::string& MinLimits,
+             const std::string& ItemKeys) {
+  const int n = std::clamp(N, 1, static_cast<int>(Items.size()) - 1);
+  const std::vector<char> hot = HotLettersOfCode(ItemKeys, n);
+  if (Style == "BAR" || Style.empty()) {
+    ListSpec spec{{Items[0], {}}, Style.empty() ? ListPlace::kBox : ListPlace::kDropDown, Col, Row};
+    for (int k = 1; k <= n; ++k) spec.menu.items.push_back({Items[k], hot[k - 1], ""});
+    return ListMenu(ui, spec);
+  }
+  ItemArray values;
+  std::string fields = Style;
+  SplitAt(fields, values);
+  const std::vector<Limit> max = ParseLimits(MaxLimits);
+  const std::vector<Limit> min = ParseLimits(MinLimits);
+  FormSpec spec{Items[0], Col, Row, {}};
+  for (int k = 1; k <= n; ++k) {
+    FormLine line{{Items[k], hot[k - 1], ""}, FormLine::Kind::kValue, values[k], {}, {}};
+    if (values[k] == kSeparatorValue) line.kind = FormLine::Kind::kSeparator;
+    if (values[k].starts_with('>')) line.kind = FormLine::Kind::kExit;
+    line.max = k <= static_cast<int>(max.size()) ? max[k - 1] : Limit::Parse("");
+    line.min = k <= static_cast<int>(min.size()) ? min[k - 1] : Limit::Parse("");
+    spec.lines.push_back(std::move(line));
+  }
+  const FormResult result = FormMenu(ui, spec);
+  if (result.values) {
+    Style.clear();
+    for (const std::string& value : *result.values) Style += value + "@";
+  }
+  return result.line;
 }
 
 }  // namespace orb::ui

@@ -1,17 +1,78 @@
-// The list menu: a vertical list of lines hanging below a bar label ("BAR" style), in a
-// titled box with a help line at its foot (empty style), or a form whose lines carry values
-// the user edits (any other style: the style text holds the values).
+// The list menu: a vertical list of lines hanging below a bar label or in a titled box with
+// a help line at its foot, and the form: a box whose lines carry values the user edits.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/limit.h"
 #include "ui/ui.h"
 
 namespace orb::ui {
 
+// One line of a menu: its text, the letter that marks it (0 for none) and the help line a
+// bar shows for it.
+struct MenuItem {
+  std::string text;
+  char hot_key = 0;
+  std::string help;
+};
+
+struct MenuSpec {
+  std::string title;
+  std::vector<MenuItem> items;
+};
+
+// Where a list stands: hanging from the menu bar at column col, or in a box with its title
+// at (row, col).
+enum class ListPlace { kDropDown, kBox };
+
+struct ListSpec {
+  MenuSpec menu;
+  ListPlace place = ListPlace::kDropDown;
+  int col = 1;
+  int row = 1;
+};
+
+// Lets the user mark one of the items and choose it with Enter, and returns the item chosen
+// (from 1). The last item is marked first; its hot letter, a digit or an arrow moves the mark.
+int ListMenu(Ui& ui, const ListSpec& spec);
+
+// One line of a form: a value the user may change within its limits, a separator that Up
+// and Down step over, or the exit line, the only way out.
+struct FormLine {
+  enum class Kind { kValue, kSeparator, kExit };
+  MenuItem item;
+  Kind kind = Kind::kValue;
+  std::string value;  // shown beside the text (value lines)
+  Limit max;
+  Limit min;
+};
+
+struct FormSpec {
+  std::string title;
+  int col = 1;
+  int row = 1;
+  std::vector<FormLine> lines;
+};
+
+struct FormResult {
+  int line = 0;  // the exit line the form was left through (from 1)
+  // When a value was taken: the right-trimmed values of all lines, element 0 for line 1
+  // ("^" for a separator, ">>>" for the exit line).
+  std::optional<std::vector<std::string>> values;
+};
+
+// Shows the form in a box like a list's, with the exit line marked, until Enter on the exit
+// line. Enter on a value line reads a new value there, which the line's limits check before
+// it is taken (CheckFieldLimits).
+FormResult FormMenu(Ui& ui, const FormSpec& spec);
+
+// The same list or form from the texts of a menu: the entry the menus used before they were
+// tables.
+//
 // Lets the user mark one of Items(1..N) and choose it with Enter, and returns the item
 // chosen. The last item is marked first. Items(0) is the title. ItemKeys is the hot-key
 // code, one "@"-closed entry per item ("aA101@Bb202@"). Style "BAR" hangs the list from the

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "platform/keys.h"
 #include "tests/support/test_machine.h"
+#include "ui/split_at.h"
 
 namespace orb::ui {
 namespace {
@@ -11,26 +14,65 @@ namespace {
 using platform::MakeAttribute;
 namespace keys = platform::keys;
 
-const std::string kRunKeys = "aA101@Bb202@Cc303@dD404@Qq505@";
+constexpr std::string_view kRunKeys = "ABCDQ";  // the hot letters of items 1-5
+
+// A menu of items[1..n], n the number of hot letters, item k marked by hot[k - 1].
+MenuSpec MenuOf(const ItemArray& items, std::string_view hot) {
+  MenuSpec menu{items[0], {}};
+  for (size_t k = 1; k <= hot.size(); ++k) menu.items.push_back({items[k], hot[k - 1], ""});
+  return menu;
+}
+
+// A form of items[1..n] from a value text ("5@12.5@^@>>>@": "^" a separator, ">..." the exit)
+// and limit texts, as the package writes them. When a value is taken the text is rebuilt from
+// the values the form returns. Returns the line the form was left through.
+int RunFormText(Ui& ui, const ItemArray& items, std::string_view hot, std::string& values,
+                const std::string& max, const std::string& min, int col) {
+  ItemArray fields;
+  std::string text = values;
+  SplitAt(text, fields);
+  const std::vector<Limit> max_limits = ParseLimits(max);
+  const std::vector<Limit> min_limits = ParseLimits(min);
+  FormSpec spec{items[0], col, 5, {}};
+  for (size_t k = 1; k <= hot.size(); ++k) {
+    FormLine line{{items[k], hot[k - 1], ""},
+                  FormLine::Kind::kValue,
+                  fields[k],
+                  max_limits.at(k - 1),
+                  min_limits.at(k - 1)};
+    if (fields[k] == "^") line.kind = FormLine::Kind::kSeparator;
+    if (fields[k].starts_with('>')) line.kind = FormLine::Kind::kExit;
+    spec.lines.push_back(line);
+  }
+  const FormResult result = FormMenu(ui, spec);
+  if (result.values) {
+    values.clear();
+    for (const std::string& value : *result.values) values += value + "@";
+  }
+  return result.line;
+}
 
 struct ListTest : ::testing::Test {
   explicit ListTest(platform::Bios bios = {}) : t(bios), ui(t.machine) {
     ScreenSetup(t.machine, ui.display);
   }
   void FillRun() {
-    ui.Items[0] = " Run ";
-    ui.Items[1] = " a. Day";
-    ui.Items[2] = " b. Month table";
-    ui.Items[3] = " c. Hours";
-    ui.Items[4] = " d. Angles";
-    ui.Items[5] = " Q. Back";
+    items[0] = " Run ";
+    items[1] = " a. Day";
+    items[2] = " b. Month table";
+    items[3] = " c. Hours";
+    items[4] = " d. Angles";
+    items[5] = " Q. Back";
   }
-  // Runs a five-item menu in `style` over the keys typed so far; returns the item chosen.
+  // Runs a five-item menu in `style` ("BAR": hanging from the bar, "": in a box) over the
+  // keys typed so far; returns the item chosen.
   int Run(std::string style, int col = 8, int row = 1) {
-    return ListMenu(ui, col, row, 5, ui.Items, style, "", "", kRunKeys);
+    const ListPlace place = style == "BAR" ? ListPlace::kDropDown : ListPlace::kBox;
+    return ListMenu(ui, ListSpec{MenuOf(items, kRunKeys), place, col, row});
   }
   orb::testing::TestMachine t;
   Ui ui;
+  ItemArray items;
 };
 
 TEST_F(ListTest, DropDownHangsFromTheBar) {
@@ -80,19 +122,18 @@ TEST_F(ListTest, HotKeysMarkWithoutChoosing) {
     orb::testing::TestMachine machine;
     Ui fresh(machine.machine);
     ScreenSetup(machine.machine, fresh.display);
-    fresh.Items = ui.Items;
-    for (int k = 1; k <= 5; ++k) fresh.Items[k] = " " + std::string(1, "abcdQ"[k - 1]) + ". x";
+    ItemArray fresh_items = items;
+    for (int k = 1; k <= 5; ++k) fresh_items[k] = " " + std::string(1, "abcdQ"[k - 1]) + ". x";
     for (const auto& k : c.typed) machine.keys.Type(k);
     machine.keys.Type(keys::kEnter);
-    std::string style = "BAR";
-    EXPECT_EQ(ListMenu(fresh, 8, 1, 5, fresh.Items, style, "", "", kRunKeys), c.chosen)
-        << (c.typed.empty() ? "" : c.typed[0]);
+    const ListSpec spec{MenuOf(fresh_items, kRunKeys), ListPlace::kDropDown, 8, 1};
+    EXPECT_EQ(ListMenu(fresh, spec), c.chosen) << (c.typed.empty() ? "" : c.typed[0]);
   }
 }
 
 TEST_F(ListTest, BoxHasACentredTitleAndAHelpFoot) {
-  ui.Items[0] = "A title wider than all items";  // 28 characters: the box is 30 wide
-  for (int k = 1; k <= 5; ++k) ui.Items[k] = " " + std::to_string(k) + ". item";
+  items[0] = "A title wider than all items";  // 28 characters: the box is 30 wide
+  for (int k = 1; k <= 5; ++k) items[k] = " " + std::to_string(k) + ". item";
   t.keys.Type(keys::kEnter);
   Run("", 10, 5);
   EXPECT_EQ(t.Cells(5, 10, 30), " A title wider than all items ");
@@ -119,7 +160,7 @@ struct MonoListTest : ListTest {
 };
 
 TEST_F(MonoListTest, BoxItemsAreBrightOnBlack) {
-  for (int k = 0; k <= 5; ++k) ui.Items[k] = " " + std::to_string(k) + ". item";
+  for (int k = 0; k <= 5; ++k) items[k] = " " + std::to_string(k) + ". item";
   t.keys.Type(keys::kUp);
   EXPECT_THROW(Run("", 10, 5), platform::ScriptEnded);
   EXPECT_EQ(t.Attr(7, 11), MakeAttribute(15, 0));
@@ -130,16 +171,16 @@ TEST_F(MonoListTest, BoxItemsAreBrightOnBlack) {
 // 8 wide and values 4, so the box is 17 wide and values start at column 21.
 struct FormTest : ListTest {
   FormTest() {
-    ui.Items[0] = "T";
-    ui.Items[1] = " 1. One";
-    ui.Items[2] = " 2. Two";
-    ui.Items[3] = "";
-    ui.Items[4] = " Q. Quit";
+    items[0] = "T";
+    items[1] = " 1. One";
+    items[2] = " 2. Two";
+    items[3] = "";
+    items[4] = " Q. Quit";
   }
   // Runs the form over the keys typed so far; returns the item it was left through.
   int RunForm(const std::string& max = "X@12@^@Q@", const std::string& min = "X@00@^@Q@",
               int col = 10) {
-    return ListMenu(ui, col, 5, 4, ui.Items, style, max, min, kFormKeys);
+    return RunFormText(ui, items, kFormKeys, style, max, min, col);
   }
   // Enter on item `item` (marked with its digit), then the typed text and Enter.
   void EditItem(char item, const std::string& text) {
@@ -148,7 +189,7 @@ struct FormTest : ListTest {
   }
   void Leave() { t.keys.Type({"q", keys::kEnter}); }
 
-  static inline const std::string kFormKeys = "aA101@Bb202@cC303@Qq404@";
+  static constexpr std::string_view kFormKeys = "ABCQ";
   // The field after the last item is not part of the form: a rebuilt text drops it.
   std::string style = "5@12.5@^@>>>@spare@";
 };
@@ -186,10 +227,9 @@ TEST_F(FormTest, UpAndDownStepOverTheSeparator) {
     orb::testing::TestMachine machine;
     Ui fresh(machine.machine);
     ScreenSetup(machine.machine, fresh.display);
-    fresh.Items = ui.Items;
     for (const auto& k : c.typed) machine.keys.Type(k);
     std::string values = style;
-    EXPECT_THROW(ListMenu(fresh, 10, 5, 4, fresh.Items, values, "X@X@^@Q@", "X@X@^@Q@", kFormKeys),
+    EXPECT_THROW(RunFormText(fresh, items, kFormKeys, values, "X@X@^@Q@", "X@X@^@Q@", 10),
                  platform::ScriptEnded);
     for (int r = 7; r <= 10; ++r) {
       EXPECT_EQ(machine.Attr(r, 11),
@@ -244,12 +284,11 @@ TEST_F(FormTest, TypingAndTakingAValueKeepTheFrameAndWhatStandsBesideIt) {
     orb::testing::TestMachine machine;
     Ui fresh(machine.machine);
     ScreenSetup(machine.machine, fresh.display);
-    fresh.Items = ui.Items;
     fresh.PrintAt(7, 27, beside);
     machine.keys.Type({"1", keys::kEnter});
     machine.keys.TypeText("-151.25", enter);
     std::string values = style;
-    EXPECT_THROW(ListMenu(fresh, 10, 5, 4, fresh.Items, values, "X@X@^@Q@", "X@X@^@Q@", kFormKeys),
+    EXPECT_THROW(RunFormText(fresh, items, kFormKeys, values, "X@X@^@Q@", "X@X@^@Q@", 10),
                  platform::ScriptEnded);
     // While typing, the end of the text scrolls within the value's field.
     const std::string field = enter ? "  -151.▐" : "? 51.25▐";
@@ -286,14 +325,12 @@ TEST_F(FormTest, RefusedValuesChangeNothingAndTheFormGoesOn) {
     orb::testing::TestMachine machine;
     Ui fresh(machine.machine);
     ScreenSetup(machine.machine, fresh.display);
-    fresh.Items = ui.Items;
     machine.keys.Type({"2", keys::kEnter});
     machine.keys.TypeText(typed);
     machine.keys.Type("x");  // takes the notice away
     machine.keys.Type({keys::kDown, keys::kEnter});
     std::string values = style;
-    EXPECT_EQ(ListMenu(fresh, 10, 5, 4, fresh.Items, values, "X@12@^@Q@", "X@00@^@Q@", kFormKeys),
-              4)
+    EXPECT_EQ(RunFormText(fresh, items, kFormKeys, values, "X@12@^@Q@", "X@00@^@Q@", 10), 4)
         << typed;
     EXPECT_EQ(values, style) << typed;
     EXPECT_EQ(machine.Row(24), std::string(80, ' ')) << typed;  // the message is wiped
