@@ -1,5 +1,7 @@
 #include "calc/main_menu.h"
 
+#include <array>
+
 #include "calc/contact_screens.h"
 #include "calc/dos_menu.h"
 #include "calc/edit_menus.h"
@@ -10,58 +12,62 @@
 #include "ui/menu_bar.h"
 
 namespace orb::calc {
+namespace {
 
-void FillMainHelpLines(ui::ItemArray& Items) {
-  Items[1] = "Enter the PARAMETERS CHANGING MENU to edit the input data";
-  Items[2] = "General calculation, TEXT output ";
-  Items[3] = "Interested in source code?  Person to contact in and outside USA. ";
-  Items[4] = "See the user manual";
-  Items[5] = "Resume system default or gateway to DOS";
-  Items[6] = "View various of graphics";
-  Items[7] = "run ZOD program";
-  Items[8] = "run VESPERAL program";
-  Items[9] = "QUIT this program";
+void CodeScreens(Calculator& calc) {
+  SourceScreen(calc.ui);
+  ContactHome(calc.ui);
+  ContactAbroad(calc.ui);
+}
+
+void Manual(Calculator& calc) {
+  calc.ui.machine.shell.Run("OrbHelp /s");
+}
+
+void GraphsProgram(Calculator& calc) {
+  // The graphs program takes its parameters from the file.
+  params::ParamSave(calc.param_path, calc.params);
+  calc.ui.machine.shell.Run("ORBgraph");
+  calc.ui.machine.SetTextMode();
+}
+
+void Zod(Calculator& calc) {
+  calc.ui.machine.shell.Run("ZOD");
+  calc.ui.machine.SetTextMode();
+}
+
+void Vesper(Calculator& calc) {
+  calc.ui.machine.shell.Run("VESPER");
+  calc.ui.machine.console().Clear();
+  calc.ui.machine.SetTextMode();
+}
+
+void DosItem(Calculator& calc) {
+  DosMenu(calc);
+}
+
+}  // namespace
+
+const std::array<MainItem, kMainItems + 1>& MainItems() {
+  static const std::array<MainItem, kMainItems + 1> kItems = {{
+      {"", nullptr},
+      {"Enter the PARAMETERS CHANGING MENU to edit the input data", EditMenus},
+      {"General calculation, TEXT output ", RunMenu},
+      {"Interested in source code?  Person to contact in and outside USA. ", CodeScreens},
+      {"See the user manual", Manual},
+      {"Resume system default or gateway to DOS", DosItem},
+      {"View various of graphics", GraphsProgram},
+      {"run ZOD program", Zod},
+      {"run VESPERAL program", Vesper},
+      // Quit is the main loop's own.
+      {"QUIT this program", nullptr},
+  }};
+  return kItems;
 }
 
 void DispatchMainItem(Calculator& calc, int item) {
-  auto& machine = calc.ui.machine;
-  switch (item) {
-    case 1:
-      EditMenus(calc);
-      break;
-    case 2:
-      RunMenu(calc);
-      break;
-    case 3:
-      SourceScreen(calc.ui);
-      ContactHome(calc.ui);
-      ContactAbroad(calc.ui);
-      break;
-    case 4:
-      machine.shell.Run("OrbHelp /s");
-      break;
-    case 5:
-      DosMenu(calc);
-      break;
-    case 6:
-      // The graphs program takes its parameters from the file.
-      params::ParamSave(calc.param_path, calc.params);
-      machine.shell.Run("ORBgraph");
-      machine.SetTextMode();
-      break;
-    case 7:
-      machine.shell.Run("ZOD");
-      machine.SetTextMode();
-      break;
-    case 8:
-      machine.shell.Run("VESPER");
-      machine.console().Clear();
-      machine.SetTextMode();
-      break;
-    default:
-      // Quit is the main loop's own.
-      break;
-  }
+  if (item < 1 || item > kMainItems) return;
+  if (const MainRoutine routine = MainItems()[item].routine; routine != nullptr) routine(calc);
 }
 
 void RunCalculator(Calculator& calc) {
@@ -71,9 +77,10 @@ void RunCalculator(Calculator& calc) {
   calc.MenuSel = 1;
   for (;;) {
     TitleScreen(calc.ui, DeliveredTitleTexts());
-    FillMainHelpLines(calc.ui.Items);
-    calc.MenuSel = ui::MenuBar(calc.ui, 1, 9, calc.MenuSel, kMainBarText, calc.ui.Items);
-    if (calc.MenuSel == 9) break;
+    ui::ItemArray help;
+    for (int k = 1; k <= kMainItems; ++k) help[k] = MainItems()[k].help;
+    calc.MenuSel = ui::MenuBar(calc.ui, 1, kMainItems, calc.MenuSel, kMainBarText, help);
+    if (calc.MenuSel == kQuitItem) break;
     DispatchMainItem(calc, calc.MenuSel);
     params::ParamSave(calc.param_path, calc.params);
   }
