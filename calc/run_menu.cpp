@@ -1,6 +1,6 @@
 #include "calc/run_menu.h"
 
-#include <string>
+#include <array>
 
 #include "calc/ground_level_report.h"
 #include "calc/hourly_tables.h"
@@ -14,36 +14,29 @@ namespace orb::calc {
 
 namespace {
 
-constexpr int kRunItems = 5;
-constexpr int kBackItem = 5;
 constexpr int kMainRunItem = 2;  // "Run" on the main bar
 
-void FillRunItems(ui::ItemArray& Items) {
-  Items[0] = "Run";
-  Items[1] = " a. Hourly Radiation/day   (E.T. & Ground Level) ";
-  Items[2] = " b. Daily  Radiation/month (E.T. Horizontal Plane) ";
-  Items[3] = " c. E.T. Radiation on Hori/Verti/Tilted Planes";
-  Items[4] = " d. Solar (Surface) Angles on Horiz/Verti/Tilted Planes ";
-  Items[5] = " Q. Back TO main menu ";
-}
+struct RunItem {
+  const char* text;
+  char hot_key;
+  void (*report)(Calculator&);  // null: back to the main menu
+};
 
-void RunReport(Calculator& calc, int item) {
-  switch (item) {
-    case 1:
-      GroundLevelReport(calc);
-      break;
-    case 2:
-      MonthTableReport(calc);
-      break;
-    case 3:
-      HourlyTablesReport(calc);
-      break;
-    case 4:
-      AngleTablesReport(calc);
-      break;
-    default:
-      break;
-  }
+constexpr std::array<RunItem, 5> kRunItems = {{
+    {" a. Hourly Radiation/day   (E.T. & Ground Level) ", 'A', GroundLevelReport},
+    {" b. Daily  Radiation/month (E.T. Horizontal Plane) ", 'B', MonthTableReport},
+    {" c. E.T. Radiation on Hori/Verti/Tilted Planes", 'C', HourlyTablesReport},
+    {" d. Solar (Surface) Angles on Horiz/Verti/Tilted Planes ", 'D', AngleTablesReport},
+    {" Q. Back TO main menu ", 'Q', nullptr},
+}};
+
+const ui::ListSpec& RunList() {
+  static const ui::ListSpec spec = [] {
+    ui::ListSpec list{{"Run", {}}, ui::ListPlace::kDropDown, 8, 1};
+    for (const RunItem& item : kRunItems) list.menu.items.push_back({item.text, item.hot_key, ""});
+    return list;
+  }();
+  return spec;
 }
 
 }  // namespace
@@ -51,13 +44,10 @@ void RunReport(Calculator& calc, int item) {
 void RunMenu(Calculator& calc) {
   ui::Ui& ui = calc.ui;
   for (;;) {
-    FillRunItems(ui.Items);
-    std::string style = "BAR";
-    const int sel = ui::ListMenu(ui, 8, 1, kRunItems, ui.Items, style, "", "",
-                                 "aA101@Bb202@Cc303@dD404@Qq505@");
-    if (sel == kBackItem) return;
+    const RunItem& chosen = kRunItems[ui::ListMenu(ui, RunList()) - 1];
+    if (chosen.report == nullptr) return;
     ui.SlotColor(3, 0);
-    RunReport(calc, sel);
+    chosen.report(calc);
     ui::MenuBarShow(ui, 1, 9, kMainRunItem, kMainBarText);
   }
 }
