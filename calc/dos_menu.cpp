@@ -1,5 +1,7 @@
 #include "calc/dos_menu.h"
 
+#include <array>
+
 #include "calc/main_menu.h"
 #include "ui/list_menu.h"
 #include "ui/menu_bar.h"
@@ -7,45 +9,51 @@
 namespace orb::calc {
 namespace {
 
-void FillDosItems(ui::ItemArray& Items) {
-  Items[0] = "Dos";
-  Items[1] = " a. resume default data";
-  Items[2] = " b. gateway to DOS, enter 'exit' to return ";
-  Items[3] = " c. List any text file";
-  Items[4] = " Q. Back TO main menu ";
+constexpr int kMainDosItem = 5;  // "Dos" on the main bar
+
+void DefaultData(Calculator& calc, const ListerSetup&) {
+  // The file gets the defaults when the main menu saves after this item.
+  params::ParamDefaults(calc.params);
 }
 
-constexpr const char* kDosKeys = "aA101@Bb202@cC303@Qq404@";
-constexpr int kDosItems = 4;     // the last one goes back
-constexpr int kMainDosItem = 5;  // "Dos" on the main bar
+void CommandInterpreter(Calculator& calc, const ListerSetup&) {
+  platform::Machine& machine = calc.ui.machine;
+  machine.SetTextMode();
+  machine.console().Clear();
+  machine.shell.Run("");
+}
+
+struct DosItem {
+  const char* text;
+  char hot_key;
+  void (*utility)(Calculator&, const ListerSetup&);  // null: back to the main menu
+};
+
+constexpr std::array<DosItem, 4> kDosItems = {{
+    {" a. resume default data", 'A', DefaultData},
+    {" b. gateway to DOS, enter 'exit' to return ", 'B', CommandInterpreter},
+    {" c. List any text file", 'C', ListTextFile},
+    {" Q. Back TO main menu ", 'Q', nullptr},
+}};
+
+const ui::ListSpec& DosList() {
+  static const ui::ListSpec spec = [] {
+    ui::ListSpec list{{"Dos", {}}, ui::ListPlace::kDropDown, 25, 1};
+    for (const DosItem& item : kDosItems) list.menu.items.push_back({item.text, item.hot_key, ""});
+    return list;
+  }();
+  return spec;
+}
 
 }  // namespace
 
 void DosMenu(Calculator& calc, const ListerSetup& lister) {
   ui::Ui& ui = calc.ui;
-  platform::Machine& machine = ui.machine;
   for (;;) {
-    FillDosItems(ui.Items);
-    std::string style = "BAR";
-    const int chosen = ui::ListMenu(ui, 25, 1, kDosItems, ui.Items, style, "", "", kDosKeys);
-    if (chosen == kDosItems) return;
+    const DosItem& chosen = kDosItems[ui::ListMenu(ui, DosList()) - 1];
+    if (chosen.utility == nullptr) return;
     ui.SlotColor(3, 0);
-    switch (chosen) {
-      case 1:
-        // The file gets the defaults when the main menu saves after this item.
-        params::ParamDefaults(calc.params);
-        break;
-      case 2:
-        machine.SetTextMode();
-        machine.console().Clear();
-        machine.shell.Run("");
-        break;
-      case 3:
-        ListTextFile(calc, lister);
-        break;
-      default:
-        break;
-    }
+    chosen.utility(calc, lister);
     ui::MenuBarShow(ui, 1, 9, kMainDosItem, kMainBarText);
   }
 }
