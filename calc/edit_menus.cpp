@@ -1,5 +1,7 @@
 #include "calc/edit_menus.h"
 
+#include <array>
+
 #include "calc/wave_band.h"
 #include "platform/cp437.h"
 #include "runtime/number_text.h"
@@ -8,21 +10,68 @@
 #include "ui/limit.h"
 #include "ui/list_menu.h"
 #include "ui/menu_bar.h"
-#include "ui/split_at.h"
 
 namespace orb::calc {
 namespace {
 
-void FillEditHelpLines(ui::ItemArray& Items) {
-  Items[1] = "Edit the major parameters";
-  Items[2] = "the DayLight SAVING for solar and local time conversion ";
-  Items[3] = "the assigned WAVEBAND for energy calculation";
-  Items[4] = "the assigned LATITUDE range for ET radiant calculation";
-  Items[5] = "Back to previous menu";
-}
-
 std::span<float> Group(auto& array) {
   return std::span<float>(array).subspan(1);
+}
+
+// One item of the Edit bar: its help line, its form and the parameter group the form edits.
+struct EditItem {
+  const char* help;
+  const ParamForm& (*form)();  // null: back to the main menu
+  std::span<float> (*group)(params::ParamSet&);
+  // The reports read the working copies: a form refreshes its group's after each pass.
+  void (*refresh)(params::ParamSet&, model::WorkingCopies&);
+};
+
+constexpr int kEditItems = 5;
+
+const std::array<EditItem, kEditItems>& EditItems() {
+  static const std::array<EditItem, kEditItems> kItems = {{
+      {"Edit the major parameters", MainParamForm,
+       [](params::ParamSet& p) { return Group(p.MainPar); }, params::MakeMainWorkingCopies},
+      {"the DayLight SAVING for solar and local time conversion ", DaylightForm,
+       [](params::ParamSet& p) { return Group(p.DstPar); }, params::MakeDaylightWorkingCopies},
+      {"the assigned WAVEBAND for energy calculation", WaveBandForm,
+       [](params::ParamSet& p) { return Group(p.WavePar); }, nullptr},
+      {"the assigned LATITUDE range for ET radiant calculation", LatitudeRangeForm,
+       [](params::ParamSet& p) { return Group(p.LatPar); }, nullptr},
+      {"Back to previous menu", nullptr, nullptr, nullptr},
+  }};
+  return kItems;
+}
+
+// A value as a form shows it: its shortest text without the sign blank.
+std::string ValueText(float v) {
+  std::string number = runtime::Str(v);
+  if (number.starts_with(' ')) number.erase(0, 1);
+  return number;
+}
+
+// The form's lines with their texts, hot letters and limits: one per value, then the
+// separator, if any, and the exit line.
+ui::FormSpec FormSpecOf(const ParamForm& form, std::span<const float> values) {
+  ui::FormSpec spec{platform::Cp437(form.title), form.col, form.row, {}};
+  const std::vector<ui::Limit> max = ui::ParseLimits(form.max_limits);
+  const std::vector<ui::Limit> min = ui::ParseLimits(form.min_limits);
+  for (size_t k = 0; k < form.lines.size(); ++k) {
+    ui::FormLine line;
+    line.item = {platform::Cp437(form.lines[k]), form.hot_keys[k], ""};
+    if (k + 1 == form.lines.size()) {
+      line.kind = ui::FormLine::Kind::kExit;
+    } else if (k < values.size()) {
+      line.value = ValueText(values[k]);
+    } else {
+      line.kind = ui::FormLine::Kind::kSeparator;
+    }
+    line.max = k < max.size() ? max[k] : ui::Limit::Parse("");
+    line.min = k < min.size() ? min[k] : ui::Limit::Parse("");
+    spec.lines.push_back(std::move(line));
+  }
+  return spec;
 }
 
 // The bound line k (from 1) of a limit text sets; none where it sets none or has no field.
@@ -44,10 +93,9 @@ const ParamForm& MainParamForm() {
        " Q. -----RETURN TO MAIN MENU------------ "},
       10,
       5,
-      "^@>>>@",
       "X@X@X@12@31@X@X@^@Q@",
       "X@X@X@00@00@X@X@^@Q@",
-      "Aa101@Bb202@cC303@dD404@eE505@fF606@gG707@hH808@Qq909@"};
+      "ABCDEFGHQ"};
   return form;
 }
 
@@ -59,10 +107,9 @@ const ParamForm& DaylightForm() {
                                " Q. ------------  RETURN  TO  MAIN  MENU ----------------- "},
                               10,
                               5,
-                              "^@>>>@",
                               "1@365@365@^@Qq@",
                               "0@0  @0  @^@X@",
-                              "Aa101@Bb202@cC303@dD404@Qq505@"};
+                              "ABCDQ"};
   return form;
 }
 
@@ -77,10 +124,9 @@ const ParamForm& WaveBandForm() {
                                " Q. ----------  RETURN   TO   MAIN   MENU ------------ "},
                               15,
                               1,
-                              ">>>@",
                               "X@X@X@X@X@X@X@Q@",
                               "0@0@0@0@0@0@0@Q@",
-                              "Aa101@Bb202@cC303@dD404@eE505@Ff606@Qq707@",
+                              "ABCDEFQ",
                               true};
   return form;
 }
@@ -92,10 +138,9 @@ const ParamForm& LatitudeRangeForm() {
        " 3. Number of curves on graph ", "", " Q. ---- RETURN TO MAIN  MENU ------- "},
       15,
       10,
-      "^@>>>@",
       "X@X@X@^@Q@",
       "X@0@0@^@Q@",
-      "Aa101@Bb202@cC303@dD404@Qq505@"};
+      "ABCDQ"};
   return form;
 }
 
@@ -109,11 +154,7 @@ std::optional<float> UpperLimit(const ParamForm& form, int k) {
 
 std::string FormValueText(std::span<const float> values, const char* closing) {
   std::string text;
-  for (const float v : values) {
-    std::string number = runtime::Str(v);
-    if (number.starts_with(' ')) number.erase(0, 1);
-    text += number + "@";
-  }
+  for (const float v : values) text += ValueText(v) + "@";
   return text + closing;
 }
 
@@ -123,43 +164,30 @@ void RunParamForm(ui::Ui& ui, const ParamForm& form, std::span<float> values,
   int chosen = 0;
   do {
     if (form.shows_wave_table) ShowWaveFrac(ui);
-    std::string style = FormValueText(values, form.closing);
-    ui.Items[0] = platform::Cp437(form.title);
-    for (int k = 1; k <= n; ++k) ui.Items[k] = platform::Cp437(form.lines[k - 1]);
-    chosen = ui::ListMenu(ui, form.col, form.row, n, ui.Items, style, form.max_limits,
-                          form.min_limits, form.item_keys);
-    ui::SplitAt(style, ui.Items);
-    for (size_t k = 1; k <= values.size(); ++k) values[k - 1] = runtime::Val(ui.Items[k]);
+    const ui::FormSpec spec = FormSpecOf(form, values);
+    const ui::FormResult result = ui::FormMenu(ui, spec);
+    chosen = result.line;
+    // Every pass reads the values back from their texts, taken or shown.
+    for (size_t k = 0; k < values.size(); ++k) {
+      values[k] = runtime::Val(result.values ? (*result.values)[k] : spec.lines[k].value);
+    }
     if (after_pass) after_pass();
   } while (chosen != n);
 }
 
 void EditMenus(Calculator& calc) {
-  ui::Ui& ui = calc.ui;
-  params::ParamSet& p = calc.params;
+  ui::ItemArray help;
+  for (int k = 1; k <= kEditItems; ++k) help[k] = EditItems()[k - 1].help;
   int sel = 1;
   for (;;) {
-    FillEditHelpLines(ui.Items);
-    sel = ui::MenuBar(ui, 1, 5, sel, kEditBarText, ui.Items);
-    switch (sel) {
-      case 1:
-        RunParamForm(ui, MainParamForm(), Group(p.MainPar),
-                     // The reports read the working copies: each form refreshes its group's.
-                     [&] { params::MakeMainWorkingCopies(p, calc.working); });
-        break;
-      case 2:
-        RunParamForm(ui, DaylightForm(), Group(p.DstPar),
-                     [&] { params::MakeDaylightWorkingCopies(p, calc.working); });
-        break;
-      case 3:
-        RunParamForm(ui, WaveBandForm(), Group(p.WavePar));
-        break;
-      case 4:
-        RunParamForm(ui, LatitudeRangeForm(), Group(p.LatPar));
-        break;
-      default:
-        return;
-    }
+    sel = ui::MenuBar(calc.ui, 1, kEditItems, sel, kEditBarText, help);
+    const EditItem& item = EditItems()[sel - 1];
+    if (item.form == nullptr) return;
+    params::ParamSet& p = calc.params;
+    const auto refresh = item.refresh;
+    RunParamForm(calc.ui, item.form(), item.group(p), [&] {
+      if (refresh != nullptr) refresh(p, calc.working);
+    });
   }
 }
 

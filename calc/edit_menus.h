@@ -17,12 +17,12 @@ inline constexpr const char* kEditBarText = "1.Parameters@2.Daylight@3.Waveband@
 // One parameter form: its texts (UTF-8, as in the sources), its place and its limits.
 struct ParamForm {
   const char* title;
-  std::vector<const char*> lines;  // Items(1..n); the last one leaves the form
+  // One line per value of the group, then a separator line (if any) and the exit line.
+  std::vector<const char*> lines;
   int col, row;
-  const char* closing;  // what follows the values in the value text: "^@>>>@" or ">>>@"
   const char* max_limits;
   const char* min_limits;
-  const char* item_keys;
+  const char* hot_keys;  // the hot letter of each line
   // The spectral table is drawn (on a cleared screen) before every pass, for the fractions.
   bool shows_wave_table = false;
 };
