@@ -1,9 +1,8 @@
 // The graphs of the graphs menu, a to j, one row each with everything that tells them apart;
-// the menu's lines, its hot-key code, the batch letters and the dispatch all read this table.
+// the menu's lines and hot letters, the batch letters and the dispatch all read this table.
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "graphs/declination_graph.h"
 #include "graphs/equation_of_time_graph.h"
@@ -102,8 +101,5 @@ constexpr int GraphItemOf(char letter) {
   }
   return 0;
 }
-
-// The menu's hot-key code: each item's keys and its two-digit number, closed by "@".
-std::string GraphItemKeys();
 
 }  // namespace orb::graphs

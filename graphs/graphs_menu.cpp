@@ -1,6 +1,6 @@
 #include "graphs/graphs_menu.h"
 
-#include <string>
+#include <cctype>
 
 #include "params/param_file.h"
 #include "platform/cp437.h"
@@ -9,18 +9,30 @@
 #include "ui/menu_bar.h"
 
 namespace orb::graphs {
+namespace {
 
-void FillGraphItems(ui::ItemArray& Items) {
-  Items[0] = "Graphs";
-  for (int k = 1; k <= kLastGraphItem; ++k) Items[k] = platform::Cp437(GraphItemAt(k).text);
-  Items[kBackItem] = platform::Cp437(kBackText);
+char UpperCase(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+}  // namespace
+
+const ui::ListSpec& GraphList() {
+  static const ui::ListSpec spec = [] {
+    ui::ListSpec list{{"Graphs", {}}, ui::ListPlace::kDropDown, 30, 1};
+    for (int k = 1; k <= kLastGraphItem; ++k) {
+      list.menu.items.push_back(
+          {platform::Cp437(GraphItemAt(k).text), UpperCase(GraphLetter(k)), ""});
+    }
+    list.menu.items.push_back({platform::Cp437(kBackText), UpperCase(kBackHotKeys[0]), ""});
+    return list;
+  }();
+  return spec;
 }
 
 int ChooseGraph(Graphs& g) {
   ui::MenuBarShow(g.ui, 1, 9, kGraphsBarItem, kMainBarText);
-  FillGraphItems(g.ui.Items);
-  std::string style = "BAR";
-  return ui::ListMenu(g.ui, 30, 1, kBackItem, g.ui.Items, style, "", "", GraphItemKeys());
+  return ui::ListMenu(g.ui, GraphList());
 }
 
 void DispatchGraph(Graphs& g, int item) {

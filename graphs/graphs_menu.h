@@ -5,6 +5,7 @@
 #include "graphs/graph_items.h"
 #include "graphs/graphs.h"
 #include "program/main_bar_text.h"
+#include "ui/list_menu.h"
 
 namespace orb::graphs {
 
@@ -12,8 +13,8 @@ namespace orb::graphs {
 using program::kMainBarText;
 inline constexpr int kGraphsBarItem = 6;
 
-// Fills Items(0) with "Graphs" and Items(1..kBackItem) with the menu lines.
-void FillGraphItems(ui::ItemArray& Items);
+// The list hanging from "Graphs": the graphs' lines and Back, each with its hot letter.
+const ui::ListSpec& GraphList();
 
 // Draws the bar and lets the user choose an item; returns it (1 to kBackItem).
 int ChooseGraph(Graphs& g);
