@@ -320,36 +320,4 @@ FormResult FormMenu(Ui& ui, const FormSpec& spec) {
   return result;
 }
 
-int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::string& Style,
-             const std::string& MaxLimits, const std::string& MinLimits,
-             const std::string& ItemKeys) {
-  const int n = std::clamp(N, 1, static_cast<int>(Items.size()) - 1);
-  const std::vector<char> hot = HotLettersOfCode(ItemKeys, n);
-  if (Style == "BAR" || Style.empty()) {
-    ListSpec spec{{Items[0], {}}, Style.empty() ? ListPlace::kBox : ListPlace::kDropDown, Col, Row};
-    for (int k = 1; k <= n; ++k) spec.menu.items.push_back({Items[k], hot[k - 1], ""});
-    return ListMenu(ui, spec);
-  }
-  ItemArray values;
-  std::string fields = Style;
-  SplitAt(fields, values);
-  const std::vector<Limit> max = ParseLimits(MaxLimits);
-  const std::vector<Limit> min = ParseLimits(MinLimits);
-  FormSpec spec{Items[0], Col, Row, {}};
-  for (int k = 1; k <= n; ++k) {
-    FormLine line{{Items[k], hot[k - 1], ""}, FormLine::Kind::kValue, values[k], {}, {}};
-    if (values[k] == kSeparatorValue) line.kind = FormLine::Kind::kSeparator;
-    if (values[k].starts_with('>')) line.kind = FormLine::Kind::kExit;
-    line.max = k <= static_cast<int>(max.size()) ? max[k - 1] : Limit::Parse("");
-    line.min = k <= static_cast<int>(min.size()) ? min[k - 1] : Limit::Parse("");
-    spec.lines.push_back(std::move(line));
-  }
-  const FormResult result = FormMenu(ui, spec);
-  if (result.values) {
-    Style.clear();
-    for (const std::string& value : *result.values) Style += value + "@";
-  }
-  return result.line;
-}
-
 }  // namespace orb::ui

@@ -70,25 +70,6 @@ struct FormResult {
 // it is taken (CheckFieldLimits).
 FormResult FormMenu(Ui& ui, const FormSpec& spec);
 
-// The same list or form from the texts of a menu: the entry the menus used before they were
-// tables.
-//
-// Lets the user mark one of Items(1..N) and choose it with Enter, and returns the item
-// chosen. The last item is marked first. Items(0) is the title. ItemKeys is the hot-key
-// code, one "@"-closed entry per item ("aA101@Bb202@"). Style "BAR" hangs the list from the
-// menu bar at column Col; "" draws a box with its title at (Row, Col).
-//
-// Any other Style makes a form: Style holds one "@"-closed value per item, shown beside its
-// line. A value "^" marks a separator that Up and Down step over; a value beginning with ">"
-// marks the exit line, the only way out, and the item returned. Enter on another line reads
-// a new value there, which MaxLimits and MinLimits (fields "X": no limit, "!...": allowed
-// answers, else a number) check before it is taken (CheckFieldLimits). On return Style is
-// unchanged when nothing was taken, else the right-trimmed values of all items, each closed
-// by "@".
-int ListMenu(Ui& ui, int Col, int Row, int N, const ItemArray& Items, std::string& Style,
-             const std::string& MaxLimits, const std::string& MinLimits,
-             const std::string& ItemKeys);
-
 // The help line at the foot of a box BoxW columns wide.
 std::string BoxHelpText(int BoxW);
 

@@ -1,6 +1,5 @@
 #include "ui/menu_keys.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "runtime/number_value.h"
@@ -44,26 +43,6 @@ int HotLetterItem(std::string_view key, std::span<const char> hot) {
     if (hot[k - 1] != 0 && std::toupper(static_cast<unsigned char>(hot[k - 1])) == c) return k;
   }
   return 0;
-}
-
-std::vector<char> HotLettersOfCode(std::string_view code, int n) {
-  std::vector<char> hot(std::max(n, 0), 0);
-  while (!code.empty()) {
-    const size_t at = code.find('@');
-    const std::string_view entry = code.substr(0, at);
-    code.remove_prefix(at == std::string_view::npos ? code.size() : at + 1);
-    if (entry.size() < 2) continue;
-    const float item = runtime::Val(entry.substr(entry.size() - 2));
-    if (item < 1 || item > n) continue;
-    for (const char c : entry) {
-      if (std::isalpha(static_cast<unsigned char>(c))) {
-        hot[static_cast<int>(item) - 1] =
-            static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        break;
-      }
-    }
-  }
-  return hot;
 }
 
 namespace {

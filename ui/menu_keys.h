@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/keyboard.h"
 
@@ -32,9 +31,6 @@ int HotKeyItem(std::string_view key, std::string_view code, int n);
 // the letter in either case marks its item, a digit 1-9 the item of that number, and "0" or
 // "@" the first item, as they do in the package's hot-key codes. Returns 0 for any other key.
 int HotLetterItem(std::string_view key, std::span<const char> hot);
-
-// The hot letters of items 1..n of a hot-key code ("aA101@Bb202@": A for item 1, B for 2).
-std::vector<char> HotLettersOfCode(std::string_view code, int n);
 
 // Arrow classification by the key's last character: "H" or "K" go back, "P" or "M" on.
 bool IsPreviousKey(std::string_view key);

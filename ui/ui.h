@@ -1,5 +1,4 @@
-// The toolkit's view of a program: its machine, its display values and the shared string
-// array through which menus receive their texts.
+// The toolkit's view of a program: its machine and its display values.
 #pragma once
 
 #include <array>
@@ -12,7 +11,7 @@
 
 namespace orb::ui {
 
-// Items(0) is a list menu's title, Items(1..n) its lines (or the bar's help lines).
+// A menu bar's help lines, Items(1..n); the bar gives them back as its labels.
 using ItemArray = std::array<std::string, 21>;
 
 // middle between two frame characters ("▌" + blanks + "▐").
