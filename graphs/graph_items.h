@@ -20,8 +20,7 @@ using GraphRoutine = void (*)(Graphs&);
 
 struct GraphItem {
   const char* text = "";           // the menu line (UTF-8)
-  const char* hot_keys = "";       // the keys that choose it: its letter, first as the menu has it,
-                                   // and its digit while the item number has one
+  char letter = ' ';               // the letter it is known by, a to j: its hot letter in the menu
   GraphRoutine routine = nullptr;  // draws it, back in text mode when it returns
   bool site_latitude = false;      // LatW is reset to the site latitude before the routine
   bool date_prompt = false;        // it ends at the "mm/dd" prompt that reads values off its curves
@@ -31,46 +30,44 @@ struct GraphItem {
 // Graphs a to j, menu items 1 to 10.
 inline constexpr std::array<GraphItem, 10> kGraphItems = {{
     {.text = " a. Sun Path Diagram: Overhead & East sideview ",
-     .hot_keys = "aA1",
+     .letter = 'a',
      .routine = SunPathOverhead,
      .site_latitude = true},
     {.text = " b. Sun Path Diagram: North sideview",
-     .hot_keys = "Bb2",
+     .letter = 'b',
      .routine = SunPathNorth,
      .site_latitude = true},
     {.text = " c. Solar Declination",
-     .hot_keys = "Cc3",
+     .letter = 'c',
      .routine = DeclinationGraph,
      .date_prompt = true},
     {.text = " d. Equation of Time / THE ANALEMMA",
-     .hot_keys = "dD4",
+     .letter = 'd',
      .routine = EquationOfTimeGraph,
      .date_prompt = true,
      .second_screen = true},  // the analemma
     {.text = " e. ET radiant on a NORMAL plane, W/m²",
-     .hot_keys = "Ee5",
+     .letter = 'e',
      .routine = NormalRadiationGraph,
      .date_prompt = true},
     {.text = " f. ET radiant on a Tilted plane, MJ/m²-day ",
-     .hot_keys = "fF6",
+     .letter = 'f',
      .routine = SiteYearRadiationGraph,
      .site_latitude = true,
      .date_prompt = true},
     {.text = " g. ET rad.: HORIZ. plane, different latitude ",
-     .hot_keys = "gG7",
+     .letter = 'g',
      .routine = HorizontalLatitudesGraph,
      .site_latitude = true},
     {.text = " h. ET rad.: VERTI. plane, different latitude ",
-     .hot_keys = "hH8",
+     .letter = 'h',
      .routine = VerticalLatitudesGraph,
      .site_latitude = true},
     {.text = " i. ET rad.: TILTED plane, different latitude ",
-     .hot_keys = "Ii9",
+     .letter = 'i',
      .routine = TiltedLatitudesGraph,
      .site_latitude = true},
-    {.text = " j. ET rad.: HORIZ. plane, GLOBAL view",
-     .hot_keys = "jJ",
-     .routine = GlobalViewGraph},
+    {.text = " j. ET rad.: HORIZ. plane, GLOBAL view", .letter = 'j', .routine = GlobalViewGraph},
 }};
 
 inline constexpr int kLastGraphItem = static_cast<int>(kGraphItems.size());
@@ -78,7 +75,7 @@ inline constexpr int kLastGraphItem = static_cast<int>(kGraphItems.size());
 // The line after the graphs, back to the calculator.
 inline constexpr int kBackItem = kLastGraphItem + 1;
 inline constexpr const char* kBackText = " Q. Back TO main menu ";
-inline constexpr const char* kBackHotKeys = "Qq";
+inline constexpr char kBackLetter = 'q';
 
 // The row of a graph item, 1 to kLastGraphItem.
 constexpr const GraphItem& GraphItemAt(int item) {
@@ -89,9 +86,9 @@ constexpr char LowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The letter a graph is known by, "a" to "j": its first hot key, in lower case.
+// The letter a graph is known by, "a" to "j".
 constexpr char GraphLetter(int item) {
-  return LowerCase(GraphItemAt(item).hot_keys[0]);
+  return GraphItemAt(item).letter;
 }
 
 // The item of the graph known by a letter in either case; 0 for none.
