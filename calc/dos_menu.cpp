@@ -33,7 +33,7 @@ constexpr std::array<DosItem, 4> kDosItems = {{
     {" a. resume default data", 'A', DefaultData},
     {" b. gateway to DOS, enter 'exit' to return ", 'B', CommandInterpreter},
     {" c. List any text file", 'C', ListTextFile},
-    {" Q. Back TO main menu ", 'Q', nullptr},
+    {program::kBackToMainMenuText, program::kBackToMainMenuLetter, nullptr},
 }};
 
 const ui::ListSpec& DosList() {

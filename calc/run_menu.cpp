@@ -27,7 +27,7 @@ constexpr std::array<RunItem, 5> kRunItems = {{
     {" b. Daily  Radiation/month (E.T. Horizontal Plane) ", 'B', MonthTableReport},
     {" c. E.T. Radiation on Hori/Verti/Tilted Planes", 'C', HourlyTablesReport},
     {" d. Solar (Surface) Angles on Horiz/Verti/Tilted Planes ", 'D', AngleTablesReport},
-    {" Q. Back TO main menu ", 'Q', nullptr},
+    {program::kBackToMainMenuText, program::kBackToMainMenuLetter, nullptr},
 }};
 
 const ui::ListSpec& RunList() {

@@ -74,8 +74,6 @@ inline constexpr int kLastGraphItem = static_cast<int>(kGraphItems.size());
 
 // The line after the graphs, back to the calculator.
 inline constexpr int kBackItem = kLastGraphItem + 1;
-inline constexpr const char* kBackText = " Q. Back TO main menu ";
-inline constexpr char kBackLetter = 'q';
 
 // The row of a graph item, 1 to kLastGraphItem.
 constexpr const GraphItem& GraphItemAt(int item) {

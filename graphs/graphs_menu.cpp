@@ -24,7 +24,7 @@ const ui::ListSpec& GraphList() {
       list.menu.items.push_back(
           {platform::Cp437(GraphItemAt(k).text), UpperCase(GraphLetter(k)), ""});
     }
-    list.menu.items.push_back({platform::Cp437(kBackText), UpperCase(kBackLetter), ""});
+    list.menu.items.push_back({program::kBackToMainMenuText, program::kBackToMainMenuLetter, ""});
     return list;
   }();
   return spec;
