@@ -37,12 +37,12 @@ constexpr std::array<DosItem, 4> kDosItems = {{
 }};
 
 const ui::ListSpec& DosList() {
-  static const ui::ListSpec spec = [] {
+  static const ui::ListSpec list_spec = [] {
     ui::ListSpec list{{"Dos", {}}, ui::ListPlace::kDropDown, 25, 1};
     for (const DosItem& item : kDosItems) list.menu.items.push_back({item.text, item.hot_key, ""});
     return list;
   }();
-  return spec;
+  return list_spec;
 }
 
 }  // namespace

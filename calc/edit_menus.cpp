@@ -54,7 +54,7 @@ std::string ValueText(float v) {
 // The form's lines with their texts, hot letters and limits: one per value, then the
 // separator, if any, and the exit line.
 ui::FormSpec FormSpecOf(const ParamForm& form, std::span<const float> values) {
-  ui::FormSpec spec{platform::Cp437(form.title), form.col, form.row, {}};
+  ui::FormSpec form_spec{platform::Cp437(form.title), form.col, form.row, {}};
   const std::vector<ui::Limit> max = ui::ParseLimits(form.max_limits);
   const std::vector<ui::Limit> min = ui::ParseLimits(form.min_limits);
   for (size_t k = 0; k < form.lines.size(); ++k) {
@@ -69,9 +69,9 @@ ui::FormSpec FormSpecOf(const ParamForm& form, std::span<const float> values) {
     }
     line.max = k < max.size() ? max[k] : ui::Limit::Parse("");
     line.min = k < min.size() ? min[k] : ui::Limit::Parse("");
-    spec.lines.push_back(std::move(line));
+    form_spec.lines.push_back(std::move(line));
   }
-  return spec;
+  return form_spec;
 }
 
 // The bound line k (from 1) of a limit text sets; none where it sets none or has no field.
@@ -164,12 +164,12 @@ void RunParamForm(ui::Ui& ui, const ParamForm& form, std::span<float> values,
   int chosen = 0;
   do {
     if (form.shows_wave_table) ShowWaveFrac(ui);
-    const ui::FormSpec spec = FormSpecOf(form, values);
-    const ui::FormResult result = ui::FormMenu(ui, spec);
+    const ui::FormSpec form_spec = FormSpecOf(form, values);
+    const ui::FormResult result = ui::FormMenu(ui, form_spec);
     chosen = result.line;
     // Every pass reads the values back from their texts, taken or shown.
     for (size_t k = 0; k < values.size(); ++k) {
-      values[k] = runtime::Val(result.values ? (*result.values)[k] : spec.lines[k].value);
+      values[k] = runtime::Val(result.values ? (*result.values)[k] : form_spec.lines[k].value);
     }
     if (after_pass) after_pass();
   } while (chosen != n);

@@ -31,12 +31,12 @@ constexpr std::array<RunItem, 5> kRunItems = {{
 }};
 
 const ui::ListSpec& RunList() {
-  static const ui::ListSpec spec = [] {
+  static const ui::ListSpec list_spec = [] {
     ui::ListSpec list{{"Run", {}}, ui::ListPlace::kDropDown, 8, 1};
     for (const RunItem& item : kRunItems) list.menu.items.push_back({item.text, item.hot_key, ""});
     return list;
   }();
-  return spec;
+  return list_spec;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ char UpperCase(char c) {
 }  // namespace
 
 const ui::ListSpec& GraphList() {
-  static const ui::ListSpec spec = [] {
+  static const ui::ListSpec list_spec = [] {
     ui::ListSpec list{{"Graphs", {}}, ui::ListPlace::kDropDown, 30, 1};
     for (int k = 1; k <= kLastGraphItem; ++k) {
       list.menu.items.push_back(
@@ -27,7 +27,7 @@ const ui::ListSpec& GraphList() {
     list.menu.items.push_back({program::kBackToMainMenuText, program::kBackToMainMenuLetter, ""});
     return list;
   }();
-  return spec;
+  return list_spec;
 }
 
 int ChooseGraph(Graphs& g) {

@@ -271,24 +271,24 @@ int LineCount(size_t n) {
 
 }  // namespace
 
-int ListMenu(Ui& ui, const ListSpec& spec) {
-  ListModel model = ModelOf(spec.menu.title, spec.menu.items.size());
-  for (const MenuItem& item : spec.menu.items) {
+int ListMenu(Ui& ui, const ListSpec& list_spec) {
+  ListModel model = ModelOf(list_spec.menu.title, list_spec.menu.items.size());
+  for (const MenuItem& item : list_spec.menu.items) {
     model.texts.push_back(item.text);
     model.hot.push_back(item.hot_key);
   }
-  model.hot.resize(LineCount(spec.menu.items.size()));
+  model.hot.resize(LineCount(list_spec.menu.items.size()));
   ListLayout layout;
-  layout.n = LineCount(spec.menu.items.size());
-  layout.col = spec.col;
-  layout.row = spec.row;
-  layout.drop_down = spec.place == ListPlace::kDropDown;
+  layout.n = LineCount(list_spec.menu.items.size());
+  layout.col = list_spec.col;
+  layout.row = list_spec.row;
+  layout.drop_down = list_spec.place == ListPlace::kDropDown;
   return RunList(ui, layout, model);
 }
 
-FormResult FormMenu(Ui& ui, const FormSpec& spec) {
-  ListModel model = ModelOf(spec.title, spec.lines.size());
-  for (const FormLine& line : spec.lines) {
+FormResult FormMenu(Ui& ui, const FormSpec& form_spec) {
+  ListModel model = ModelOf(form_spec.title, form_spec.lines.size());
+  for (const FormLine& line : form_spec.lines) {
     model.texts.push_back(line.item.text);
     model.hot.push_back(line.item.hot_key);
     switch (line.kind) {
@@ -305,14 +305,14 @@ FormResult FormMenu(Ui& ui, const FormSpec& spec) {
     model.max.push_back(line.max);
     model.min.push_back(line.min);
   }
-  const int n = LineCount(spec.lines.size());
+  const int n = LineCount(form_spec.lines.size());
   model.hot.resize(n);
   model.max.resize(n + 1, Limit::Parse(""));
   model.min.resize(n + 1, Limit::Parse(""));
   ListLayout layout;
   layout.n = n;
-  layout.col = spec.col;
-  layout.row = spec.row;
+  layout.col = form_spec.col;
+  layout.row = form_spec.row;
   layout.form = true;
   FormResult result;
   result.line = RunList(ui, layout, model);

@@ -38,7 +38,7 @@ struct ListSpec {
 
 // Lets the user mark one of the items and choose it with Enter, and returns the item chosen
 // (from 1). The last item is marked first; its hot letter, a digit or an arrow moves the mark.
-int ListMenu(Ui& ui, const ListSpec& spec);
+int ListMenu(Ui& ui, const ListSpec& list_spec);
 
 // One line of a form: a value the user may change within its limits, a separator that Up
 // and Down step over, or the exit line, the only way out.
@@ -68,7 +68,7 @@ struct FormResult {
 // Shows the form in a box like a list's, with the exit line marked, until Enter on the exit
 // line. Enter on a value line reads a new value there, which the line's limits check before
 // it is taken (CheckFieldLimits).
-FormResult FormMenu(Ui& ui, const FormSpec& spec);
+FormResult FormMenu(Ui& ui, const FormSpec& form_spec);
 
 // The help line at the foot of a box BoxW columns wide.
 std::string BoxHelpText(int BoxW);

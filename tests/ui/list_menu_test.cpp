@@ -33,7 +33,7 @@ int RunFormText(Ui& ui, const ItemArray& items, std::string_view hot, std::strin
   SplitAt(text, fields);
   const std::vector<Limit> max_limits = ParseLimits(max);
   const std::vector<Limit> min_limits = ParseLimits(min);
-  FormSpec spec{items[0], col, 5, {}};
+  FormSpec form_spec{items[0], col, 5, {}};
   for (size_t k = 1; k <= hot.size(); ++k) {
     FormLine line{{items[k], hot[k - 1], ""},
                   FormLine::Kind::kValue,
@@ -42,9 +42,9 @@ int RunFormText(Ui& ui, const ItemArray& items, std::string_view hot, std::strin
                   min_limits.at(k - 1)};
     if (fields[k] == "^") line.kind = FormLine::Kind::kSeparator;
     if (fields[k].starts_with('>')) line.kind = FormLine::Kind::kExit;
-    spec.lines.push_back(line);
+    form_spec.lines.push_back(line);
   }
-  const FormResult result = FormMenu(ui, spec);
+  const FormResult result = FormMenu(ui, form_spec);
   if (result.values) {
     values.clear();
     for (const std::string& value : *result.values) values += value + "@";
@@ -126,8 +126,8 @@ TEST_F(ListTest, HotKeysMarkWithoutChoosing) {
     for (int k = 1; k <= 5; ++k) fresh_items[k] = " " + std::string(1, "abcdQ"[k - 1]) + ". x";
     for (const auto& k : c.typed) machine.keys.Type(k);
     machine.keys.Type(keys::kEnter);
-    const ListSpec spec{MenuOf(fresh_items, kRunKeys), ListPlace::kDropDown, 8, 1};
-    EXPECT_EQ(ListMenu(fresh, spec), c.chosen) << (c.typed.empty() ? "" : c.typed[0]);
+    const ListSpec list_spec{MenuOf(fresh_items, kRunKeys), ListPlace::kDropDown, 8, 1};
+    EXPECT_EQ(ListMenu(fresh, list_spec), c.chosen) << (c.typed.empty() ? "" : c.typed[0]);
   }
 }
 
