@@ -13,5 +13,6 @@ if [ -z "${ORB_NATIVE_BIN:-}" ]; then
   cmake --preset test >/dev/null
   cmake --build --preset test --target orbexe orbgraph orb_title_screen_png
 fi
-node --test --test-concurrency=1 tests/web/page_test.mjs
+# Every *_test.mjs of tests/web/, one after another (each starts its own browser).
+node --test --test-concurrency=1 tests/web/*_test.mjs
 node bench/web_page.mjs
