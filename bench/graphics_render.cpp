@@ -154,7 +154,7 @@ void BM_GraphInSymbols(benchmark::State& state, void (*graph)(orb::graphs::Graph
   NoShell shell;
   orb::platform::Machine machine(clock, shell);
   orb::platform::HeadlessFrontEnd keys(
-      machine.keyboard, orb::platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys);
+      machine, orb::platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys);
   orb::graphs::Graphs g(machine);
   orb::ui::ScreenSetup(machine, g.ui.display);
   orb::params::ParamDefaults(g.params);

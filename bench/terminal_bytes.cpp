@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+#include "platform/command_interpreter.h"
 #include "platform/cp437.h"
-#include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/text_screen.h"
 
@@ -98,10 +100,15 @@ struct Step {
 
 // Runs in the child, on the pseudo terminal: each step, then a report and a wait.
 [[noreturn]] void RunSteps(const std::vector<Step>& steps, int report_fd, int go_fd) {
-  TextScreen screen;
-  orb::platform::Keyboard keyboard;
+  // The steps start no child program.
+  struct NoCommands : orb::platform::CommandRunner {
+    void Run(std::string_view) override {}
+  } shell;
+  orb::platform::SystemClock clock;
+  orb::platform::Machine machine(clock, shell);
+  TextScreen& screen = machine.screen;
   std::string error;
-  auto front_end = orb::platform::TerminalFrontEnd::Open(screen, keyboard, &error);
+  auto front_end = orb::platform::TerminalFrontEnd::Open(machine, &error);
   if (front_end == nullptr) {
     std::fprintf(stderr, "%s\n", error.c_str());
     _exit(1);

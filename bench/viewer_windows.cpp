@@ -24,7 +24,7 @@ struct Bench {
   Bench()
       : clock(platform::DateTime{}),
         machine(clock, shell),
-        keys(machine.keyboard, platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys),
+        keys(machine, platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys),
         s(machine) {
     viewer::screen_init(s, nullptr);
   }

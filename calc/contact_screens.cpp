@@ -52,7 +52,7 @@ void ShowContactScreen(ui::Ui& ui, const std::vector<ContactLine>& lines) {
     ui.PrintAt(row++, line.col, line.text);
   }
   ui::DrawScreenFrame(ui);
-  while (ui.machine.keyboard.ReadKey() != "\r") {
+  while (ui.machine.ReadKey() != "\r") {
   }
 }
 

@@ -21,7 +21,7 @@ inline void BlinkingStop(ui::Ui& ui, int row, int col, const std::string& text) 
 // A plain stop in the colours in force: the text stays until the page is blanked.
 inline void PlainStop(ui::Ui& ui, int row, int col, const std::string& text) {
   ui.PrintAt(row, col, text);
-  ui.machine.keyboard.ReadKey();
+  ui.machine.ReadKey();
 }
 
 // The UTF-8 character utf8 n times, as screen bytes ("═" x 37).

@@ -26,14 +26,13 @@ float CurveValue(Graphs& g, const YearCurve& c, int16_t n) {
 
 bool DrawYearCurves(Graphs& g, std::span<const YearCurve> curves) {
   auto& s = g.graphics();
-  auto& keyboard = g.ui.machine.keyboard;
   const int colour = s.foreground();
   for (const YearCurve& c : curves) {
     g.working.LatW = c.lat;
     float last = 0.0f;
     for (int16_t n = 1; n <= 365; ++n) {
       g.ui.machine.PresentFrame();
-      if (!keyboard.Inkey().empty()) {
+      if (!g.ui.machine.Inkey().empty()) {
         g.ui.machine.SetTextMode();
         return false;
       }

@@ -5,13 +5,13 @@
 
 namespace orb::platform {
 
-bool WaitUnlessEscaped(Keyboard* keyboard, int fd, short events) {
-  if (keyboard == nullptr) {
+bool WaitUnlessEscaped(Machine* machine, int fd, short events) {
+  if (machine == nullptr) {
     WaitForFd(fd, events);
     return true;
   }
-  while (!keyboard->WaitForKeyOr(fd, events)) {
-    if (keyboard->Inkey() == keys::kEscape) return false;
+  while (!machine->WaitForKeyOr(fd, events)) {
+    if (machine->Inkey() == keys::kEscape) return false;
   }
   return true;
 }

@@ -1,14 +1,17 @@
 // The PC the programs run on, re-created: its screen, keyboard, BIOS values, clock and
-// command interpreter. A program gets one Machine and touches the world only through it;
-// tests build one around a headless front end, a fixed clock and a recording interpreter.
+// command interpreter, and the front end that shows it to a person. A program gets one Machine
+// and touches the world only through it; tests build one around a headless front end, a fixed
+// clock and a recording interpreter.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "platform/bios.h"
 #include "platform/clock.h"
 #include "platform/command_interpreter.h"
+#include "platform/front_end.h"
 #include "platform/graphics_screen.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
@@ -46,15 +49,37 @@ struct Machine {
   // 0 in the text mode, else the graphics mode shown.
   int screen_mode() const { return console_ == &graphics ? graphics.mode() : graphics_mode::kText; }
 
+  // The front end that shows the machine and brings its keys (front ends connect themselves),
+  // or null: then nothing is shown and no key comes but those already queued.
+  void Connect(FrontEnd* front_end) { front_end_ = front_end; }
+
+  // INKEY$: the next key, or an empty text when none is waiting. Never blocks, and shows
+  // nothing: a program that draws between polls shows its steps with PresentFrame.
+  std::string Inkey();
+  // Blocks until a key is waiting, without taking it; the screen is shown first.
+  void WaitForKey();
+  // Blocks for the next key and takes it.
+  std::string ReadKey();
+  // Blocks, without using the processor, until a key is waiting (it stays in the queue) or fd
+  // has one of events (poll(2)); true for fd, false for a key.
+  bool WaitForKeyOr(int fd, short events);
+
+  // The BIOS keyboard service (interrupt 16h), as the viewer reads the keyboard. Function 1:
+  // whether a key is waiting; it stays in the queue. Never blocks.
+  bool KeyWaiting();
+  // Function 0: waits for the next key and takes it, as the BIOS gives it in AX: the character
+  // in the low byte; for a key without one, 0 there and the scan code in the high byte.
+  uint16_t ReadBiosKey();
+
   // Shows the screen at once, as it is now, where a front end is connected: each step of an
   // animation is seen, not only the last.
   void Present() {
-    if (FrontEnd* front_end = keyboard.front_end()) front_end->Show();
+    if (front_end_ != nullptr) front_end_->Show();
   }
   // Shows the screen if a frame's time has passed since it was last shown: called for each
   // step of a long drawing, which is seen as it grows without a picture sent for every step.
   void PresentFrame() {
-    if (FrontEnd* front_end = keyboard.front_end()) front_end->ShowFrame();
+    if (front_end_ != nullptr) front_end_->ShowFrame();
   }
   // A pause that leaves the processor free; the screen is shown first, so that what was drawn
   // before it is what the user sees during it.
@@ -72,6 +97,7 @@ struct Machine {
 
  private:
   Console* console_ = &screen;
+  FrontEnd* front_end_ = nullptr;
 };
 
 }  // namespace orb::platform

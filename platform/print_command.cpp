@@ -74,14 +74,14 @@ void EndGroup(int) {
 
 // Sends job into the pipe as fast as the command reads it. False at Esc; true when all of it
 // went, or the command stopped reading (a closed pipe, EPIPE: its status then tells).
-bool SendJob(int pipe_in, std::string_view job, Keyboard* keyboard) {
+bool SendJob(int pipe_in, std::string_view job, Machine* machine) {
   fcntl(pipe_in, F_SETFL, fcntl(pipe_in, F_GETFL) | O_NONBLOCK);
   while (!job.empty()) {
     const ssize_t n = write(pipe_in, job.data(), job.size());
     if (n > 0) {
       job.remove_prefix(static_cast<size_t>(n));
     } else if (n < 0 && errno == EAGAIN) {
-      if (!WaitUnlessEscaped(keyboard, pipe_in, POLLOUT)) return false;
+      if (!WaitUnlessEscaped(machine, pipe_in, POLLOUT)) return false;
     } else if (n < 0 && errno != EINTR) {
       return true;
     }
@@ -92,23 +92,23 @@ bool SendJob(int pipe_in, std::string_view job, Keyboard* keyboard) {
 // Waits for the command to end. False at Esc. Where the system cannot watch a process through
 // a descriptor (pidfd_open, Linux 5.3; the browser build has none), the wait is waitpid's,
 // without the keyboard.
-bool AwaitEnd(pid_t pid, Keyboard* keyboard) {
+bool AwaitEnd(pid_t pid, Machine* machine) {
 #ifdef SYS_pidfd_open
   const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   if (process < 0) return true;
-  const bool ended = WaitUnlessEscaped(keyboard, process, POLLIN);
+  const bool ended = WaitUnlessEscaped(machine, process, POLLIN);
   close(process);
   return ended;
 #else
   (void)pid;
-  (void)keyboard;
+  (void)machine;
   return true;
 #endif
 }
 
 }  // namespace
 
-bool RunPrintCommand(const std::string& command, std::string_view job, Keyboard* keyboard) {
+bool RunPrintCommand(const std::string& command, std::string_view job, Machine* machine) {
   if (command.find_first_not_of(" \t") == std::string::npos) return false;
   int ends[2];
   // Close-on-exec: the command must not hold the writing end, or it would never see the
@@ -129,13 +129,13 @@ bool RunPrintCommand(const std::string& command, std::string_view job, Keyboard*
   if (pid > 0) {
     // Set here too, so that the group is there for Esc whichever of us runs first.
     setpgid(pid, pid);
-    escaped = !SendJob(ends[1], job, keyboard);
+    escaped = !SendJob(ends[1], job, machine);
   }
   close(ends[1]);
   int status = 0;
   bool ended = false;
   if (pid > 0) {
-    if (!escaped) escaped = !AwaitEnd(pid, keyboard);
+    if (!escaped) escaped = !AwaitEnd(pid, machine);
     if (escaped) kill(-pid, SIGKILL);
     pid_t waited;
     while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {

@@ -65,7 +65,7 @@ uint8_t SpoolPrinter::PrintChar(uint8_t byte) {
     }
     // A FIFO whose reader is slow, or has stopped reading: wait for room, or for Esc.
     if (n < 0 && errno == EAGAIN) {
-      if (WaitUnlessEscaped(keyboard_, fd_, POLLOUT)) continue;
+      if (WaitUnlessEscaped(machine_, fd_, POLLOUT)) continue;
       return printer_status::kOffLine;
     }
     return n == 0 || DiskFull(errno) ? printer_status::kPaperOut : printer_status::kConfused;
@@ -78,7 +78,7 @@ uint8_t SpoolPrinter::EndJob() {
     return printer_status::kReady;
   }
   if (job_.empty()) return printer_status::kReady;
-  if (!RunPrintCommand(destination_.target, job_, keyboard_)) return printer_status::kOffLine;
+  if (!RunPrintCommand(destination_.target, job_, machine_)) return printer_status::kOffLine;
   job_.clear();
   return printer_status::kReady;
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/printer_destination.h"
 #include "platform/printer_port.h"
 
@@ -21,10 +21,11 @@ namespace orb::platform {
 // error leaves the printer confused.
 class SpoolPrinter : public PrinterPort {
  public:
-  // keyboard, when given, stays live while the printer waits: Esc gives up a command that does
-  // not end or a FIFO that is not read, and the byte or the job is not taken (off line).
-  explicit SpoolPrinter(PrinterDestination destination, Keyboard* keyboard = nullptr)
-      : destination_(std::move(destination)), keyboard_(keyboard) {}
+  // machine's keyboard, when given, stays live while the printer waits: Esc gives up a command
+  // that does not end or a FIFO that is not read, and the byte or the job is not taken (off
+  // line).
+  explicit SpoolPrinter(PrinterDestination destination, Machine* machine = nullptr)
+      : destination_(std::move(destination)), machine_(machine) {}
   ~SpoolPrinter() override;
   SpoolPrinter(const SpoolPrinter&) = delete;
   SpoolPrinter& operator=(const SpoolPrinter&) = delete;
@@ -39,10 +40,10 @@ class SpoolPrinter : public PrinterPort {
   void CloseFile();
 
   PrinterDestination destination_;
-  Keyboard* keyboard_ = nullptr;
-  int fd_ = -1;        // the file of the job being printed
-  bool fifo_ = false;  // and whether it is a FIFO
-  std::string job_;    // what a command will get
+  Machine* machine_ = nullptr;  // whose keyboard stays live
+  int fd_ = -1;                 // the file of the job being printed
+  bool fifo_ = false;           // and whether it is a FIFO
+  std::string job_;             // what a command will get
 };
 
 }  // namespace orb::platform

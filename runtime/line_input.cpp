@@ -79,7 +79,7 @@ std::string LineInput(platform::Machine& m, int width) {
   TextView view(screen, width);
   std::string text;
   for (;;) {
-    const std::string key = m.keyboard.ReadKey();
+    const std::string key = m.ReadKey();
     if (key.size() != 1) continue;  // extended keys
     const auto c = static_cast<unsigned char>(key[0]);
     if (c == kEnter) break;

@@ -61,7 +61,7 @@ void ShowEnd(platform::Machine& machine, const std::string& message) {
   screen.Locate(row, 3);
   screen.Print("ORB has ended. Press a key to start it again.");
   machine.keyboard.Flush();
-  machine.keyboard.ReadKey();
+  machine.ReadKey();
 }
 
 }  // namespace

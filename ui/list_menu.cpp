@@ -229,7 +229,7 @@ int RunList(Ui& ui, ListLayout layout, ListModel& form) {
 
   int sel = n;
   DrawItem(ui, layout, form, sel, true);
-  MenuKeyReader reader(ui.machine.keyboard);
+  MenuKeyReader reader(ui.machine);
   for (;;) {
     const std::string key = reader.Next();
     int next = sel;

@@ -120,7 +120,7 @@ int MenuBar(Ui& ui, int Row, int N, int Sel, const std::string& BarText, ItemArr
   DrawFrame(ui);
   DrawBar(ui, Row, bar, sel, &Items[sel]);
 
-  MenuKeyReader reader(ui.machine.keyboard);
+  MenuKeyReader reader(ui.machine);
   for (;;) {
     const std::string key = reader.Next();
     if (const int item = HotKeyItem(key, bar.hot_code, n); item != 0) {

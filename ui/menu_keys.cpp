@@ -8,10 +8,10 @@ namespace orb::ui {
 
 std::string MenuKeyReader::Next() {
   for (;;) {
-    std::string key = keyboard_.Inkey();
+    std::string key = machine_.Inkey();
     if (key.empty()) {
       last_.clear();
-      keyboard_.WaitForKey();
+      machine_.WaitForKey();
       continue;
     }
     if (key == last_) continue;

@@ -5,20 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keyboard.h"
+#include "platform/machine.h"
 
 namespace orb::ui {
 
-// Polls the keyboard for the next key to handle. A key equal to the one handled last is
+// Polls the machine's keyboard for the next key to handle. A key equal to the one handled last is
 // thrown away until a poll has found the keyboard empty, so a key held or typed twice into
 // a full buffer counts once. Waiting blocks instead of spinning.
 class MenuKeyReader {
  public:
-  explicit MenuKeyReader(platform::Keyboard& keyboard) : keyboard_(keyboard) {}
+  explicit MenuKeyReader(platform::Machine& machine) : machine_(machine) {}
   std::string Next();
 
  private:
-  platform::Keyboard& keyboard_;
+  platform::Machine& machine_;
   std::string last_;
 };
 

@@ -7,7 +7,6 @@ constexpr int kBlinkingWhite = 31;
 
 void Notice(Ui& ui, int Row, int Col, std::string& Msg, int Mode) {
   auto& screen = ui.console();
-  auto& keyboard = ui.machine.keyboard;
   const int row = Row;
   const int col = Col;
   const auto wipe = [&](size_t extra) {
@@ -20,13 +19,13 @@ void Notice(Ui& ui, int Row, int Col, std::string& Msg, int Mode) {
       // The original drew the block over and over while it polled; drawn once, it looks the
       // same and the wait needs no processor.
       ui.PrintAt(row, col + static_cast<int>(Msg.size()) + 2, "\xDB");
-      keyboard.ReadKey();
+      ui.machine.ReadKey();
       wipe(4);
       break;
     case 1:
       screen.SetColor(kBlinkingWhite, 0);
       ui.PrintAt(row, col, Msg);
-      keyboard.ReadKey();
+      ui.machine.ReadKey();
       screen.SetColor(7, 0);
       wipe(2);
       break;
@@ -34,7 +33,7 @@ void Notice(Ui& ui, int Row, int Col, std::string& Msg, int Mode) {
       if (Msg.empty()) Msg = kPressReturn;
       screen.SetColor(kBlinkingWhite, 0);
       ui.PrintAt(row, col, Msg);
-      keyboard.ReadKey();
+      ui.machine.ReadKey();
       screen.SetColor(7, 0);
       break;
     case 3:
@@ -45,12 +44,12 @@ void Notice(Ui& ui, int Row, int Col, std::string& Msg, int Mode) {
     case 4:
       screen.SetColor(0, 7);
       ui.PrintAt(row, col, Msg);
-      keyboard.ReadKey();
+      ui.machine.ReadKey();
       screen.SetColor(7, 0);
       wipe(2);
       break;
     default:
-      keyboard.ReadKey();
+      ui.machine.ReadKey();
       break;
   }
 }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
       [&](platform::Machine& machine) {
         viewer::ScreenLayer screen(machine);
         viewer::PrinterChannel lpt1(std::make_unique<platform::SpoolPrinter>(
-            platform::PrinterDestinationFromEnvironment(), &machine.keyboard));
+            platform::PrinterDestinationFromEnvironment(), &machine));
         viewer::run_orbhelp(screen, readme, lpt1, sub_screen);
         return platform::ProgramOutcome{};
       },

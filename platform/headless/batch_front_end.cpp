@@ -4,9 +4,9 @@
 
 namespace orb::platform {
 
-BatchFrontEnd::BatchFrontEnd(Keyboard& keyboard, const std::vector<std::string>& answers)
-    : keyboard_(keyboard) {
-  keyboard_.Connect(this);
+BatchFrontEnd::BatchFrontEnd(Machine& machine, const std::vector<std::string>& answers)
+    : keyboard_(machine.keyboard) {
+  machine.Connect(this);
   for (const std::string& text : answers) {
     std::vector<std::string> keys;
     for (char c : text) keys.emplace_back(1, c);

@@ -13,15 +13,14 @@
 #include "platform/clock.h"
 #include "platform/command_interpreter.h"
 #include "platform/front_end.h"
-#include "platform/keyboard.h"
 #include "platform/machine.h"
 
 namespace orb::platform {
 
 class BatchFrontEnd : public FrontEnd {
  public:
-  // Each answer text is typed, then Enter.
-  BatchFrontEnd(Keyboard& keyboard, const std::vector<std::string>& answers);
+  // Each answer text is typed, then Enter, on machine's keyboard; connects itself to machine.
+  BatchFrontEnd(Machine& machine, const std::vector<std::string>& answers);
 
   size_t answers_left() const { return answers_.size(); }
 
@@ -31,7 +30,7 @@ class BatchFrontEnd : public FrontEnd {
   void Resume() override {}
 
  private:
-  Keyboard& keyboard_;
+  Keyboard& keyboard_;  // the machine's
   std::deque<std::vector<std::string>> answers_;
 };
 
@@ -44,7 +43,7 @@ class NoChildPrograms : public CommandRunner {
 // The machine of such a run: the system clock, the adapter of ORB_ADAPTER, the answers' keys.
 struct BatchMachine {
   explicit BatchMachine(const std::vector<std::string>& answers)
-      : machine(clock, shell, Bios::FromEnvironment()), keys(machine.keyboard, answers) {}
+      : machine(clock, shell, Bios::FromEnvironment()), keys(machine, answers) {}
   SystemClock clock;
   NoChildPrograms shell;
   Machine machine;

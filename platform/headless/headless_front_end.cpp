@@ -1,7 +1,6 @@
 #include "platform/headless/headless_front_end.h"
 
 #include "platform/fd_wait.h"
-#include "platform/machine.h"
 
 namespace orb::platform {
 
@@ -12,11 +11,6 @@ void HeadlessFrontEnd::Type(std::initializer_list<std::string> keys) {
 void HeadlessFrontEnd::TypeText(std::string_view text, bool enter) {
   for (char c : text) script_.push_back({std::string(1, c)});
   if (enter) script_.push_back({"\r"});
-}
-
-void HeadlessFrontEnd::TakeSnapshots(const Machine& machine, std::string directory) {
-  machine_ = &machine;
-  snapshot_writer_ = SnapshotWriter(std::move(directory));
 }
 
 void HeadlessFrontEnd::Show() {
@@ -35,8 +29,8 @@ bool HeadlessFrontEnd::SyncUntil(int fd, short events) {
 
 void HeadlessFrontEnd::Sync(bool wait) {
   ++syncs_;
-  if (wait && machine_ != nullptr && machine_->screen_mode() != graphics_mode::kText) {
-    std::string file = snapshot_writer_.Take(machine_->graphics, machine_->snapshot_label);
+  if (wait && machine_.screen_mode() != graphics_mode::kText) {
+    std::string file = snapshot_writer_.Take(machine_.graphics, machine_.snapshot_label);
     if (!file.empty()) snapshots_.push_back(std::move(file));
   }
   if (typing_ == Typing::kEmptyPollBetweenKeys && !wait && delivered_last_time_) {
@@ -48,7 +42,7 @@ void HeadlessFrontEnd::Sync(bool wait) {
     if (idle_polls_left_ > 0) --idle_polls_left_;
     return;
   }
-  for (auto& key : script_.front()) keyboard_.Push(std::move(key));
+  for (auto& key : script_.front()) machine_.keyboard.Push(std::move(key));
   script_.pop_front();
   delivered_last_time_ = true;
 }

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "platform/front_end.h"
-#include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/png_snapshot.h"
 #include "platform/text_screen.h"
 
 namespace orb::platform {
-
-struct Machine;
 
 class HeadlessFrontEnd : public FrontEnd {
  public:
@@ -28,8 +26,9 @@ class HeadlessFrontEnd : public FrontEnd {
     kKeyOnEveryPoll,
   };
 
-  HeadlessFrontEnd(Keyboard& keyboard, Typing typing) : keyboard_(keyboard), typing_(typing) {
-    keyboard_.Connect(this);
+  // Connects itself to machine, whose keyboard gets the script's keys.
+  HeadlessFrontEnd(Machine& machine, Typing typing) : machine_(machine), typing_(typing) {
+    machine_.Connect(this);
   }
 
   // Keys typed one by one, reaching the program as the typing model says.
@@ -47,7 +46,9 @@ class HeadlessFrontEnd : public FrontEnd {
   // Snapshots of the machine's graphics screen into `directory` (none when it is empty), each
   // time the program waits for a key on a graphics screen whose picture changed; named after
   // machine.snapshot_label. SnapshotDirectoryFromEnvironment() gives the user's ORB_SNAPSHOTS.
-  void TakeSnapshots(const Machine& machine, std::string directory);
+  void TakeSnapshots(std::string directory) {
+    snapshot_writer_ = SnapshotWriter(std::move(directory));
+  }
   // The files written so far, oldest first.
   const std::vector<std::string>& snapshots() const { return snapshots_; }
   // Why the last snapshot could not be written; empty when it was.
@@ -72,10 +73,9 @@ class HeadlessFrontEnd : public FrontEnd {
   void Resume() override { ++resumes_; }
 
  private:
-  Keyboard& keyboard_;
+  Machine& machine_;
   Typing typing_;
   std::deque<std::vector<std::string>> script_;
-  const Machine* machine_ = nullptr;
   SnapshotWriter snapshot_writer_;
   std::vector<std::string> snapshots_;
   bool delivered_last_time_ = false;

@@ -80,14 +80,14 @@ int main(int argc, char** argv) {
   std::string typed;
   Prompt(machine.graphics, typed);
   for (;;) {
-    const std::string key = machine.keyboard.ReadKey();
+    const std::string key = machine.ReadKey();
     if (key == "\r") {
       if (typed == "q") break;
       if (typed == "t") {
         machine.SetTextMode();
         machine.screen.Locate(1, 1);
         machine.screen.Print("The text screen; a key goes back.");
-        machine.keyboard.ReadKey();
+        machine.ReadKey();
         DrawPicture(machine, mode);
       } else {
         machine.graphics.SetColor(10, 0);

@@ -15,9 +15,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/command_interpreter.h"
 #include "platform/cp437.h"
-#include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/program_path.h"
 #include "platform/terminal/terminal_front_end.h"
 #include "platform/text_screen.h"
@@ -101,27 +102,28 @@ int OverflowTheStack(int depth) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TextScreen screen;
-  orb::platform::Keyboard keyboard;
+  const std::string own_dir =
+      std::filesystem::path(orb::platform::OwnExecutablePath()).parent_path().string();
+  orb::platform::SystemClock clock;
+  orb::platform::SystemCommandInterpreter shell(own_dir);
+  orb::platform::Machine machine(clock, shell);
+  TextScreen& screen = machine.screen;
   std::string error;
   orb::platform::TerminalOptions options;
   const bool viewer_keys = argc > 1 && std::string(argv[1]) == "--viewer-keys";
   options.suspend_key_is_a_key = viewer_keys;
   options.line_feed_is_a_key = viewer_keys;
-  auto front_end = orb::platform::TerminalFrontEnd::Open(screen, keyboard, &error, options);
+  auto front_end = orb::platform::TerminalFrontEnd::Open(machine, &error, options);
   if (front_end == nullptr) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  const std::string own_dir =
-      std::filesystem::path(orb::platform::OwnExecutablePath()).parent_path().string();
-  orb::platform::SystemCommandInterpreter shell(own_dir);
   shell.Attach(front_end.get());
 
   DrawDemo(screen, front_end->colour_count());
   ShowKey(screen, "");
   for (;;) {
-    const std::string key = keyboard.ReadKey();
+    const std::string key = machine.ReadKey();
     ShowKey(screen, key);
     if (key == "q") break;
     if (key == "c") shell.Run("sh -c \"echo hi; sleep 1\"");

@@ -139,9 +139,11 @@ enum class Shown { kNothing, kText, kSymbols, kPixels, kSizeNotice };
 }  // namespace
 
 struct TerminalFrontEnd::Session {
-  Session(TextScreen& screen_in, Keyboard& keyboard_in, const Machine* machine_in,
-          TerminalOptions options_in)
-      : screen(screen_in), keyboard(keyboard_in), machine(machine_in), options(options_in) {}
+  Session(Machine& machine_in, TerminalOptions options_in)
+      : machine(machine_in),
+        screen(machine_in.screen),
+        keyboard(machine_in.keyboard),
+        options(options_in) {}
   ~Session();
 
   // Sets up the terminal; returns a message for the user when it cannot.
@@ -169,9 +171,9 @@ struct TerminalFrontEnd::Session {
   void Suspend();
   void Resume();
 
-  TextScreen& screen;
-  Keyboard& keyboard;
-  const Machine* machine = nullptr;  // the graphics screen's owner; null: text only
+  Machine& machine;
+  TextScreen& screen;  // the machine's
+  Keyboard& keyboard;  // the machine's
   TerminalOptions options;
   std::unique_ptr<terminal::PixelPainter> painter;  // null: graphics in symbols
   SnapshotWriter snapshots;
@@ -286,7 +288,7 @@ void TerminalFrontEnd::Session::Show() {
   int cols = 0;
   getmaxyx(stdscr, rows, cols);
   const bool fits = terminal::HoldsScreen(cols, rows);
-  const bool graphics = machine != nullptr && machine->screen_mode() != graphics_mode::kText;
+  const bool graphics = machine.screen_mode() != graphics_mode::kText;
   const Shown wanted = !fits       ? Shown::kSizeNotice
                        : !graphics ? Shown::kText
                        : painter   ? Shown::kPixels
@@ -299,7 +301,7 @@ void TerminalFrontEnd::Session::Show() {
     }
     repaint = true;
   }
-  const uint64_t revision = graphics ? machine->graphics.revision() : screen.revision();
+  const uint64_t revision = graphics ? machine.graphics.revision() : screen.revision();
   if (!repaint && (!fits || revision == shown_revision)) return;
   shown_at = std::chrono::steady_clock::now();
   // Erasing only clears curses' picture of the screen; the refresh still sends only the cells
@@ -311,14 +313,14 @@ void TerminalFrontEnd::Session::Show() {
     const bool whole = repaint;
     if (repaint) wrefresh(stdscr);
     repaint = false;
-    DrawPixels(machine->graphics, rows, whole);
+    DrawPixels(machine.graphics, rows, whole);
     shown_revision = revision;
     return;
   }
   if (wanted == Shown::kSizeNotice) {
     DrawSizeNotice(cols, rows);
   } else if (wanted == Shown::kSymbols) {
-    DrawSymbols(machine->graphics);
+    DrawSymbols(machine.graphics);
     shown_revision = revision;
   } else {
     DrawScreen();
@@ -416,8 +418,8 @@ void TerminalFrontEnd::Session::DrawPixels(const GraphicsScreen& graphics, int r
 }
 
 void TerminalFrontEnd::Session::TakeSnapshot() {
-  if (machine == nullptr || machine->screen_mode() == graphics_mode::kText) return;
-  snapshots.Take(machine->graphics, machine->snapshot_label);
+  if (machine.screen_mode() == graphics_mode::kText) return;
+  snapshots.Take(machine.graphics, machine.snapshot_label);
 }
 
 void TerminalFrontEnd::Session::DrawSizeNotice(int cols, int rows) {
@@ -542,29 +544,8 @@ void TerminalFrontEnd::Session::Resume() {
   Show();
 }
 
-TerminalFrontEnd::TerminalFrontEnd(TextScreen& screen, Keyboard& keyboard, TerminalOptions options)
-    : session_(std::make_unique<Session>(screen, keyboard, nullptr, options)) {
-  const std::string error = session_->Start();
-  if (!error.empty()) {
-    session_.reset();
-    throw std::runtime_error(error);
-  }
-  keyboard.Connect(this);
-}
-
-std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(TextScreen& screen, Keyboard& keyboard,
-                                                         std::string* error,
-                                                         TerminalOptions options) {
-  try {
-    return std::make_unique<TerminalFrontEnd>(screen, keyboard, options);
-  } catch (const std::runtime_error& e) {
-    if (error != nullptr) *error = e.what();
-    return nullptr;
-  }
-}
-
 TerminalFrontEnd::TerminalFrontEnd(Machine& machine, TerminalOptions options)
-    : session_(std::make_unique<Session>(machine.screen, machine.keyboard, &machine, options)) {
+    : session_(std::make_unique<Session>(machine, options)) {
   session_->painter = terminal::PixelPainter::Create(
       terminal::GraphicsDisplayFromSetting(std::getenv("ORB_GRAPHICS")), environ);
   session_->snapshots = SnapshotWriter::FromEnvironment();
@@ -573,7 +554,7 @@ TerminalFrontEnd::TerminalFrontEnd(Machine& machine, TerminalOptions options)
     session_.reset();
     throw std::runtime_error(error);
   }
-  machine.keyboard.Connect(this);
+  machine.Connect(this);
 }
 
 std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(Machine& machine, std::string* error,
@@ -587,7 +568,7 @@ std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::Open(Machine& machine, std::
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() {
-  session_->keyboard.Connect(nullptr);
+  session_->machine.Connect(nullptr);
   const std::string snapshot_error = session_->snapshots.error();
   session_.reset();
   // Said once the terminal is back, where it can be read.

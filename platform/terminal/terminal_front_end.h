@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/front_end.h"
-#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 
@@ -28,16 +27,13 @@ struct TerminalOptions {
 
 class TerminalFrontEnd : public FrontEnd {
  public:
-  // Takes over the terminal on standard input and output and connects itself to keyboard.
-  // Throws std::runtime_error with a message for the user when there is no usable terminal.
-  TerminalFrontEnd(TextScreen& screen, Keyboard& keyboard, TerminalOptions options = {});
-  // The same, but returns null and sets *error instead of throwing.
-  static std::unique_ptr<TerminalFrontEnd> Open(TextScreen& screen, Keyboard& keyboard,
-                                                std::string* error, TerminalOptions options = {});
-  // Shows the whole machine: its text screen, or its graphics screen while a graphics mode is
-  // on, in pixels or in symbols as ORB_GRAPHICS says; and writes the snapshots ORB_SNAPSHOTS
-  // asks for each time the program waits for a key on a graphics screen.
+  // Takes over the terminal on standard input and output and connects itself to machine. Shows
+  // the whole machine: its text screen, or its graphics screen while a graphics mode is on, in
+  // pixels or in symbols as ORB_GRAPHICS says; and writes the snapshots ORB_SNAPSHOTS asks for
+  // each time the program waits for a key on a graphics screen. Throws std::runtime_error with
+  // a message for the user when there is no usable terminal.
   explicit TerminalFrontEnd(Machine& machine, TerminalOptions options = {});
+  // The same, but returns null and sets *error instead of throwing.
   static std::unique_ptr<TerminalFrontEnd> Open(Machine& machine, std::string* error,
                                                 TerminalOptions options = {});
   // Gives the terminal back as it was found.

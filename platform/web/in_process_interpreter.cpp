@@ -26,7 +26,7 @@ void ShowAndWait(Machine& machine, const std::vector<std::string>& lines) {
   screen.Locate(row + 1, 3);
   screen.Print("Press a key to go back.");
   machine.keyboard.Flush();
-  machine.keyboard.ReadKey();
+  machine.ReadKey();
 }
 
 std::vector<std::string> NotHere(const std::vector<std::string>& words) {

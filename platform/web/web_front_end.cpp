@@ -49,12 +49,12 @@ WebFrontEnd::WebFrontEnd(Machine& machine, std::string working_folder, UploadChe
       working_folder_(std::move(working_folder)),
       upload_check_(std::move(upload_check)),
       stored_state_(FolderState(working_folder_)) {
-  machine_->keyboard.Connect(this);
+  machine_->Connect(this);
 }
 
 void WebFrontEnd::Show(Machine& machine) {
   machine_ = &machine;
-  machine.keyboard.Connect(this);
+  machine.Connect(this);
   Draw(true);
 }
 

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     namespace equipment = platform::equipment;
     platform::Machine machine(
         clock, shell, platform::Bios{mono ? equipment::kVideoMono80 : equipment::kVideoColour80});
-    platform::HeadlessFrontEnd front(machine.keyboard,
+    platform::HeadlessFrontEnd front(machine,
                                      platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys);
     shell.Attach(machine);
     const long share = std::min(kKeysPerSession, total - typed);

@@ -97,7 +97,7 @@ TEST_F(GraphsMenuTest, SnapshotsAreNamedAfterTheGraphOnScreen) {
   dft.replace(dft.find(" 6 \r\n 21 \r\n"), 12, " 2 \r\n 30 \r\n");
   orb::testing::WriteFile(g.param_path, dft);
   orb::testing::TempDir shots;
-  t.keys.TakeSnapshots(t.machine, shots.path().string());
+  t.keys.TakeSnapshots(shots.path().string());
   for (const char* graph : {"a", "b"}) {
     t.keys.Type({graph, keys::kEnter});
     t.keys.Type({"x", "x"});  // the notice, then the graph's end

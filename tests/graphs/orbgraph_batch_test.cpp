@@ -201,7 +201,7 @@ TEST(BatchPicture, GraphJIsItsScreenSnapshot) {
   orb::testing::TestMachine t;
   Graphs g(t.machine);
   g.param_path = folder.File("orb.dft");
-  t.keys.TakeSnapshots(t.machine, shots.path().string());
+  t.keys.TakeSnapshots(shots.path().string());
   t.keys.Type({"j", platform::keys::kEnter});
   EXPECT_THROW(RunGraphs(g), platform::ScriptEnded);
   ASSERT_EQ(t.keys.snapshots().size(), 1u);

@@ -1,61 +1,67 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_front_end.h"
-#include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "platform/machine.h"
+#include "tests/support/test_machine.h"
 
 namespace orb::platform {
 namespace {
 
 constexpr auto kPersonTyping = HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys;
 
+// A machine whose keys come from the front end's script, typed as typing says; its clock and
+// command interpreter go unused.
+struct Scripted {
+  explicit Scripted(HeadlessFrontEnd::Typing typing) : front(machine, typing) {}
+  FixedClock clock{DateTime{}};
+  testing::RecordingShell shell;
+  Machine machine{clock, shell};
+  HeadlessFrontEnd front;
+};
+
 TEST(HeadlessKeyboard, TypedKeysArriveWithAnEmptyPollBetween) {
-  Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard, kPersonTyping);
-  front.Type({"a", keys::kUp});
-  EXPECT_EQ(keyboard.Inkey(), "a");
-  EXPECT_EQ(keyboard.Inkey(), "");  // a person is slower than the poll
-  EXPECT_EQ(keyboard.Inkey(), keys::kUp);
+  Scripted pc(kPersonTyping);
+  pc.front.Type({"a", keys::kUp});
+  EXPECT_EQ(pc.machine.Inkey(), "a");
+  EXPECT_EQ(pc.machine.Inkey(), "");  // a person is slower than the poll
+  EXPECT_EQ(pc.machine.Inkey(), keys::kUp);
   EXPECT_EQ(keys::kUp, std::string("\0H", 2));
 }
 
 TEST(HeadlessKeyboard, KeysTypedAheadArriveOneOnEveryPoll) {
-  Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard, HeadlessFrontEnd::Typing::kKeyOnEveryPoll);
-  front.Type({"a", "a", keys::kUp});
-  EXPECT_EQ(keyboard.Inkey(), "a");
-  EXPECT_EQ(keyboard.Inkey(), "a");
-  EXPECT_EQ(keyboard.Inkey(), keys::kUp);
-  EXPECT_EQ(keyboard.Inkey(), "");
+  Scripted pc(HeadlessFrontEnd::Typing::kKeyOnEveryPoll);
+  pc.front.Type({"a", "a", keys::kUp});
+  EXPECT_EQ(pc.machine.Inkey(), "a");
+  EXPECT_EQ(pc.machine.Inkey(), "a");
+  EXPECT_EQ(pc.machine.Inkey(), keys::kUp);
+  EXPECT_EQ(pc.machine.Inkey(), "");
 }
 
 TEST(HeadlessKeyboard, TypeAheadKeysAreQueuedTogether) {
-  Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard, kPersonTyping);
-  front.TypeAhead({"x", "x"});
-  EXPECT_EQ(keyboard.Inkey(), "x");
-  EXPECT_EQ(keyboard.Inkey(), "x");
+  Scripted pc(kPersonTyping);
+  pc.front.TypeAhead({"x", "x"});
+  EXPECT_EQ(pc.machine.Inkey(), "x");
+  EXPECT_EQ(pc.machine.Inkey(), "x");
 }
 
 TEST(HeadlessKeyboard, WaitingPastTheEndOfTheScriptEndsTheRun) {
-  Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard, kPersonTyping);
-  front.Type("q");
-  EXPECT_EQ(keyboard.ReadKey(), "q");
-  EXPECT_EQ(keyboard.Inkey(), "");
-  EXPECT_THROW(keyboard.ReadKey(), ScriptEnded);
+  Scripted pc(kPersonTyping);
+  pc.front.Type("q");
+  EXPECT_EQ(pc.machine.ReadKey(), "q");
+  EXPECT_EQ(pc.machine.Inkey(), "");
+  EXPECT_THROW(pc.machine.ReadKey(), ScriptEnded);
 }
 
 // With a limit, a program left polling once the script has run out ends after that many polls,
 // as one left waiting does at once.
 TEST(HeadlessKeyboard, PollingPastTheEndOfTheScriptEndsTheRunAfterTheLimit) {
-  Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard, kPersonTyping);
-  front.EndScriptAfterIdlePolls(3);
-  front.Type("q");
-  EXPECT_EQ(keyboard.Inkey(), "q");
-  for (int poll = 1; poll <= 4; ++poll) EXPECT_EQ(keyboard.Inkey(), "") << poll;
-  EXPECT_THROW(keyboard.Inkey(), ScriptEnded);
+  Scripted pc(kPersonTyping);
+  pc.front.EndScriptAfterIdlePolls(3);
+  pc.front.Type("q");
+  EXPECT_EQ(pc.machine.Inkey(), "q");
+  for (int poll = 1; poll <= 4; ++poll) EXPECT_EQ(pc.machine.Inkey(), "") << poll;
+  EXPECT_THROW(pc.machine.Inkey(), ScriptEnded);
 }
 
 TEST(Keys, BiosCodesOfCharactersAndExtendedKeys) {
@@ -67,16 +73,15 @@ TEST(Keys, BiosCodesOfCharactersAndExtendedKeys) {
 // The BIOS view: a poll that leaves the key queued, and the key in AX form, the scan code in
 // the high byte for keys without a character.
 TEST(HeadlessKeyboard, TheBiosServicePollsWithoutTakingAndReadsKeysInAxForm) {
-  Keyboard keyboard;
-  HeadlessFrontEnd front(keyboard, kPersonTyping);
-  front.Type({"a", keys::Extended(keys::Scan::CtrlPageUp), "\x82"});
-  EXPECT_TRUE(keyboard.KeyWaiting());
-  EXPECT_TRUE(keyboard.KeyWaiting());  // still there
-  EXPECT_EQ(keyboard.ReadBiosKey(), 'a');
-  EXPECT_FALSE(keyboard.KeyWaiting());  // the empty poll between two typed keys
-  EXPECT_EQ(keyboard.ReadBiosKey(), 0x8400);
-  EXPECT_EQ(keyboard.ReadBiosKey(), 0x82);
-  EXPECT_THROW(keyboard.ReadBiosKey(), ScriptEnded);
+  Scripted pc(kPersonTyping);
+  pc.front.Type({"a", keys::Extended(keys::Scan::CtrlPageUp), "\x82"});
+  EXPECT_TRUE(pc.machine.KeyWaiting());
+  EXPECT_TRUE(pc.machine.KeyWaiting());  // still there
+  EXPECT_EQ(pc.machine.ReadBiosKey(), 'a');
+  EXPECT_FALSE(pc.machine.KeyWaiting());  // the empty poll between two typed keys
+  EXPECT_EQ(pc.machine.ReadBiosKey(), 0x8400);
+  EXPECT_EQ(pc.machine.ReadBiosKey(), 0x82);
+  EXPECT_THROW(pc.machine.ReadBiosKey(), ScriptEnded);
 }
 
 }  // namespace

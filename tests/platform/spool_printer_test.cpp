@@ -15,10 +15,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "platform/machine.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_machine.h"
 
 namespace orb::platform {
 namespace {
@@ -214,13 +215,14 @@ TEST(SpoolPrinterCommand, TheCommandsOwnOutputIsKeptOffOurs) {
 }
 
 // A keyboard on which Esc is typed at the printer's first wait, once started says the job has
-// begun (a print command has written its shell's pid, which is its process group).
+// begun (a print command has written its shell's pid, which is its process group). It connects
+// itself to the machine in place of the machine's own front end.
 class EscAtTheWait : public FrontEnd {
  public:
   EscAtTheWait(
-      Keyboard& keyboard, std::function<bool()> started = [] { return true; })
-      : keyboard_(keyboard), started_(std::move(started)) {
-    keyboard_.Connect(this);
+      Machine& machine, std::function<bool()> started = [] { return true; })
+      : keyboard_(machine.keyboard), started_(std::move(started)) {
+    machine.Connect(this);
   }
   void Sync(bool wait) override {
     if (wait) throw ScriptEnded();
@@ -270,12 +272,13 @@ TEST(SpoolPrinterCommand, EscEndsACommandThatDoesNotEndWithEveryProcessOfIt) {
     TempDir dir;
     const std::string pid_file = dir.File("pid");
     const testing::ChildOutcome outcome = testing::RunInChild([&] {
-      Keyboard keyboard;
-      EscAtTheWait keys(keyboard, [&] { return PidIn(pid_file) != 0; });
-      SpoolPrinter printer({Kind::kCommand, "echo $$ > '" + pid_file + "'; " + command}, &keyboard);
+      testing::TestMachine t;
+      EscAtTheWait keys(t.machine, [&] { return PidIn(pid_file) != 0; });
+      SpoolPrinter printer({Kind::kCommand, "echo $$ > '" + pid_file + "'; " + command},
+                           &t.machine);
       Print(printer, std::string(100000, 'x'));  // more than a pipe holds
       const uint8_t answer = printer.EndJob();
-      return std::to_string(answer) + (keyboard.empty() ? " Esc taken" : " Esc left");
+      return std::to_string(answer) + (t.machine.keyboard.empty() ? " Esc taken" : " Esc left");
     });
     ASSERT_TRUE(outcome.finished) << command;
     EXPECT_EQ(outcome.result, std::to_string(status::kOffLine) + " Esc taken") << command;
@@ -320,12 +323,12 @@ TEST(SpoolPrinterFile, EscGivesUpAFifoThatIsNotRead) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const testing::ChildOutcome outcome = testing::RunInChild([&] {
     const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    Keyboard keyboard;
-    EscAtTheWait keys(keyboard);
-    SpoolPrinter printer({Kind::kFile, fifo}, &keyboard);
+    testing::TestMachine t;
+    EscAtTheWait keys(t.machine);
+    SpoolPrinter printer({Kind::kFile, fifo}, &t.machine);
     const uint8_t answer = Print(printer, std::string(1 << 20, 'x'));
     close(reader);
-    return std::to_string(answer) + (keyboard.empty() ? " Esc taken" : " Esc left");
+    return std::to_string(answer) + (t.machine.keyboard.empty() ? " Esc taken" : " Esc left");
   });
   ASSERT_TRUE(outcome.finished);
   EXPECT_EQ(outcome.result, std::to_string(status::kOffLine) + " Esc taken");

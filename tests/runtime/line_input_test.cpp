@@ -27,8 +27,7 @@ struct HeadlessMachine {
   platform::FixedClock clock{platform::DateTime{}};
   RecordingRunner shell;
   platform::Machine m{clock, shell};
-  platform::HeadlessFrontEnd front{m.keyboard,
-                                   platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys};
+  platform::HeadlessFrontEnd front{m, platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys};
 };
 
 std::string Blanks(int n) {
@@ -148,7 +147,7 @@ class CursorWatchingFrontEnd : public platform::FrontEnd {
  public:
   CursorWatchingFrontEnd(platform::Machine& m, std::deque<std::string> keys)
       : m_(m), keys_(std::move(keys)) {
-    m_.keyboard.Connect(this);
+    m_.Connect(this);
   }
   void Sync(bool wait) override {
     if (!wait) return;

@@ -32,7 +32,7 @@ struct TestMachine {
   explicit TestMachine(platform::Bios bios = {})
       : clock(platform::DateTime{2026, 12, 30, 14, 5, 9, 0}),
         machine(clock, shell, bios),
-        keys(machine.keyboard, platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys) {}
+        keys(machine, platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys) {}
 
   static platform::Bios Mono() { return platform::Bios{platform::equipment::kVideoMono80}; }
 

@@ -45,8 +45,8 @@ std::string TitleRow(const std::string& title, int width) {
 
 // A printer channel on a spooler with destination.
 PrinterChannel SpoolingTo(platform::PrinterDestination destination,
-                          platform::Keyboard* keyboard = nullptr) {
-  return PrinterChannel(std::make_unique<platform::SpoolPrinter>(std::move(destination), keyboard));
+                          platform::Machine* machine = nullptr) {
+  return PrinterChannel(std::make_unique<platform::SpoolPrinter>(std::move(destination), machine));
 }
 
 // The page viewer's screen: a frame of blank cells around a page of 77 x 22 with its shadow,
@@ -229,8 +229,8 @@ TEST_F(PrintSectionTest, AnotherKeySendsTheByteAgainAndKeysTypedEarlierDoNotAnsw
 // A print command that never ends: Esc while it runs ends it, and the dialog asks about the job
 // as about any printer that did not take it; Esc there drops the job, and the page is back.
 TEST_F(PrintSectionTest, EscEndsAPrintCommandThatNeverEndsAndTheDialogAsks) {
-  PrinterChannel lp = SpoolingTo({platform::PrinterDestination::Kind::kCommand, "sleep 1000"},
-                                 &f.t.machine.keyboard);
+  PrinterChannel lp =
+      SpoolingTo({platform::PrinterDestination::Kind::kCommand, "sleep 1000"}, &f.t.machine);
   Attach(lp);
   f.t.keys.Type({" ", kEsc});
   EXPECT_THROW(Print({"one", "two"}), ScriptEnded);  // it waits in the dialog

@@ -85,7 +85,7 @@ TEST_F(DosMenuTest, ResumingTheDefaultsReachesTheFileAfterQuit) {
 TEST_F(DosMenuTest, TheGatewayStartsTheInterpreterOnAClearedScreenAndComesBack) {
   ScreenKeepingShell shell;
   platform::Machine machine(t.clock, shell);
-  platform::HeadlessFrontEnd front(machine.keyboard,
+  platform::HeadlessFrontEnd front(machine,
                                    platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys);
   shell.screen = &machine.screen;
   Calculator other(machine);

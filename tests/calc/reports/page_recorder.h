@@ -16,9 +16,7 @@ namespace orb::calc::testing {
 
 class PageRecorder : public platform::FrontEnd {
  public:
-  explicit PageRecorder(platform::Machine& machine) : machine_(machine) {
-    machine.keyboard.Connect(this);
-  }
+  explicit PageRecorder(platform::Machine& machine) : machine_(machine) { machine.Connect(this); }
 
   void Type(const std::string& key) { script_.push_back(key); }
   // Every character of text as a key of its own, then Enter.

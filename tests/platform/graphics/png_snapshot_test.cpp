@@ -186,19 +186,19 @@ TEST(Snapshots, OffWithoutAFolderAndReportedWhenItFails) {
 TEST(Snapshots, HeadlessFrontEndWritesWhenAProgramWaitsOnAGraphicsScreen) {
   testing::TempDir dir;
   testing::TestMachine t;
-  t.keys.TakeSnapshots(t.machine, dir.path().string());
+  t.keys.TakeSnapshots(dir.path().string());
   t.keys.Type({"a", "b", "c", "d"});
   Machine& m = t.machine;
 
-  m.keyboard.ReadKey();  // text mode: no snapshot
+  m.ReadKey();  // text mode: no snapshot
   m.SetScreenMode(graphics_mode::kEga640);
   m.snapshot_label = "graph_e";
   m.graphics.Circle(320, 175, 100, 14);
-  m.keyboard.ReadKey();
-  m.keyboard.Inkey();  // polling is not waiting
+  m.ReadKey();
+  m.Inkey();  // polling is not waiting
   m.graphics.PSet(1, 1, 2);
-  m.keyboard.Inkey();
-  m.keyboard.ReadKey();
+  m.Inkey();
+  m.ReadKey();
   ASSERT_EQ(t.keys.snapshots().size(), 2u);
   EXPECT_EQ(t.keys.snapshots()[0], dir.File("graph_e_001.png"));
   std::string error;

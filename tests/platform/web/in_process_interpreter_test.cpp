@@ -16,7 +16,7 @@ class RecordingView : public MachineView, public FrontEnd {
   Machine& shown() override { return *shown_; }
   void Show(Machine& machine) override {
     shown_ = &machine;
-    machine.keyboard.Connect(this);
+    machine.Connect(this);
   }
   void Sync(bool wait) override {
     if (!wait) return;

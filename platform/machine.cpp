@@ -1,0 +1,43 @@
+#include "platform/machine.h"
+
+#include "platform/fd_wait.h"
+#include "platform/keys.h"
+
+namespace orb::platform {
+
+std::string Machine::Inkey() {
+  if (keyboard.empty() && front_end_ != nullptr) front_end_->Sync(false);
+  return keyboard.Take();
+}
+
+void Machine::WaitForKey() {
+  while (keyboard.empty() && front_end_ != nullptr) front_end_->Sync(true);
+}
+
+bool Machine::WaitForKeyOr(int fd, short events) {
+  while (keyboard.empty()) {
+    // Without a front end no key can come: only fd is waited for.
+    if (front_end_ == nullptr) {
+      WaitForFd(fd, events);
+      return true;
+    }
+    if (front_end_->SyncUntil(fd, events)) return true;
+  }
+  return false;
+}
+
+std::string Machine::ReadKey() {
+  WaitForKey();
+  return Inkey();
+}
+
+bool Machine::KeyWaiting() {
+  if (keyboard.empty() && front_end_ != nullptr) front_end_->Sync(false);
+  return !keyboard.empty();
+}
+
+uint16_t Machine::ReadBiosKey() {
+  return static_cast<uint16_t>(keys::BiosCode(ReadKey()));
+}
+
+}  // namespace orb::platform
