@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calc/main_menu.h"
+#include "program/main_bar.h"
 #include "ui/list_menu.h"
 #include "ui/menu_bar.h"
 
@@ -54,7 +55,7 @@ void DosMenu(Calculator& calc, const ListerSetup& lister) {
     if (chosen.utility == nullptr) return;
     ui.SlotColor(3, 0);
     chosen.utility(calc, lister);
-    ui::MenuBarShow(ui, 1, 9, kMainDosItem, kMainBarText);
+    ui::MenuBarShow(ui, program::MainBar(), kMainDosItem);
   }
 }
 

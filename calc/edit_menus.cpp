@@ -44,6 +44,16 @@ const std::array<EditItem, kEditItems>& EditItems() {
   return kItems;
 }
 
+// The Edit bar's labels and hot letters from its text, and each item's help line.
+const ui::BarSpec& EditBar() {
+  static const ui::BarSpec bar = [] {
+    ui::BarSpec with_help = ui::ParseBarText(kEditBarText, kEditItems);
+    for (int k = 1; k <= kEditItems; ++k) with_help.items[k - 1].help = EditItems()[k - 1].help;
+    return with_help;
+  }();
+  return bar;
+}
+
 // A value as a form shows it: its shortest text without the sign blank.
 std::string ValueText(float v) {
   std::string number = runtime::Str(v);
@@ -176,11 +186,9 @@ void RunParamForm(ui::Ui& ui, const ParamForm& form, std::span<float> values,
 }
 
 void EditMenus(Calculator& calc) {
-  ui::ItemArray help;
-  for (int k = 1; k <= kEditItems; ++k) help[k] = EditItems()[k - 1].help;
   int sel = 1;
   for (;;) {
-    sel = ui::MenuBar(calc.ui, 1, kEditItems, sel, kEditBarText, help);
+    sel = ui::MenuBar(calc.ui, EditBar(), sel);
     const EditItem& item = EditItems()[sel - 1];
     if (item.form == nullptr) return;
     params::ParamSet& p = calc.params;

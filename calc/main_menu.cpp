@@ -9,6 +9,7 @@
 #include "calc/title_screen.h"
 #include "params/careful_save.h"
 #include "params/param_file.h"
+#include "program/main_bar.h"
 #include "ui/menu_bar.h"
 
 namespace orb::calc {
@@ -65,6 +66,20 @@ const std::array<MainItem, kMainItems + 1>& MainItems() {
   return kItems;
 }
 
+namespace {
+
+// The main bar with each item's help line.
+const ui::BarSpec& MainBarWithHelp() {
+  static const ui::BarSpec bar = [] {
+    ui::BarSpec with_help = program::MainBar();
+    for (int k = 1; k <= kMainItems; ++k) with_help.items[k - 1].help = MainItems()[k].help;
+    return with_help;
+  }();
+  return bar;
+}
+
+}  // namespace
+
 void DispatchMainItem(Calculator& calc, int item) {
   if (item < 1 || item > kMainItems) return;
   if (const MainRoutine routine = MainItems()[item].routine; routine != nullptr) routine(calc);
@@ -77,9 +92,7 @@ void RunCalculator(Calculator& calc) {
   calc.MenuSel = 1;
   for (;;) {
     TitleScreen(calc.ui, DeliveredTitleTexts());
-    ui::ItemArray help;
-    for (int k = 1; k <= kMainItems; ++k) help[k] = MainItems()[k].help;
-    calc.MenuSel = ui::MenuBar(calc.ui, 1, kMainItems, calc.MenuSel, kMainBarText, help);
+    calc.MenuSel = ui::MenuBar(calc.ui, MainBarWithHelp(), calc.MenuSel);
     if (calc.MenuSel == kQuitItem) break;
     DispatchMainItem(calc, calc.MenuSel);
     params::ParamSave(calc.param_path, calc.params);

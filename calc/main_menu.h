@@ -8,9 +8,7 @@
 
 namespace orb::calc {
 
-using program::kMainBarText;
-
-inline constexpr int kMainItems = 9;
+inline constexpr int kMainItems = program::kMainBarItems;
 inline constexpr int kQuitItem = 9;
 
 using MainRoutine = void (*)(Calculator&);

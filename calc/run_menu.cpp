@@ -7,6 +7,7 @@
 #include "calc/main_menu.h"
 #include "calc/report_angles.h"
 #include "calc/report_month.h"
+#include "program/main_bar.h"
 #include "ui/list_menu.h"
 #include "ui/menu_bar.h"
 
@@ -48,7 +49,7 @@ void RunMenu(Calculator& calc) {
     if (chosen.report == nullptr) return;
     ui.SlotColor(3, 0);
     chosen.report(calc);
-    ui::MenuBarShow(ui, 1, 9, kMainRunItem, kMainBarText);
+    ui::MenuBarShow(ui, program::MainBar(), kMainRunItem);
   }
 }
 

@@ -31,7 +31,7 @@ const ui::ListSpec& GraphList() {
 }
 
 int ChooseGraph(Graphs& g) {
-  ui::MenuBarShow(g.ui, 1, 9, kGraphsBarItem, kMainBarText);
+  ui::MenuBarShow(g.ui, program::MainBar(), kGraphsBarItem);
   return ui::ListMenu(g.ui, GraphList());
 }
 

@@ -4,13 +4,12 @@
 
 #include "graphs/graph_items.h"
 #include "graphs/graphs.h"
-#include "program/main_bar_text.h"
+#include "program/main_bar.h"
 #include "ui/list_menu.h"
 
 namespace orb::graphs {
 
-// The calculator's main bar, drawn for display only.
-using program::kMainBarText;
+// The calculator's main bar is drawn for display only, with this item marked.
 inline constexpr int kGraphsBarItem = 6;
 
 // The list hanging from "Graphs": the graphs' lines and Back, each with its hot letter.

@@ -1,6 +1,6 @@
 #include "ui/menu_bar.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 
 #include "ui/menu_keys.h"
@@ -58,33 +58,38 @@ void DrawBar(Ui& ui, int row, const BarLayout& bar, int sel, const std::string* 
 
 }  // namespace
 
-BarLayout BarLayout::From(int n, const std::string& bar_text) {
-  BarLayout bar;
-  bar.text = "  ";
+BarSpec ParseBarText(std::string_view bar_text, int n) {
+  BarSpec bar;
   for (int i = 1; i <= n; ++i) {
     const std::string number = std::to_string(i);
     std::string label;
     const size_t at = bar_text.find(number);
-    if (at != std::string::npos) {
+    if (at != std::string_view::npos) {
       const size_t start = std::min(bar_text.size(), at + number.size() + 1);
       label = bar_text.substr(start, bar_text.find('@', start) - start);
     }
-    int hot = 0;
-    for (size_t k = 0; k < label.size() && hot == 0; ++k) {
-      if (label[k] >= 'A' && label[k] <= 'Z') hot = static_cast<int>(k) + 1;
+    char hot_key = 0;
+    for (const char c : label) {
+      if (c >= 'A' && c <= 'Z') {
+        hot_key = c;
+        break;
+      }
     }
-    bar.text += label + "  ";
-    if (hot > 0) {
-      const char letter = label[hot - 1];
-      char entry[8];
-      std::snprintf(entry, sizeof entry, "%c%c%02d@", letter,
-                    static_cast<char>(std::tolower(static_cast<unsigned char>(letter))), i % 100);
-      bar.hot_code += entry;
-    }
-    bar.labels.push_back(std::move(label));
-    bar.hot.push_back(hot);
+    bar.items.push_back({std::move(label), hot_key, ""});
   }
   return bar;
+}
+
+BarLayout BarLayout::From(const BarSpec& bar) {
+  BarLayout layout;
+  layout.text = "  ";
+  for (const MenuItem& item : bar.items) {
+    const size_t at = item.hot_key == 0 ? std::string::npos : item.text.find(item.hot_key);
+    layout.text += item.text + "  ";
+    layout.labels.push_back(item.text);
+    layout.hot.push_back(at == std::string::npos ? 0 : static_cast<int>(at) + 1);
+  }
+  return layout;
 }
 
 int BarLayout::HotColumn(int i) const {
@@ -106,24 +111,24 @@ int BarLayout::MarkColumn(int i) const {
   return x;
 }
 
-void MenuBarShow(Ui& ui, int Row, int N, int Sel, const std::string& BarText) {
-  const BarLayout bar = BarLayout::From(N, BarText);
+void MenuBarShow(Ui& ui, const BarSpec& bar, int sel) {
   DrawFrame(ui);
-  DrawBar(ui, Row, bar, Sel, nullptr);
+  DrawBar(ui, bar.row, BarLayout::From(bar), sel, nullptr);
 }
 
-int MenuBar(Ui& ui, int Row, int N, int Sel, const std::string& BarText, ItemArray& Items) {
-  const int n = N;
-  const BarLayout bar = BarLayout::From(n, BarText);
-  int sel = Sel;
+int MenuBar(Ui& ui, const BarSpec& bar, int sel) {
+  const int n = static_cast<int>(bar.items.size());
+  const BarLayout layout = BarLayout::From(bar);
+  std::vector<char> hot_keys;
+  for (const MenuItem& item : bar.items) hot_keys.push_back(item.hot_key);
   if (sel < 1 || sel > n) sel = 1;
   DrawFrame(ui);
-  DrawBar(ui, Row, bar, sel, &Items[sel]);
+  DrawBar(ui, bar.row, layout, sel, &bar.items[sel - 1].help);
 
   MenuKeyReader reader(ui.machine);
   for (;;) {
     const std::string key = reader.Next();
-    if (const int item = HotKeyItem(key, bar.hot_code, n); item != 0) {
+    if (const int item = HotLetterItem(key, hot_keys); item != 0) {
       sel = item;
     } else if (IsPreviousKey(key)) {
       sel = sel <= 1 ? n : sel - 1;
@@ -132,13 +137,12 @@ int MenuBar(Ui& ui, int Row, int N, int Sel, const std::string& BarText, ItemArr
     } else if (IsEnterKey(key)) {
       break;
     }
-    DrawBar(ui, Row, bar, sel, &Items[sel]);
+    DrawBar(ui, bar.row, layout, sel, &bar.items[sel - 1].help);
   }
 
   ui.SlotColor(0, 3);
-  ui.PrintAt(Row, bar.MarkColumn(sel), " " + bar.labels[sel - 1] + " ");
+  ui.PrintAt(bar.row, layout.MarkColumn(sel), " " + layout.labels[sel - 1] + " ");
   ui.SlotColor(3, 0);
-  for (int i = 1; i <= n; ++i) Items[i] = bar.labels[i - 1];
   return sel;
 }
 

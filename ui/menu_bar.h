@@ -2,33 +2,44 @@
 // marked item's help line below.
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ui/list_menu.h"
 #include "ui/ui.h"
 
 namespace orb::ui {
 
-// The labels of a bar text such as "1.Edit@2.Run@...@9.Quit@" and what is derived from them.
+// A bar's items from 1: each its label, its hot letter (0 for none) and the help line shown
+// below the bar while it is marked.
+struct BarSpec {
+  std::vector<MenuItem> items;
+  int row = 1;
+};
+
+// The items 1..n of a bar text as the package writes it ("1.Edit@2.Run@...@9.Quit@"): label i
+// follows the first "i" and its dot, up to the next "@", and its hot letter is its first
+// capital. The help lines are left empty for the caller.
+BarSpec ParseBarText(std::string_view bar_text, int n);
+
+// Where a bar's labels and hot letters stand on its row.
 struct BarLayout {
   std::vector<std::string> labels;  // labels[i - 1] is item i
-  std::vector<int> hot;             // position (from 1) of each label's hot letter
+  std::vector<int> hot;             // position (from 1) of each label's hot letter, 0 for none
   std::string text;                 // "  Edit  Run  ...  Quit  "
-  std::string hot_code;             // "Ee01@Rr02@..."
 
-  static BarLayout From(int n, const std::string& bar_text);
+  static BarLayout From(const BarSpec& bar);
   // Column of item i's hot letter, and of the blank before item i's label.
   int HotColumn(int i) const;
   int MarkColumn(int i) const;
 };
 
-// Shows the bar with Sel marked (item 1 when Sel is none of 1..N) and lets the user move the
-// mark until Enter; returns the chosen item. Items(1..N) then hold the labels in place of
-// the help lines.
-int MenuBar(Ui& ui, int Row, int N, int Sel, const std::string& BarText, ItemArray& Items);
+// Shows the bar with item sel marked (item 1 when sel is no item) and lets the user move the
+// mark until Enter; returns the chosen item (from 1).
+int MenuBar(Ui& ui, const BarSpec& bar, int sel);
 
-// Draws the frame and the bar with Sel marked and an empty help row, and returns at once.
-void MenuBarShow(Ui& ui, int Row, int N, int Sel, const std::string& BarText);
+// Draws the frame and the bar with item sel marked and an empty help row, and returns at once.
+void MenuBarShow(Ui& ui, const BarSpec& bar, int sel);
 
 }  // namespace orb::ui

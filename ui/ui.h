@@ -1,7 +1,6 @@
 // The toolkit's view of a program: its machine and its display values.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,9 +9,6 @@
 #include "ui/display_values.h"
 
 namespace orb::ui {
-
-// A menu bar's help lines, Items(1..n); the bar gives them back as its labels.
-using ItemArray = std::array<std::string, 21>;
 
 // middle between two frame characters ("▌" + blanks + "▐").
 inline std::string Framed(char left, std::string_view middle, char right) {
@@ -29,7 +25,6 @@ struct Ui {
 
   platform::Machine& machine;
   DisplayValues display;
-  ItemArray Items;
   // Shown on the menu bar's frame, at the right of row 24; empty for none.
   std::string frame_tag;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/keys.h"
@@ -13,6 +15,9 @@ namespace {
 
 using platform::MakeAttribute;
 namespace keys = platform::keys;
+
+// A menu's title in element 0 and its item texts from element 1.
+using ItemArray = std::array<std::string, 21>;
 
 constexpr std::string_view kRunKeys = "ABCDQ";  // the hot letters of items 1-5
 

@@ -11,23 +11,32 @@ namespace {
 using platform::MakeAttribute;
 namespace keys = platform::keys;
 
-const std::string kBar = "1.Edit@2.Run@3.Code@4.Help@5.Dos@6.Graphs@7.zOd @8.vesPer@@9.Quit@";
+const std::string kBarText = "1.Edit@2.Run@3.Code@4.Help@5.Dos@6.Graphs@7.zOd @8.vesPer@@9.Quit@";
+const BarSpec kBar = ParseBarText(kBarText, 9);
+
+// The bar with "help 1" ... "help 9" under its items.
+BarSpec BarWithHelp() {
+  BarSpec bar = kBar;
+  for (int i = 1; i <= 9; ++i) bar.items[i - 1].help = "help " + std::to_string(i);
+  return bar;
+}
 
 struct BarTest : ::testing::Test {
   explicit BarTest(platform::Bios bios = {}) : t(bios), ui(t.machine) {
     ScreenSetup(t.machine, ui.display);
-    for (int i = 1; i <= 9; ++i) ui.Items[i] = "help " + std::to_string(i);
   }
   // Runs the bar from item `first` over the keys typed so far, and returns the item chosen.
-  int Choose(int first) { return MenuBar(ui, 1, 9, first, kBar, ui.Items); }
+  int Choose(int first) { return MenuBar(ui, bar, first); }
   orb::testing::TestMachine t;
   Ui ui;
+  BarSpec bar = BarWithHelp();
 };
 
 TEST(BarLayout, LabelsHotLettersAndColumns) {
-  const BarLayout bar = BarLayout::From(9, kBar);
+  const BarLayout bar = BarLayout::From(kBar);
   EXPECT_EQ(bar.text, "  Edit  Run  Code  Help  Dos  Graphs  zOd   vesPer  Quit  ");
-  EXPECT_EQ(bar.hot_code.substr(0, 10), "Ee01@Rr02@");
+  EXPECT_EQ(kBar.items[0].hot_key, 'E');
+  EXPECT_EQ(kBar.items[1].hot_key, 'R');
   EXPECT_EQ(bar.labels[6], "zOd ");
   EXPECT_EQ(bar.HotColumn(1), 3);
   EXPECT_EQ(bar.HotColumn(2), 9);
@@ -91,7 +100,7 @@ TEST_F(BarTest, KeysMoveTheMarkAndEnterChooses) {
     ScreenSetup(machine.machine, fresh.display);
     for (const auto& k : c.typed) machine.keys.Type(k);
     machine.keys.Type(keys::kEnter);
-    EXPECT_EQ(MenuBar(fresh, 1, 9, c.first, kBar, fresh.Items), c.chosen)
+    EXPECT_EQ(MenuBar(fresh, kBar, c.first), c.chosen)
         << "first " << c.first << ", typed " << c.typed[0];
   }
 }
@@ -102,18 +111,18 @@ TEST_F(BarTest, AKeyTypedTwiceIntoAFullBufferCountsOnce) {
   EXPECT_EQ(Choose(1), 2);
 }
 
-TEST_F(BarTest, ReturnsWithTheLabelsInPlaceOfTheHelpLines) {
+TEST_F(BarTest, ReturnsWithTheChosenItemUnmarkedAndItsLabelsAsTheTextWritesThem) {
   t.keys.Type(keys::kEnter);
   Choose(2);
-  EXPECT_EQ(ui.Items[1], "Edit");
-  EXPECT_EQ(ui.Items[7], "zOd ");
-  EXPECT_EQ(ui.Items[9], "Quit");
+  EXPECT_EQ(bar.items[0].text, "Edit");
+  EXPECT_EQ(bar.items[6].text, "zOd ");
+  EXPECT_EQ(bar.items[8].text, "Quit");
   EXPECT_EQ(t.Attr(1, 8), MakeAttribute(0, 11));  // the chosen item is no longer marked
   EXPECT_EQ(t.machine.screen.attribute(), MakeAttribute(11, 0));
 }
 
 TEST_F(BarTest, ShowDrawsTheMarkAndAnEmptyHelpRowWithoutReadingKeys) {
-  MenuBarShow(ui, 1, 9, 2, kBar);
+  MenuBarShow(ui, kBar, 2);
   EXPECT_EQ(t.Attr(1, 8), MakeAttribute(15, 12));
   EXPECT_EQ(t.Row(2), std::string(80, ' '));
   EXPECT_EQ(t.keys.syncs(), 0);
@@ -125,7 +134,7 @@ TEST(FrameTag, StandsAtTheRightOfTheFrame) {
     Ui ui(t.machine);
     ui.frame_tag = "[Ver. 3.0]";
     ScreenSetup(t.machine, ui.display);
-    MenuBarShow(ui, 1, 9, 6, kBar);
+    MenuBarShow(ui, kBar, 6);
     EXPECT_EQ(t.Cells(24, 71, 10), "[Ver. 3.0]");
     EXPECT_EQ(t.Attr(24, 71), mono ? MakeAttribute(0, 15) : MakeAttribute(15, 12));
   }
