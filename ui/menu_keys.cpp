@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "runtime/number_value.h"
-
 namespace orb::ui {
 
 std::string MenuKeyReader::Next() {
@@ -18,19 +16,6 @@ std::string MenuKeyReader::Next() {
     last_ = key;
     return key;
   }
-}
-
-int HotKeyItem(std::string_view key, std::string_view code, int n) {
-  if (key.empty()) return 0;
-  std::string upper(key);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const size_t p = code.find(upper);
-  if (p == std::string_view::npos) return 0;
-  const size_t at = code.find('@', p);
-  if (at == std::string_view::npos || at < 2) return 0;
-  const float item = runtime::Val(code.substr(at - 2, 2));
-  if (item < 1 || item > n) return 0;
-  return static_cast<int>(item);
 }
 
 int HotLetterItem(std::string_view key, std::span<const char> hot) {

@@ -22,14 +22,9 @@ class MenuKeyReader {
   std::string last_;
 };
 
-// The item a key marks through a hot-key code such as "aA101@Bb202@": the key in capitals is
-// looked for in the code, and the two characters before the next "@" are the item number.
-// Returns 0 when the key is not in the code or the number is not between 1 and n.
-int HotKeyItem(std::string_view key, std::string_view code, int n);
-
 // The item a key marks in a list whose item k has the hot letter hot[k - 1] (0 for none):
 // the letter in either case marks its item, a digit 1-9 the item of that number, and "0" or
-// "@" the first item, as they do in the package's hot-key codes. Returns 0 for any other key.
+// "@" the first item, as the package's menus have always taken them. Returns 0 for any other key.
 int HotLetterItem(std::string_view key, std::span<const char> hot);
 
 // Arrow classification by the key's last character: "H" or "K" go back, "P" or "M" on.
