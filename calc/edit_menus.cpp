@@ -61,29 +61,6 @@ std::string ValueText(float v) {
   return number;
 }
 
-// The form's lines with their texts, hot letters and limits: one per value, then the
-// separator, if any, and the exit line.
-ui::FormSpec FormSpecOf(const ParamForm& form, std::span<const float> values) {
-  ui::FormSpec form_spec{platform::Cp437(form.title), form.col, form.row, {}};
-  const std::vector<ui::Limit> max = ui::ParseLimits(form.max_limits);
-  const std::vector<ui::Limit> min = ui::ParseLimits(form.min_limits);
-  for (size_t k = 0; k < form.lines.size(); ++k) {
-    ui::FormLine line;
-    line.item = {platform::Cp437(form.lines[k]), form.hot_keys[k], ""};
-    if (k + 1 == form.lines.size()) {
-      line.kind = ui::FormLine::Kind::kExit;
-    } else if (k < values.size()) {
-      line.value = ValueText(values[k]);
-    } else {
-      line.kind = ui::FormLine::Kind::kSeparator;
-    }
-    line.max = k < max.size() ? max[k] : ui::Limit::Parse("");
-    line.min = k < min.size() ? min[k] : ui::Limit::Parse("");
-    form_spec.lines.push_back(std::move(line));
-  }
-  return form_spec;
-}
-
 // The bound line k (from 1) of a limit text sets; none where it sets none or has no field.
 std::optional<float> LimitOfLine(std::string_view limits, int k) {
   const std::vector<ui::Limit> lines = ui::ParseLimits(limits);
@@ -162,10 +139,25 @@ std::optional<float> UpperLimit(const ParamForm& form, int k) {
   return LimitOfLine(form.max_limits, k);
 }
 
-std::string FormValueText(std::span<const float> values, const char* closing) {
-  std::string text;
-  for (const float v : values) text += ValueText(v) + "@";
-  return text + closing;
+ui::FormSpec ParamFormSpec(const ParamForm& form, std::span<const float> values) {
+  ui::FormSpec form_spec{platform::Cp437(form.title), form.col, form.row, {}};
+  const std::vector<ui::Limit> max = ui::ParseLimits(form.max_limits);
+  const std::vector<ui::Limit> min = ui::ParseLimits(form.min_limits);
+  for (size_t k = 0; k < form.lines.size(); ++k) {
+    ui::FormLine line;
+    line.item = {platform::Cp437(form.lines[k]), form.hot_keys[k], ""};
+    if (k + 1 == form.lines.size()) {
+      line.kind = ui::FormLine::Kind::kExit;
+    } else if (k < values.size()) {
+      line.value = ValueText(values[k]);
+    } else {
+      line.kind = ui::FormLine::Kind::kSeparator;
+    }
+    line.max = k < max.size() ? max[k] : ui::Limit::Parse("");
+    line.min = k < min.size() ? min[k] : ui::Limit::Parse("");
+    form_spec.lines.push_back(std::move(line));
+  }
+  return form_spec;
 }
 
 void RunParamForm(ui::Ui& ui, const ParamForm& form, std::span<float> values,
@@ -174,7 +166,7 @@ void RunParamForm(ui::Ui& ui, const ParamForm& form, std::span<float> values,
   int chosen = 0;
   do {
     if (form.shows_wave_table) ShowWaveFrac(ui);
-    const ui::FormSpec form_spec = FormSpecOf(form, values);
+    const ui::FormSpec form_spec = ParamFormSpec(form, values);
     const ui::FormResult result = ui::FormMenu(ui, form_spec);
     chosen = result.line;
     // Every pass reads the values back from their texts, taken or shown.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "ui/list_menu.h"
 
 namespace orb::calc {
 
@@ -37,9 +38,9 @@ const ParamForm& LatitudeRangeForm();
 std::optional<float> LowerLimit(const ParamForm& form, int k);
 std::optional<float> UpperLimit(const ParamForm& form, int k);
 
-// The value text of a form: each value as its shortest text without the sign blank, closed
-// by "@", then the form's closing fields.
-std::string FormValueText(std::span<const float> values, const char* closing);
+// The form over `values`: a line per value, shown as its shortest text without the sign
+// blank, then the separator, if any, and the exit line, each with its hot letter and limits.
+ui::FormSpec ParamFormSpec(const ParamForm& form, std::span<const float> values);
 
 // Runs one form over `values` until it is left through its last line; each pass writes the
 // edited values back (a text that is no number gives 0) and then calls after_pass.

@@ -48,9 +48,15 @@ TEST_F(EditMenusTest, TheMainFormShowsLabelsAndValuesInItsBox) {
   EXPECT_EQ(t.Attr(15, 11), MakeAttribute(0, 10));  // the return line marked first
 }
 
-TEST(FormValueText, ShortestTextsWithoutTheSignBlank) {
-  const std::vector<float> values{40.5f, -74.5f, 75, .0121f, 1e-7f, 0};
-  EXPECT_EQ(FormValueText(values, "^@>>>@"), "40.5@-74.5@75@.0121@1E-07@0@^@>>>@");
+TEST(ParamFormSpec, ShortestTextsWithoutTheSignBlank) {
+  const std::vector<float> values{40.5f, -74.5f, 75, .0121f, 1e-7f, 0, 45};
+  const ui::FormSpec form_spec = ParamFormSpec(MainParamForm(), values);
+  std::vector<std::string> shown;
+  for (const ui::FormLine& line : form_spec.lines) shown.push_back(line.value);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"40.5", "-74.5", "75", ".0121", "1E-07", "0", "45", "", ""}));
+  EXPECT_EQ(form_spec.lines[7].kind, ui::FormLine::Kind::kSeparator);
+  EXPECT_EQ(form_spec.lines[8].kind, ui::FormLine::Kind::kExit);
 }
 
 // File position (1-19) of item `item` of form `form`.
