@@ -10,9 +10,9 @@
 #include "runtime/number_text.h"
 #include "runtime/number_value.h"
 #include "runtime/trimming.h"
+#include "ui/max_len.h"
 #include "ui/menu_keys.h"
 #include "ui/notice.h"
-#include "ui/split_at.h"
 #include "ui/title_line.h"
 
 namespace orb::ui {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "platform/keys.h"
 #include "tests/support/test_machine.h"
-#include "ui/split_at.h"
 
 namespace orb::ui {
 namespace {
@@ -17,25 +17,34 @@ using platform::MakeAttribute;
 namespace keys = platform::keys;
 
 // A menu's title in element 0 and its item texts from element 1.
-using ItemArray = std::array<std::string, 21>;
+using Texts = std::array<std::string, 21>;
 
 constexpr std::string_view kRunKeys = "ABCDQ";  // the hot letters of items 1-5
 
 // A menu of items[1..n], n the number of hot letters, item k marked by hot[k - 1].
-MenuSpec MenuOf(const ItemArray& items, std::string_view hot) {
+MenuSpec MenuOf(const Texts& items, std::string_view hot) {
   MenuSpec menu{items[0], {}};
   for (size_t k = 1; k <= hot.size(); ++k) menu.items.push_back({items[k], hot[k - 1], ""});
   return menu;
 }
 
+// The "@"-closed fields of a text, from element 1; those the text lacks are empty.
+Texts FieldsOf(std::string_view text) {
+  Texts fields;
+  for (size_t k = 1, start = 0; k < fields.size() && start < text.size(); ++k) {
+    const size_t at = std::min(text.find('@', start), text.size());
+    fields[k] = text.substr(start, at - start);
+    start = at + 1;
+  }
+  return fields;
+}
+
 // A form of items[1..n] from a value text ("5@12.5@^@>>>@": "^" a separator, ">..." the exit)
 // and limit texts, as the package writes them. When a value is taken the text is rebuilt from
 // the values the form returns. Returns the line the form was left through.
-int RunFormText(Ui& ui, const ItemArray& items, std::string_view hot, std::string& values,
+int RunFormText(Ui& ui, const Texts& items, std::string_view hot, std::string& values,
                 const std::string& max, const std::string& min, int col) {
-  ItemArray fields;
-  std::string text = values;
-  SplitAt(text, fields);
+  const Texts fields = FieldsOf(values);
   const std::vector<Limit> max_limits = ParseLimits(max);
   const std::vector<Limit> min_limits = ParseLimits(min);
   FormSpec form_spec{items[0], col, 5, {}};
@@ -77,7 +86,7 @@ struct ListTest : ::testing::Test {
   }
   orb::testing::TestMachine t;
   Ui ui;
-  ItemArray items;
+  Texts items;
 };
 
 TEST_F(ListTest, DropDownHangsFromTheBar) {
@@ -127,7 +136,7 @@ TEST_F(ListTest, HotKeysMarkWithoutChoosing) {
     orb::testing::TestMachine machine;
     Ui fresh(machine.machine);
     ScreenSetup(machine.machine, fresh.display);
-    ItemArray fresh_items = items;
+    Texts fresh_items = items;
     for (int k = 1; k <= 5; ++k) fresh_items[k] = " " + std::string(1, "abcdQ"[k - 1]) + ". x";
     for (const auto& k : c.typed) machine.keys.Type(k);
     machine.keys.Type(keys::kEnter);
