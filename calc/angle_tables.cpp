@@ -1,5 +1,6 @@
 #include "calc/angle_tables.h"
 
+#include "calc/column_names.h"
 #include "platform/cp437.h"
 
 namespace orb::calc {
@@ -14,7 +15,7 @@ ReportTable HourAngleTable(const char* name, int col, std::vector<const char*> h
   t.name = name;
   t.col = col;
   for (const char* line : head) t.head.push_back(Cp437(line));
-  t.columns = {"local time [hhmm]", "solar time [h:mm]", "hour angle [degree]"};
+  t.columns = {column::kLocalTime, column::kSolarTime, column::kHourAngle};
   return t;
 }
 
@@ -26,7 +27,7 @@ ReportTable SolarAngleTable(const model::SolarDay& d) {
                                   "│Local│ Solar │ Hour   ││ Sun's    │ Sun's    │ Sun's     │",
                                   "│Time │ Time  │ Angle  ││ Zenith   │ Azimuth  │ Altitude  │",
                                   "├─────┼───────┼────────┤├──────────┼──────────┼───────────┤"});
-  t.columns.insert(t.columns.end(), {"zenith [degree]", "azimuth [degree]", "altitude [degree]"});
+  t.columns.insert(t.columns.end(), {column::kZenith, column::kAzimuth, column::kAltitude});
   t.row_template = Cp437("│#### │ ##:## │ ####.##││ ####.##° │ ####.##° │  ####.##° │");
   t.head_gap = d.FirstRow;
   for (int16_t r = d.FirstRow; r <= d.LastRow; ++r) {
@@ -44,8 +45,8 @@ ReportTable IncidenceTable(const model::SolarDay& d) {
                                   "│Local│ Solar │ Hour   ││ HORIZONTAL │ VERTICAL │  TILTED  │",
                                   "│Time │ Time  │ Angle  ││   PLANE    │  PLANE   │  PLANE   │",
                                   "├─────┼───────┼────────┤├────────────┼──────────┼──────────┤"});
-  t.columns.insert(t.columns.end(), {"horizontal plane [degree]", "vertical plane [degree]",
-                                     "tilted plane [degree]"});
+  t.columns.insert(t.columns.end(), {column::kHorizontalIncidence, column::kVerticalIncidence,
+                                     column::kTiltedIncidence});
   t.row_template = Cp437("│#### │ ##:## │ ####.##││  ####.##°  │ ####.##° │ ####.##° │");
   t.head_gap = d.FirstRow;
   for (int16_t r = d.FirstRow; r <= d.LastRow; ++r) {
@@ -62,7 +63,7 @@ ReportTable PlaneBoxTable(float Tilt, float SurfAz) {
   t.name = "plane";
   t.col = 66;
   t.placement = TablePlacement::kBeside;
-  t.columns = {"tilt [degree]", "azimuth [degree]"};
+  t.columns = {column::kTilt, column::kAzimuth};
   const char* lines[] = {
       "╔═════════════╗", "║ The TILTED  ║", "║ ANGLE of    ║", "║ the Tilted  ║", "║ Plane is    ║",
       "║    ###.##°  ║", "╠═════════════╣", "║ The AZIMUTH ║", "║ ANGLE (away ║", "║ from due    ║",

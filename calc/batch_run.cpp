@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "calc/batch_report.h"
+#include "calc/column_names.h"
 #include "calc/param_file_init.h"
 #include "calc/report_output.h"
 #include "runtime/number_argument.h"
@@ -51,8 +52,10 @@ std::string SiteHeading(const Site& site, int number, bool csv) {
   const std::string n = std::to_string(number);
   const bool named = !site.name.empty();
   if (csv) {
-    std::string text = named ? "site,name," : "site,";
-    text += "latitude [degree],longitude [degree],standard meridian [degree]\r\n" + n + ",";
+    std::string text = std::string(column::kSite) + ",";
+    if (named) text = text + column::kSiteName + ",";
+    text = text + column::kLatitude + "," + column::kLongitude + "," + column::kStandardMeridian +
+           "\r\n" + n + ",";
     if (named) {
       AppendCsvText(text, site.name);
       text += ',';

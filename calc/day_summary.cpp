@@ -1,5 +1,6 @@
 #include "calc/day_summary.h"
 
+#include "calc/column_names.h"
 #include "calc/report_page.h"
 #include "model/conversions.h"
 #include "model/sun_day.h"
@@ -16,20 +17,11 @@ ReportTable DaySummaryTable(const model::WorkingCopies& w, const model::SolarDay
   t.name = "day";
   t.col = 7;
   // In the order the texts take their values.
-  t.columns = {"latitude [degree]",
-               "date [mm/dd]",
-               "longitude [degree]",
-               "day number [1-365]",
-               "std. longitude [degree]",
-               "daylight saving [w/ or w/o]",
-               "declination [rad]",
-               "declination [degree]",
-               "E.T. radiation normal to the rays [W/m2]",
-               "sunset hour angle [degree]",
-               "sunrise [h:mm]",
-               "sunset [h:mm]",
-               "solar noon [h:mm]",
-               "day length [h:mm]"};
+  t.columns = {column::kLatitude,        column::kDate,         column::kLongitude,
+               column::kDayNumber,       column::kStdLongitude, column::kDaylightSaving,
+               column::kDeclinationRad,  column::kDeclination,  column::kNormalRadiation,
+               column::kSunsetHourAngle, column::kSunrise,      column::kSunset,
+               column::kSolarNoon,       column::kDayLength};
   const std::string side = Cp437("│") + std::string(66, ' ') + Cp437("│");
   std::vector<std::string>& lines = t.head;
   lines.push_back(Cp437("╒") + Repeated("═", 37) + Cp437("╤") + Repeated("═", 28) + Cp437("╕"));

@@ -1,5 +1,6 @@
 #include "calc/ground_level_tables.h"
 
+#include "calc/column_names.h"
 #include "calc/plane_name.h"
 #include "model/ground_level.h"
 #include "model/plane_trig.h"
@@ -35,12 +36,9 @@ PlaneDay IntegratePlane(model::WorkingCopies& w, model::SolarDay& d, Plane plane
 ReportTable GroundAnswersTable(const GroundAnswers& g, float H0) {
   ReportTable t;
   t.name = "ground";
-  t.columns = {"clearness index [0-1]",
-               "reflectance [0-1]",
-               "diffuse transmission coefficient [1]",
-               "E.T. radiation on the horizontal plane [MJ/m2-day]",
-               "global radiation at ground level [MJ/m2-day]",
-               "diffuse radiation at ground level [MJ/m2-day]"};
+  t.columns = {column::kClearnessIndex,      column::kReflectance,
+               column::kDiffuseTransmission, column::kHorizontalDayRadiation,
+               column::kGlobalAtGround,      column::kDiffuseAtGround};
   t.head = {std::string(kClearnessCol - 1, ' ') + ClearnessLine(g.Kt),
             std::string(kReflectanceCol - 1, ' ') + ReflectanceLine(g.Rho)};
   t.records = {{Cell::Number(g.Kt), Cell::Number(g.Rho), Cell::Number(g.Cd), Cell::Number(H0),
@@ -96,12 +94,15 @@ ReportTables GroundPlaneTables(const model::WorkingCopies& w, const model::Solar
   ReportTable t;
   t.name = PlaneName(plane);
   t.head = Head(w, plane, g, day.Hplane, Tilt, SurfAz);
-  // The plane in the names of the columns that hold its values, so that the three planes'
-  // tables are told apart by their headers, as report b's and d's are.
-  const std::string on = std::string(" on the ") + PlaneName(plane) + " plane [";
-  t.columns = {"from [solar h:mm]",       "to [solar h:mm]",           "direct" + on + "MJ/m2]",
-               "diffuse" + on + "MJ/m2]", "reflected" + on + "MJ/m2]", "total" + on + "MJ/m2]",
-               "Rt [share of the day]",   "Rd [share of the day]",     "PAR" + on + "mol/m2]"};
+  t.columns = {column::kFromSolarTime,
+               column::kToSolarTime,
+               column::kDirectHour.On(plane),
+               column::kDiffuseHour.On(plane),
+               column::kReflectedHour.On(plane),
+               column::kTotalHour.On(plane),
+               column::kGlobalShare,
+               column::kDiffuseShare,
+               column::kParHour.On(plane)};
   // Intervals are centred on whole solar hours when the day has an odd number of hours.
   const bool odd = h.N % 2 == 1;
   t.row_template =
@@ -125,9 +126,9 @@ ReportTables GroundPlaneTables(const model::WorkingCopies& w, const model::Solar
   ReportTable sums;
   sums.name = t.name + "-sums";
   sums.placement = TablePlacement::kFollows;
-  sums.columns = {"direct" + on + "MJ/m2-day]", "diffuse" + on + "MJ/m2-day]",
-                  "reflected" + on + "MJ/m2-day]", "total" + on + "MJ/m2-day]",
-                  "PAR" + on + "mol/m2-day]"};
+  sums.columns = {column::kDirectDay.On(plane), column::kDiffuseDay.On(plane),
+                  column::kReflectedDay.On(plane), column::kTotalDay.On(plane),
+                  column::kParDay.On(plane)};
   sums.head = {sums.Summary(
       Cp437("│   MJ/m²-day : ###.### ###.### ###.###│ ####.### │  Mole/m²-day: ####.###  │"),
       {Cell::Number(direct), Cell::Number(diffuse), Cell::Number(reflect), Cell::Number(total),

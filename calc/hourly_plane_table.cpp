@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "calc/column_names.h"
 #include "calc/edit_menus.h"
 #include "calc/plane_name.h"
 #include "calc/wave_band.h"
@@ -78,15 +79,9 @@ HourlyPlaneTables HourlyPlane(params::ParamSet& p, model::WorkingCopies& w, mode
   t.name = PlaneName(plane);
   t.head = Head(p, w, plane);
   t.head_gap = d.FirstRow;
-  // The plane in the names of the columns that hold its values, so that the three planes'
-  // tables are told apart by their headers, as report b's and d's are.
-  const std::string on = std::string(" on the ") + PlaneName(plane) + " plane [";
-  t.columns = {"from [hhmm]",
-               "to [hhmm]",
-               "E.T. radiation" + on + "MJ/m2]",
-               "share of the day [%]",
-               "E.T. PAR" + on + "mol/m2]",
-               "in the time frame [**]"};
+  t.columns = {column::kFromLocalTime,           column::kToLocalTime,
+               column::kRadiationHour.On(plane), column::kShareOfTheDay,
+               column::kParPlaneHour.On(plane),  column::kInTheTimeFrame};
   model::PlaneTrig(w, d);
   const float Hday = model::Hday(d, plane, DayK);
 

@@ -1,5 +1,6 @@
 #include "calc/month_tables.h"
 
+#include "calc/column_names.h"
 #include "calc/report_page.h"
 #include "model/calendar.h"
 #include "model/plane_trig.h"
@@ -77,16 +78,10 @@ ReportTable SunTimesTable(const model::WorkingCopies& w) {
   ReportTable t;
   t.name = "sun-times";
   t.head = HeadLines(w, Texts().sun_head);
-  t.columns = {"date [mm/dd]",
-               "day number [1-365]",
-               "daylight saving [w/ or w/o]",
-               "declination [degree]",
-               "sunset hour angle [degree]",
-               "E.T. radiation normal to the rays [W/m2]",
-               "sunrise [h:mm]",
-               "sunset [h:mm]",
-               "solar noon [h:mm]",
-               "day length [h:mm]"};
+  t.columns = {column::kDate,        column::kDayNumber,       column::kDaylightSaving,
+               column::kDeclination, column::kSunsetHourAngle, column::kNormalRadiation,
+               column::kSunrise,     column::kSunset,          column::kSolarNoon,
+               column::kDayLength};
   t.row_template = Texts().sun_row;
   model::SolarDay d;
   for (int16_t xn = m.first; xn <= m.last(); ++xn) {
@@ -105,12 +100,12 @@ ReportTables RadiationTables(model::WorkingCopies& w, float SurfAz) {
   ReportTable t;
   t.name = "radiation";
   t.head = HeadLines(w, Texts().radiation_head);
-  t.columns = {"date [mm/dd]",
-               "day number [1-365]",
-               "daylight saving [w/ or w/o]",
-               "E.T. radiation normal to the rays [W/m2]",
-               "E.T. radiation on the horizontal plane [MJ/m2-day]",
-               "E.T. PAR on the horizontal plane [mol/m2-day]"};
+  t.columns = {column::kDate,
+               column::kDayNumber,
+               column::kDaylightSaving,
+               column::kNormalRadiation,
+               column::kHorizontalDayRadiation,
+               column::kHorizontalDayPar};
   t.row_template = Texts().radiation_row;
   model::SolarDay d;
   float sum = 0.0f;
@@ -131,8 +126,7 @@ ReportTables RadiationTables(model::WorkingCopies& w, float SurfAz) {
   ReportTable sums;
   sums.name = "month-sums";
   sums.placement = TablePlacement::kFollows;
-  sums.columns = {"month's E.T. radiation on the horizontal plane [MJ/m2-month]",
-                  "average E.T. radiation on the horizontal plane [MJ/m2-day]"};
+  sums.columns = {column::kMonthRadiation, column::kAverageDayRadiation};
   sums.head = {sums.Summary(Texts().monthly, {Cell::Number(sum)}),
                sums.Summary(Texts().average, {Cell::Number(sum / static_cast<float>(m.days))})};
   // Moved in one by one: a braced list would copy the tables.

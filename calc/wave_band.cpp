@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/column_names.h"
 #include "calc/plane_colour.h"
 #include "calc/plane_name.h"
 #include "platform/cp437.h"
@@ -79,23 +80,20 @@ ReportTable WaveBoxTable(params::ParamSet& params, model::Plane plane, float Sum
   using Cell = ReportCell;
   ReportTable t;
   t.col = 47;
-  // The plane in the names of the columns that hold its values, so that the three planes'
-  // boxes are told apart by their headers.
-  const std::string on = std::string(" on the ") + PlaneName(plane) + " plane [";
-  t.columns = {"sum of the hours" + on + "MJ/m2]",
-               "daily integral" + on + "MJ/m2]",
-               "time frame" + on + "MJ/m2]",
-               "wave band" + on + "MJ/m2]",
-               "wave band in the time frame" + on + "MJ/m2]",
-               "300-1100 nm" + on + "MJ/m2]",
-               "400-700 nm" + on + "MJ/m2]",
-               "400-700 nm" + on + "mol/m2]",
-               "time frame / sum of the hours [%]",
-               "wave band in the time frame / sum of the hours [%]",
-               "time frame from [h]",
-               "time frame to [h]",
-               "wave band from [nm]",
-               "wave band to [nm]"};
+  t.columns = {column::kSumOfTheHours.On(plane),
+               column::kDailyIntegral.On(plane),
+               column::kTimeFrame.On(plane),
+               column::kWaveBand.On(plane),
+               column::kWaveBandInTheTimeFrame.On(plane),
+               column::kBroadBand.On(plane),
+               column::kParBand.On(plane),
+               column::kParBandMoles.On(plane),
+               column::kTimeFrameShare,
+               column::kWaveBandInTheTimeFrameShare,
+               column::kTimeFrameFrom,
+               column::kTimeFrameTo,
+               column::kWaveBandFrom,
+               column::kWaveBandTo};
   std::vector<std::string>& lines = t.head;
   const auto line = [&](const char* text) { lines.push_back(Cp437(text)); };
   const auto value = [&](const char* tmpl, float v) {
