@@ -1,6 +1,8 @@
 #include "calc/report_table.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/cp437.h"
 #include "runtime/float_chars.h"
@@ -122,6 +124,13 @@ std::string FillTemplate(std::string_view tmpl, const std::vector<ReportCell>& c
 }
 
 void ReportTable::AddRow(std::vector<ReportCell> cells) {
+  if (cells.size() != columns.size()) {
+    // A fault of the builder, not of anything the user gave: no value may go out under
+    // another column's name, in a release build neither. The terminal is given back on abort.
+    std::fprintf(stderr, "orb: table %s: a row of %zu cells for %zu columns\n", name.c_str(),
+                 cells.size(), columns.size());
+    std::abort();
+  }
   records.push_back(std::move(cells));
 }
 

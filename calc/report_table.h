@@ -73,7 +73,8 @@ struct ReportTable {
   std::vector<std::string> columns;
   std::vector<std::vector<ReportCell>> records;
 
-  // An hour row: its record, whose line row_template makes.
+  // An hour row: its record, whose line row_template makes. A row of another width than
+  // columns is a fault of the table's builder: it ends the program with a message.
   void AddRow(std::vector<ReportCell> cells);
   // A line of a one-record table (a summary box): the cells join the table's one record.
   std::string Summary(std::string_view tmpl, std::vector<ReportCell> cells);
