@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "platform/web/browser_keys.h"
+#include "platform/web/screen_announcement.h"
 #include "platform/web/working_folder.h"
 
-// The page's half of the front end is orb_page.js: its event queue, canvas and text element.
+// The page's half of the front end is orb_page.js: its event queue, canvas and text element;
+// screen_reader.js takes what screen readers are told.
 // clang-format off
 EM_JS(char*, page_take_event, (), {
   const event = Module.orbTakeEvent();
@@ -21,6 +23,9 @@ EM_JS(void, page_draw, (const uint8_t* rgba, int width, int height, const char* 
                          int graphics, const char* label), {
   Module.orbDraw(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
                  rows ? UTF8ToString(rows) : null, graphics, UTF8ToString(label));
+});
+EM_JS(void, page_announce, (const char* announcement, const char* reading), {
+  Module.orbAnnounce(UTF8ToString(announcement), reading ? UTF8ToString(reading) : null);
 });
 EM_JS(void, page_store, (), { Module.orbStore(); });
 EM_JS(void, page_upload_result, (int taken, const char* message), {
@@ -105,6 +110,17 @@ void WebFrontEnd::Draw(bool force) {
   drawn_phase_ = phase;
 }
 
+void WebFrontEnd::Announce() {
+  TextScreen shown = TextOnShow(*machine_);
+  const std::string announcement = Announcement(announced_, shown);
+  std::string reading = ScreenReading(shown);
+  const bool new_reading = reading != reading_;
+  if (!announcement.empty() || new_reading)
+    page_announce(announcement.c_str(), new_reading ? reading.c_str() : nullptr);
+  announced_ = std::move(shown);
+  reading_ = std::move(reading);
+}
+
 void WebFrontEnd::KeepStorage() {
   std::string state = FolderState(working_folder_);
   if (state == stored_state_) return;
@@ -131,6 +147,7 @@ void WebFrontEnd::Sync(bool wait) {
     return;
   }
   Draw(false);
+  Announce();
   KeepStorage();
   while (machine_->keyboard.empty()) {
     page_wait_for_event(BlinkWait());

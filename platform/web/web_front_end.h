@@ -42,6 +42,9 @@ class WebFrontEnd : public FrontEnd, public MachineView {
   // Takes the page's events: keys into the keyboard, loaded files to the check.
   void TakeEvents();
   void Draw(bool force);
+  // Tells the page's screen reader what changed on the screen since the program last waited
+  // for a key, and hands it the whole screen to read on demand.
+  void Announce();
   void KeepStorage();
   // Milliseconds until the blinking things change, or -1 when nothing blinks.
   int BlinkWait() const;
@@ -52,6 +55,8 @@ class WebFrontEnd : public FrontEnd, public MachineView {
   std::string stored_state_;
   ScreenPicture picture_;
   std::vector<std::string> rows_;
+  TextScreen announced_;
+  std::string reading_;
   uint64_t drawn_text_revision_ = 0;
   uint64_t drawn_graphics_revision_ = 0;
   int drawn_mode_ = -1;

@@ -73,6 +73,18 @@ export async function openPage(browser, url, context = null) {
       }
       throw new Error(`timed out waiting for ${what}; the screen:\n${rows.join('\n')}`);
     },
+    // The lines of the live region that tells screen readers what changed, as chromium's
+    // accessibility tree holds them.
+    async spoken() {
+      const tree = await page.accessibility.snapshot({ root: await page.$('#screen-news') });
+      const lines = [];
+      const walk = (node) => {
+        if (node.role === 'StaticText') lines.push(node.name);
+        (node.children || []).forEach(walk);
+      };
+      if (tree) walk(tree);
+      return lines;
+    },
     async press(...keys) {
       for (const key of keys) {
         await page.keyboard.press(key);
