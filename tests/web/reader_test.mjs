@@ -1,6 +1,6 @@
 // The page for screen readers, through chromium's accessibility tree: after a key the live
 // region says what changed and nothing else, in plain text without the frames' glyphs; F2 reads
-// the whole screen there.
+// the whole screen there; the canvas that takes the keys is named and not hidden.
 import assert from 'node:assert/strict';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -75,5 +75,22 @@ test('F2 reads the whole screen, all 25 rows without the frames, and the program
   assert.doesNotMatch(lines.join('\n'), kFrameGlyph);
   await sleep(200);
   assert.deepEqual(await orb.rows(), rows);
+  await orb.context.close();
+});
+
+test('the canvas that takes the keys is named "ORB screen" and is not hidden', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  const tree = await orb.page.accessibility.snapshot();
+  const found = [];
+  const walk = (node) => {
+    if (node.name === 'ORB screen') found.push(node);
+    (node.children || []).forEach(walk);
+  };
+  walk(tree);
+  assert.equal(found.length, 1, JSON.stringify(tree).slice(0, 400));
+  assert.equal(found[0].role, 'application');
+  assert.equal(found[0].focused, true);
+  const canvas = await orb.page.$eval('#screen', (c) => ({ hidden: c.getAttribute('aria-hidden'), tab: c.tabIndex }));
+  assert.deepEqual(canvas, { hidden: null, tab: 0 });
   await orb.context.close();
 });
