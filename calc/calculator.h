@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calc/title_texts.h"
 #include "model/working_copies.h"
 #include "params/param_file.h"
 #include "params/param_set.h"
@@ -19,6 +20,8 @@ struct Calculator {
   model::WorkingCopies working;
   std::string param_path = params::kParamFileName;
   int MenuSel = 1;  // the main-menu item marked when the bar opens
+  // The terminals' title screen; the web page gives its own (PageTitleTexts).
+  const TitleTexts* title_texts = &DeliveredTitleTexts();
 };
 
 // Start-up, the main menu until Quit, and the last save. Failures end it with

@@ -91,7 +91,7 @@ void RunCalculator(Calculator& calc) {
   params::RemoveUnfinishedSave(calc.param_path);
   calc.MenuSel = 1;
   for (;;) {
-    TitleScreen(calc.ui, DeliveredTitleTexts());
+    TitleScreen(calc.ui, *calc.title_texts);
     calc.MenuSel = ui::MenuBar(calc.ui, MainBarWithHelp(), calc.MenuSel);
     if (calc.MenuSel == kQuitItem) break;
     DispatchMainItem(calc, calc.MenuSel);

@@ -1,16 +1,20 @@
 #include "calc/title_texts.h"
 
+#include <utility>
+
 #include "calc/data_lines.h"
 #include "platform/cp437.h"
 
 namespace orb::data {
 std::string_view title_screen();
-}
+std::string_view title_screen_page();
+}  // namespace orb::data
 
 namespace orb::calc {
 
-TitleTexts ParseTitleTexts(std::string_view data) {
-  TitleTexts texts;
+TitleTexts ParseTitleTexts(std::string_view data, TitleTexts base) {
+  TitleTexts texts = std::move(base);
+  bool about_given = false;
   ForEachDataLine(data, [&](std::string_view line) {
     const size_t colon = line.find(": ");
     std::string_view key = line.substr(0, colon);
@@ -19,9 +23,11 @@ TitleTexts ParseTitleTexts(std::string_view data) {
     if (colon == std::string_view::npos && !key.empty() && key.back() == ':') key.remove_suffix(1);
     if (key == "title")
       texts.title = text;
-    else if (key == "about")
+    else if (key == "about") {
+      if (!about_given) texts.about.clear();
+      about_given = true;
       texts.about.push_back(text);
-    else if (key == "credit_left")
+    } else if (key == "credit_left")
       texts.credit_left = text;
     else if (key == "credit_right")
       texts.credit_right = text;
@@ -37,6 +43,11 @@ TitleTexts ParseTitleTexts(std::string_view data) {
 
 const TitleTexts& DeliveredTitleTexts() {
   static const TitleTexts texts = ParseTitleTexts(data::title_screen());
+  return texts;
+}
+
+const TitleTexts& PageTitleTexts() {
+  static const TitleTexts texts = ParseTitleTexts(data::title_screen_page(), DeliveredTitleTexts());
   return texts;
 }
 

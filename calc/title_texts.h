@@ -1,4 +1,5 @@
-// The title screen's texts, product data kept in data/title_screen.txt.
+// The title screen's texts, product data kept in data/title_screen.txt; the web page's own
+// lines in data/title_screen_page.txt.
 #pragma once
 
 #include <string>
@@ -14,10 +15,14 @@ struct TitleTexts {
   std::string languages;
 };
 
-// Parses "key: text" lines (UTF-8) into screen texts (CP437).
-TitleTexts ParseTitleTexts(std::string_view data);
+// Parses "key: text" lines (UTF-8) into screen texts (CP437) over base: each key given
+// replaces base's text (the about lines as a whole).
+TitleTexts ParseTitleTexts(std::string_view data, TitleTexts base = {});
 
-// The delivered texts.
+// The delivered texts, which name the terminals.
 const TitleTexts& DeliveredTitleTexts();
+
+// The web page's: the delivered texts with the page named where they name the terminals.
+const TitleTexts& PageTitleTexts();
 
 }  // namespace orb::calc

@@ -92,6 +92,7 @@ int main() {
     std::string message = folder_ready ? "" : error;
     if (folder_ready) {
       calc::Calculator calc(machine);
+      calc.title_texts = &calc::PageTitleTexts();
       message = runtime::RunToEnd([&] { calc::RunCalculator(calc); }).message;
     }
     ShowEnd(machine, message);

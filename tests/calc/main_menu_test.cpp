@@ -72,6 +72,18 @@ TEST_F(MainMenuTest, ShowsTheTitleScreenUnderTheBar) {
   EXPECT_NE(t.Row(5).find("Ver. 4.0"), std::string::npos);
 }
 
+// The terminals' title screen names them; the page's (site/main.cpp) names the page.
+TEST_F(MainMenuTest, TheTitleScreenIsTheOneTheCalculatorIsGiven) {
+  EXPECT_THROW(RunCalculator(calc), platform::ScriptEnded);
+  EXPECT_NE(t.Row(20).find("Re-created for Linux terminals"), std::string::npos);
+  Calculator page(t.machine);
+  page.param_path = calc.param_path;
+  page.title_texts = &PageTitleTexts();
+  EXPECT_THROW(RunCalculator(page), platform::ScriptEnded);
+  EXPECT_NE(t.Row(20).find("Re-created as a web page"), std::string::npos);
+  EXPECT_NE(t.Row(21).find("Sources and contacts: main menu, Code"), std::string::npos);
+}
+
 TEST_F(MainMenuTest, ChildProgramsRunThroughTheInterpreterAndTheBarReturnsOnTheirItem) {
   t.keys.Type({"h", keys::kEnter});                         // Help
   t.keys.Type({keys::kRight, keys::kRight, keys::kEnter});  // from Help to Graphs

@@ -87,6 +87,32 @@ TEST(TitleTexts, DeliveredTextsFitTheirPlaces) {
   EXPECT_LE(texts.languages.size(), 76u);
 }
 
+// The page's title screen names the page where the terminals' names them and their README.md,
+// which a student on the page does not have; every other text is the delivered one.
+TEST(TitleTexts, ThePageNamesItselfWhereTheTerminalsNameThemselves) {
+  const TitleTexts& terminal = DeliveredTitleTexts();
+  const TitleTexts& page = PageTitleTexts();
+  EXPECT_EQ(terminal.credit_right, "Re-created for Linux terminals");
+  EXPECT_EQ(terminal.school_right, "Sources and contacts: see README.md");
+  EXPECT_EQ(page.credit_right, "Re-created as a web page");
+  EXPECT_EQ(page.school_right, "Sources and contacts: main menu, Code");
+  EXPECT_EQ(page.title, terminal.title);
+  EXPECT_EQ(page.about, terminal.about);
+  EXPECT_EQ(page.credit_left, terminal.credit_left);
+  EXPECT_EQ(page.school_left, terminal.school_left);
+  EXPECT_EQ(page.languages, terminal.languages);
+  EXPECT_LE(page.credit_right.size(), 43u);
+  EXPECT_LE(page.school_right.size(), 43u);
+}
+
+TEST(TitleTexts, AnOverlayReplacesTheKeysItGives) {
+  const TitleTexts base = ParseTitleTexts("title: T\nabout: a\nabout: b\ncredit_right: R\n");
+  const TitleTexts texts = ParseTitleTexts("about: c\ncredit_right: S\n", base);
+  EXPECT_EQ(texts.title, "T");
+  EXPECT_EQ(texts.about, std::vector<std::string>{"c"});
+  EXPECT_EQ(texts.credit_right, "S");
+}
+
 TEST(TitleTexts, ParsesKeysAndConvertsToTheScreenCharacters) {
   const TitleTexts texts = ParseTitleTexts("# note\r\ntitle: A°B\r\nabout: \nabout: x\n");
   EXPECT_EQ(texts.title,

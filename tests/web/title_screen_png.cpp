@@ -1,4 +1,4 @@
-// The calculator's first screen, the title screen under the main bar, drawn by the headless
+// The page's first screen, its title screen under the main bar, drawn by the headless
 // machine through the web page's own text-screen picture, as a PNG at the canvas's 640 x 350
 // pixels; its 25 rows go to standard output. The browser tests hold the page's canvas against
 // it, pixel for pixel.
@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   t.clock.Set(*date);
   calc::Calculator calc(t.machine);
   calc.param_path = argv[1];
+  calc.title_texts = &calc::PageTitleTexts();
   // No keys: the calculator runs up to its first wait, the main bar over the title screen.
   try {
     calc::RunCalculator(calc);
