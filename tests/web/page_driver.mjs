@@ -1,10 +1,12 @@
 // Drives the web page in Debian's chromium, headless, through puppeteer-core: a static server
 // for build-web/site on the loopback address, a fresh browser profile per run, and helpers that
 // read the screen back from the page's accessible text element.
+import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
@@ -26,6 +28,32 @@ export function serveSite(folder) {
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+// scripts/serve-web.sh on a free port of the loopback address, serving the folder: its
+// address, and stop() to end it (as the network going away does for the page).
+export function serveWeb(folder) {
+  const script = resolve(dirname(fileURLToPath(import.meta.url)), '../../scripts/serve-web.sh');
+  const child = spawn(script, ['0', folder, '--bind', '127.0.0.1'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  let said = '';
+  child.stderr.on('data', (chunk) => { said += chunk; });
+  return new Promise((resolveServed, reject) => {
+    child.stdout.on('data', (chunk) => {
+      said += chunk;
+      const address = said.match(/http:\/\/[^ /]+:\d+\//);
+      if (address) {
+        resolveServed({
+          url: address[0].replace('localhost', '127.0.0.1'),
+          stop: () => new Promise((done) => {
+            if (child.exitCode !== null) { done(); return; }
+            child.once('exit', done);
+            child.kill('SIGTERM');
+          }),
+        });
+      }
+    });
+    child.once('exit', (code) => reject(new Error(`serve-web.sh ended (${code}): ${said}`)));
   });
 }
 

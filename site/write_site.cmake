@@ -1,0 +1,41 @@
+# Writes the web site's own files beside orb.js and orb.wasm (run by site/CMakeLists.txt after
+# each link): index.html naming orb.js and orb.wasm at their versions (the start of their
+# SHA-256), so that a browser may keep them for long and never mixes two builds; and
+# a gzip and a brotli copy beside each text file (index.html.gz, index.html.br, ...), which a
+# server sends to a browser that takes them (scripts/serve-web.sh, or the README's lines for
+# nginx and Apache).
+#   cmake -DSITE=<build-web/site> -DPAGE=<platform/web> -DGZIP=<gzip> -DBROTLI=<brotli> -P ...
+foreach(var SITE PAGE GZIP BROTLI)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "write_site.cmake: ${var} not given")
+  endif()
+endforeach()
+
+function(version_of file out)
+  file(SHA256 ${SITE}/${file} hash)
+  string(SUBSTRING ${hash} 0 16 hash)
+  set(${out} ${hash} PARENT_SCOPE)
+endfunction()
+
+version_of(orb.js js_version)
+version_of(orb.wasm wasm_version)
+file(READ ${PAGE}/index.html page)
+foreach(file js wasm)
+  string(FIND "${page}" "\"orb.${file}\"" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "platform/web/index.html names no \"orb.${file}\" to version")
+  endif()
+  string(REPLACE "\"orb.${file}\"" "\"orb.${file}?v=${${file}_version}\"" page "${page}")
+endforeach()
+file(WRITE ${SITE}/index.html "${page}")
+
+foreach(file index.html orb.js orb.wasm)
+  execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE}/${file} RESULT_VARIABLE failed)
+  if(NOT failed)
+    execute_process(COMMAND ${BROTLI} -f -q 11 -o ${SITE}/${file}.br ${SITE}/${file}
+                    RESULT_VARIABLE failed)
+  endif()
+  if(failed)
+    message(FATAL_ERROR "could not compress ${SITE}/${file}")
+  endif()
+endforeach()

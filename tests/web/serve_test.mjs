@@ -1,0 +1,103 @@
+// The site as scripts/serve-web.sh serves it: the compressed copies the build writes, sent by
+// the browser's Accept-Encoding with the right types and caching headers; index.html naming
+// orb.js and orb.wasm at the versions of their contents.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
+import { get } from 'node:http';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+
+import { launchBrowser, openPage, serveWeb } from './page_driver.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.ORB_SITE || join(root, 'build-web/site');
+const page = readFileSync(join(site, 'index.html'), 'utf8');
+const versioned = (file) => page.match(new RegExp(`"(${file.replace('.', '\\.')}\\?v=[0-9a-f]+)"`))[1];
+
+let served, chromium;
+before(async () => {
+  served = await serveWeb(site);
+  chromium = await launchBrowser();
+});
+after(async () => {
+  await chromium.close();
+  await served.stop();
+});
+
+function fetchRaw(url, acceptEncoding) {
+  const headers = acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding };
+  return new Promise((resolveGot, reject) => {
+    get(url, { headers }, (response) => {
+      const chunks = [];
+      response.on('data', (c) => chunks.push(c));
+      response.on('end', () => resolveGot({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+    }).on('error', reject);
+  });
+}
+
+const kFiles = [
+  { path: '', file: 'index.html', type: 'text/html; charset=utf-8', cache: /^no-cache$/ },
+  { path: versioned('orb.wasm'), file: 'orb.wasm', type: 'application/wasm', cache: /max-age=31536000, immutable/ },
+  { path: versioned('orb.js'), file: 'orb.js', type: 'text/javascript; charset=utf-8', cache: /max-age=31536000, immutable/ },
+];
+const kEncodings = [
+  { accept: 'gzip, deflate, br', sent: 'br' },
+  { accept: 'gzip, deflate', sent: 'gzip' },
+  { accept: 'br;q=0, gzip', sent: 'gzip' },
+  { accept: 'identity', sent: undefined },
+  { accept: undefined, sent: undefined },
+];
+const kDecode = { br: brotliDecompressSync, gzip: gunzipSync };
+
+test('serve-web.sh sends each file as the copy the browser takes, with its type and caching', async () => {
+  for (const { path, file, type, cache } of kFiles) {
+    const whole = readFileSync(join(site, file));
+    for (const { accept, sent } of kEncodings) {
+      const what = `${file} for Accept-Encoding ${accept}`;
+      const got = await fetchRaw(served.url + path, accept);
+      assert.equal(got.status, 200, what);
+      assert.equal(got.headers['content-type'], type, what);
+      assert.equal(got.headers['content-encoding'], sent, what);
+      assert.equal(got.headers.vary, 'Accept-Encoding', what);
+      assert.match(got.headers['cache-control'], cache, what);
+      assert.equal(Number(got.headers['content-length']), got.body.length, what);
+      assert.ok((sent ? kDecode[sent](got.body) : got.body).equals(whole), what);
+      if (sent) assert.ok(got.body.length < whole.length, what);
+    }
+  }
+  // No folder listing, nothing outside the folder.
+  for (const path of ['nothing.js', '../README.md', '%2e%2e/README.md'])
+    assert.equal((await fetchRaw(served.url + path)).status, 404, path);
+});
+
+test('serve-web.sh refuses a port that is none and a folder without the page, saying why', async () => {
+  const script = join(root, 'scripts/serve-web.sh');
+  const cases = [
+    { args: ['eighty'], said: /not a port number: eighty/ },
+    { args: ['0', root], said: /holds no index\.html; build the page first/ },
+  ];
+  for (const { args, said } of cases) {
+    const { code, stderr } = await new Promise((done) =>
+      execFile(script, args, (error, _out, stderr) => done({ code: error && error.code, stderr })));
+    assert.notEqual(code, 0, args.join(' '));
+    assert.match(stderr, said, args.join(' '));
+    assert.doesNotMatch(stderr, /Traceback/, args.join(' '));
+  }
+});
+
+test('the page names orb.js and orb.wasm at the versions of their contents, and starts on them', async () => {
+  for (const file of ['orb.js', 'orb.wasm']) {
+    const hash = createHash('sha256').update(readFileSync(join(site, file))).digest('hex');
+    assert.equal(versioned(file), `${file}?v=${hash.slice(0, 16)}`);
+  }
+  const orb = await openPage(chromium.browser, served.url);
+  const asked = await orb.page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
+  for (const file of ['orb.js', 'orb.wasm']) assert.ok(asked.includes(served.url + versioned(file)), file);
+  assert.ok(!asked.some((name) => /orb\.(js|wasm)$/.test(name)), asked.join(' '));
+  assert.deepEqual(orb.problems, []);
+  await orb.context.close();
+});
