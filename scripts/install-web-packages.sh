@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the web page's build and its browser tests need, skipping what is there:
-# Debian's emscripten and chromium, brotli for the site's compressed copies (and Node.js with
-# npm where no node is installed), then
+# Debian's emscripten and chromium, brotli for the site's compressed copies and librsvg2-bin
+# for its icons (and Node.js with npm where no node is installed), then
 # puppeteer-core from npm into tests/web/node_modules (it drives the system chromium and
 # downloads no browser of its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages=(emscripten chromium brotli)
+packages=(emscripten chromium brotli librsvg2-bin)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 missing=()

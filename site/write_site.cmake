@@ -1,6 +1,7 @@
 # Writes the web site's own files beside orb.js and orb.wasm (run by site/CMakeLists.txt after
 # each link): index.html naming orb.js and orb.wasm at their versions (the start of their
-# SHA-256), so that a browser may keep them for long and never mixes two builds; and
+# SHA-256), so that a browser may keep them for long and never mixes two builds;
+# service-worker.js with the list of the site's files and a version made of all of them; and
 # a gzip and a brotli copy beside each text file (index.html.gz, index.html.br, ...), which a
 # server sends to a browser that takes them (scripts/serve-web.sh, or the README's lines for
 # nginx and Apache).
@@ -28,8 +29,25 @@ foreach(file js wasm)
   string(REPLACE "\"orb.${file}\"" "\"orb.${file}?v=${${file}_version}\"" page "${page}")
 endforeach()
 file(WRITE ${SITE}/index.html "${page}")
+file(COPY_FILE ${PAGE}/orb.webmanifest ${SITE}/orb.webmanifest ONLY_IF_DIFFERENT)
 
-foreach(file index.html orb.js orb.wasm)
+set(kept ./ orb.js?v=${js_version} orb.wasm?v=${wasm_version} orb.webmanifest orb-192.png
+         orb-512.png)
+set(hashes "")
+foreach(file index.html orb.js orb.wasm orb.webmanifest orb-192.png orb-512.png)
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND hashes ${hash})
+endforeach()
+file(SHA256 ${PAGE}/service_worker.js hash)
+string(APPEND hashes ${hash})
+string(SHA256 ORB_SITE_VERSION "${hashes}")
+string(SUBSTRING ${ORB_SITE_VERSION} 0 16 ORB_SITE_VERSION)
+list(TRANSFORM kept PREPEND "'")
+list(TRANSFORM kept APPEND "'")
+list(JOIN kept ", " ORB_SITE_FILES)
+configure_file(${PAGE}/service_worker.js ${SITE}/service-worker.js @ONLY)
+
+foreach(file index.html orb.js orb.wasm orb.webmanifest service-worker.js)
   execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE}/${file} RESULT_VARIABLE failed)
   if(NOT failed)
     execute_process(COMMAND ${BROTLI} -f -q 11 -o ${SITE}/${file}.br ${SITE}/${file}

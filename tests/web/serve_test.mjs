@@ -1,6 +1,7 @@
 // The site as scripts/serve-web.sh serves it: the compressed copies the build writes, sent by
 // the browser's Accept-Encoding with the right types and caching headers; index.html naming
-// orb.js and orb.wasm at the versions of their contents.
+// orb.js and orb.wasm at the versions of their contents, which the service worker keeps; the
+// manifest and its icons.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -43,6 +44,8 @@ const kFiles = [
   { path: '', file: 'index.html', type: 'text/html; charset=utf-8', cache: /^no-cache$/ },
   { path: versioned('orb.wasm'), file: 'orb.wasm', type: 'application/wasm', cache: /max-age=31536000, immutable/ },
   { path: versioned('orb.js'), file: 'orb.js', type: 'text/javascript; charset=utf-8', cache: /max-age=31536000, immutable/ },
+  { path: 'orb.webmanifest', file: 'orb.webmanifest', type: 'application/manifest+json', cache: /^no-cache$/ },
+  { path: 'service-worker.js', file: 'service-worker.js', type: 'text/javascript; charset=utf-8', cache: /^no-cache$/ },
 ];
 const kEncodings = [
   { accept: 'gzip, deflate, br', sent: 'br' },
@@ -69,7 +72,10 @@ test('serve-web.sh sends each file as the copy the browser takes, with its type 
       if (sent) assert.ok(got.body.length < whole.length, what);
     }
   }
-  // No folder listing, nothing outside the folder.
+  // The icons as they are; no folder listing, nothing outside the folder.
+  const icon = await fetchRaw(served.url + 'orb-512.png', 'gzip, br');
+  assert.equal(icon.headers['content-type'], 'image/png');
+  assert.equal(icon.headers['content-encoding'], undefined);
   for (const path of ['nothing.js', '../README.md', '%2e%2e/README.md'])
     assert.equal((await fetchRaw(served.url + path)).status, 404, path);
 });
@@ -90,14 +96,41 @@ test('serve-web.sh refuses a port that is none and a folder without the page, sa
 });
 
 test('the page names orb.js and orb.wasm at the versions of their contents, and starts on them', async () => {
+  const worker = readFileSync(join(site, 'service-worker.js'), 'utf8');
   for (const file of ['orb.js', 'orb.wasm']) {
     const hash = createHash('sha256').update(readFileSync(join(site, file))).digest('hex');
     assert.equal(versioned(file), `${file}?v=${hash.slice(0, 16)}`);
+    assert.ok(worker.includes(`'${versioned(file)}'`), file);
   }
+  assert.match(worker, /const kCache = kCachePrefix \+ '[0-9a-f]{16}';/);
   const orb = await openPage(chromium.browser, served.url);
   const asked = await orb.page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
   for (const file of ['orb.js', 'orb.wasm']) assert.ok(asked.includes(served.url + versioned(file)), file);
   assert.ok(!asked.some((name) => /orb\.(js|wasm)$/.test(name)), asked.join(' '));
   assert.deepEqual(orb.problems, []);
   await orb.context.close();
+});
+
+test('the manifest makes the page installable: its start, display and icons at 192 and 512', async () => {
+  // Not in a private window, where chromium installs nothing.
+  const orb = await openPage(chromium.browser, served.url, chromium.browser.defaultBrowserContext());
+  const manifest = JSON.parse(readFileSync(join(site, 'orb.webmanifest'), 'utf8'));
+  assert.equal(manifest.start_url, './');
+  assert.equal(manifest.display, 'standalone');
+  const sizes = await orb.page.evaluate(async (icons) => Promise.all(icons.map((icon) =>
+    new Promise((done) => {
+      const image = new Image();
+      image.onload = () => done(`${image.naturalWidth}x${image.naturalHeight}`);
+      image.onerror = () => done('not loaded');
+      image.src = icon.src;
+    }))), manifest.icons);
+  assert.deepEqual(sizes, manifest.icons.map((icon) => icon.sizes));
+  assert.ok(sizes.includes('192x192') && sizes.includes('512x512'));
+  // What chromium's installing asks for (Lighthouse's installability check reads the same).
+  const client = await orb.page.createCDPSession();
+  await orb.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+  const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  assert.deepEqual(orb.problems, []);
+  await orb.page.close();
 });
