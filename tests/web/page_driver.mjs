@@ -12,10 +12,15 @@ import puppeteer from 'puppeteer-core';
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
-// Serves the folder's files, and nothing outside it.
-export function serveSite(folder) {
+// Serves the folder's files, and nothing outside it; with under ('/orb'), from that folder of
+// the address, where the folder's address without its slash is the page too, as on servers
+// that do not redirect it.
+export function serveSite(folder, { under = '' } = {}) {
   const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (under && path === under) path = '/';
+    else if (under && path.startsWith(under + '/')) path = path.slice(under.length);
+    else if (under) path = '/nowhere';
     const file = join(folder, path === '/' ? 'index.html' : path);
     try {
       if (!file.startsWith(folder)) throw new Error('outside');
@@ -28,7 +33,7 @@ export function serveSite(folder) {
     }
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}${under}/` }));
   });
 }
 

@@ -1,7 +1,7 @@
 // The site as scripts/serve-web.sh serves it: the compressed copies the build writes, sent by
 // the browser's Accept-Encoding with the right types and caching headers; index.html naming
 // orb.js and orb.wasm at the versions of their contents, which the service worker keeps; the
-// manifest and its icons.
+// manifest and its icons; the page at a folder's address without its slash.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -12,7 +12,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
-import { launchBrowser, openPage, serveWeb } from './page_driver.mjs';
+import { launchBrowser, openPage, serveSite, serveWeb } from './page_driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ORB_SITE || join(root, 'build-web/site');
@@ -133,4 +133,16 @@ test('the manifest makes the page installable: its start, display and icons at 1
   assert.deepEqual(installabilityErrors, []);
   assert.deepEqual(orb.problems, []);
   await orb.page.close();
+});
+
+test('at a folder\'s address without its slash the page goes to the folder and starts', async () => {
+  const plain = await serveSite(site, { under: '/orb' });
+  try {
+    const address = plain.url.replace(/\/$/, '') + '?adapter=mono';
+    const orb = await openPage(chromium.browser, address);
+    assert.equal(orb.page.url(), plain.url + '?adapter=mono');
+    await orb.context.close();
+  } finally {
+    plain.server.close();
+  }
 });
