@@ -1,7 +1,8 @@
 // The site as scripts/serve-web.sh serves it: the compressed copies the build writes, sent by
 // the browser's Accept-Encoding with the right types and caching headers; index.html naming
 // orb.js and orb.wasm at the versions of their contents, which the service worker keeps; the
-// manifest and its icons; the page at a folder's address without its slash.
+// manifest and its icons; the page at a folder's address without its slash; and the title
+// screen naming the page.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -145,4 +146,13 @@ test('at a folder\'s address without its slash the page goes to the folder and s
   } finally {
     plain.server.close();
   }
+});
+
+test('the page\'s title screen names the page, not the terminals', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  const rows = await orb.rows();
+  assert.ok(rows[19].includes('Re-created as a web page'), rows[19]);
+  assert.ok(rows[20].includes('Sources and contacts: main menu, Code'), rows[20]);
+  assert.ok(!rows.some((row) => row.includes('Linux terminals') || row.includes('README.md')));
+  await orb.context.close();
 });
