@@ -151,3 +151,17 @@ export async function openPage(browser, url, context = null) {
   await orb.waitFor((rows) => rows[0].includes('Quit'), 'the menu bar');
   return orb;
 }
+
+// Lighthouse (tests/web's npm package, loaded only here) on the address in a new tab of the
+// browser, with its defaults: the mobile preset, a slow 4G network and a 4x slower processor
+// simulated, the site's storage cleared first. Returns Lighthouse's result (its lhr).
+export async function lighthouseAudit(browser, url) {
+  const { default: lighthouse } = await import('lighthouse');
+  const page = await browser.newPage();
+  try {
+    const run = await lighthouse(url, { logLevel: 'error', output: 'json' }, undefined, page);
+    return run.lhr;
+  } finally {
+    await page.close();
+  }
+}
