@@ -1,8 +1,8 @@
 # Writes the web site's own files beside orb.js and orb.wasm (run by site/CMakeLists.txt after
 # each link): index.html naming orb.js and orb.wasm at their versions (the start of their
 # SHA-256), so that a browser may keep them for long and never mixes two builds;
-# service-worker.js with the list of the site's files and a version made of all of them; and
-# a gzip and a brotli copy beside each text file (index.html.gz, index.html.br, ...), which a
+# service-worker.js with the list of the site's files (all of them) and a version made of
+# their contents; and a gzip and a brotli copy beside each text file (index.html.gz, index.html.br, ...), which a
 # server sends to a browser that takes them (scripts/serve-web.sh, or the README's lines for
 # nginx and Apache).
 #   cmake -DSITE=<build-web/site> -DPAGE=<platform/web> -DGZIP=<gzip> -DBROTLI=<brotli> -P ...
@@ -31,12 +31,26 @@ endforeach()
 file(WRITE ${SITE}/index.html "${page}")
 file(COPY_FILE ${PAGE}/orb.webmanifest ${SITE}/orb.webmanifest ONLY_IF_DIFFERENT)
 
-set(kept ./ orb.js?v=${js_version} orb.wasm?v=${wasm_version} orb.webmanifest orb-192.png
-         orb-512.png)
+# Every file of the site but the worker and the compressed copies: what the page loads, also
+# what another part of the build put here before this runs. The page itself is kept as the
+# folder's address, orb.js and orb.wasm at the versions index.html names.
+file(GLOB files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
+list(FILTER files EXCLUDE REGEX "(\\.gz|\\.br|^service-worker\\.js)$")
+list(SORT files)
+set(kept "")
 set(hashes "")
-foreach(file index.html orb.js orb.wasm orb.webmanifest orb-192.png orb-512.png)
+foreach(file ${files})
+  if(file STREQUAL "index.html")
+    list(APPEND kept ./)
+  elseif(file STREQUAL "orb.js")
+    list(APPEND kept ${file}?v=${js_version})
+  elseif(file STREQUAL "orb.wasm")
+    list(APPEND kept ${file}?v=${wasm_version})
+  else()
+    list(APPEND kept ${file})
+  endif()
   file(SHA256 ${SITE}/${file} hash)
-  string(APPEND hashes ${hash})
+  string(APPEND hashes "${file} ${hash}\n")
 endforeach()
 file(SHA256 ${PAGE}/service_worker.js hash)
 string(APPEND hashes ${hash})
@@ -47,7 +61,10 @@ list(TRANSFORM kept APPEND "'")
 list(JOIN kept ", " ORB_SITE_FILES)
 configure_file(${PAGE}/service_worker.js ${SITE}/service-worker.js @ONLY)
 
-foreach(file index.html orb.js orb.wasm orb.webmanifest service-worker.js)
+# The text files (images and the like are compressed already).
+set(compressible ${files} service-worker.js)
+list(FILTER compressible INCLUDE REGEX "\\.(html|js|wasm|webmanifest|json|css|svg|txt)$")
+foreach(file ${compressible})
   execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE}/${file} RESULT_VARIABLE failed)
   if(NOT failed)
     execute_process(COMMAND ${BROTLI} -f -q 11 -o ${SITE}/${file}.br ${SITE}/${file}

@@ -4,9 +4,10 @@
 // manifest and its icons; the page at a folder's address without its slash; and the title
 // screen naming the page.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { readFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { get } from 'node:http';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -110,6 +111,28 @@ test('the page names orb.js and orb.wasm at the versions of their contents, and 
   assert.ok(!asked.some((name) => /orb\.(js|wasm)$/.test(name)), asked.join(' '));
   assert.deepEqual(orb.problems, []);
   await orb.context.close();
+});
+
+// Another file the page loads, put in the site before the build writes its own files, is kept
+// by the worker and compressed too.
+test('the build keeps and compresses every file of the site, not only its own', () => {
+  const copy = mkdtempSync(join(tmpdir(), 'orb-site-'));
+  try {
+    cpSync(site, copy, { recursive: true });
+    writeFileSync(join(copy, 'key_guide.js'), '// a script of the page\n'.repeat(50));
+    execFileSync('cmake', [`-DSITE=${copy}`, `-DPAGE=${join(root, 'platform/web')}`, '-DGZIP=gzip',
+      '-DBROTLI=brotli', '-P', join(root, 'site/write_site.cmake')]);
+    const worker = readFileSync(join(copy, 'service-worker.js'), 'utf8');
+    const before = readFileSync(join(site, 'service-worker.js'), 'utf8');
+    assert.ok(worker.includes(`'key_guide.js'`), worker.split('\n').find((l) => l.includes('kFiles')));
+    assert.notEqual(worker.match(/kCachePrefix \+ '(\w+)'/)[1], before.match(/kCachePrefix \+ '(\w+)'/)[1]);
+    for (const suffix of ['.gz', '.br']) assert.ok(existsSync(join(copy, 'key_guide.js' + suffix)), suffix);
+    // Its own copies are neither kept nor compressed again.
+    assert.ok(!/\.(gz|br)'/.test(worker));
+    assert.ok(!existsSync(join(copy, 'orb.wasm.br.br')) && !existsSync(join(copy, 'orb-512.png.gz')));
+  } finally {
+    rmSync(copy, { recursive: true, force: true });
+  }
 });
 
 test('the manifest makes the page installable: its start, display and icons at 192 and 512', async () => {
