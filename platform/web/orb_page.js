@@ -29,10 +29,10 @@
   let graphicsLabel = null;
   Module.orbDraw = (pixels, width, height, text, graphics, label) => {
     const canvas = $('screen');
+    // screen_fit.js sizes the picture again for the new adapter.
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
-      fitCanvas();
     }
     const image = new ImageData(new Uint8ClampedArray(pixels), width, height);
     canvas.getContext('2d').putImageData(image, 0, 0);
@@ -46,17 +46,6 @@
       timing.pendingKey = null;
     }
   };
-
-  // The adapter's pixels, enlarged by the largest whole number that fits the window.
-  function fitCanvas() {
-    const canvas = $('screen');
-    const room = $('display');
-    const scale = Math.max(1, Math.floor(Math.min(room.clientWidth / canvas.width,
-                                                  (window.innerHeight - room.offsetTop - 8) /
-                                                      canvas.height)));
-    canvas.style.width = canvas.width * scale + 'px';
-    canvas.style.height = canvas.height * scale + 'px';
-  }
 
   // The working folder lives in the browser's storage (IndexedDB): read in before the
   // programs start, written back after each change of a file in it.
@@ -203,7 +192,5 @@
       FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
       push('u' + path);
     });
-    window.addEventListener('resize', fitCanvas);
-    fitCanvas();
   });
 })();

@@ -84,10 +84,13 @@ export async function launchBrowser() {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// A page of the site in a context of its own (its own browser storage), with helpers.
-export async function openPage(browser, url, context = null) {
+// A page of the site in a context of its own (its own browser storage), with helpers. A
+// viewport (puppeteer's, with deviceScaleFactor, isMobile and hasTouch for a phone) is set
+// before the page loads.
+export async function openPage(browser, url, context = null, { viewport = null } = {}) {
   const ctx = context || (await browser.createBrowserContext());
   const page = await ctx.newPage();
+  if (viewport) await page.setViewport(viewport);
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
   page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));

@@ -1,0 +1,14 @@
+// The page's bar: on a narrow screen its buttons fold behind one, which says whether they are
+// open.
+(function () {
+  'use strict';
+  function $(id) { return document.getElementById(id); }
+  function opener(button, open) {
+    button.addEventListener('click', () => {
+      const opened = button.getAttribute('aria-expanded') !== 'true';
+      button.setAttribute('aria-expanded', String(opened));
+      open(opened);
+    });
+  }
+  opener($('fold'), (opened) => $('bar').classList.toggle('open', opened));
+})();
