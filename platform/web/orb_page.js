@@ -156,6 +156,12 @@
     say('The browser keeps the clipboard closed: the text is selected, Ctrl+C copies it.');
   };
 
+  // A key for the programs, as KeyboardEvent.key names it (also from the touch key bar).
+  Module.orbPushKey = (key, ctrl = false, alt = false, shift = false) => {
+    timing.pendingKey = performance.now();
+    push('k' + (ctrl ? 1 : 0) + (alt ? 1 : 0) + (shift ? 1 : 0) + key);
+  };
+
   // Keys go to the programs, except where the focus is on one of the page's own controls and
   // the browser's own shortcuts (reload, new tab, zoom, copy).
   const kBrowserKeys = new Set(['c', 'v', 'r', 't', 'n', 'l', '+', '-', '=', '0']);
@@ -165,8 +171,7 @@
     if ((e.ctrlKey || e.metaKey) && kBrowserKeys.has(e.key.toLowerCase())) return;
     if (['F5', 'F11', 'F12', 'Shift', 'Control', 'Alt', 'Meta', 'CapsLock'].includes(e.key)) return;
     e.preventDefault();
-    timing.pendingKey = performance.now();
-    push('k' + (e.ctrlKey ? 1 : 0) + (e.altKey ? 1 : 0) + (e.shiftKey ? 1 : 0) + e.key);
+    Module.orbPushKey(e.key, e.ctrlKey, e.altKey, e.shiftKey);
   });
 
   // After a click on one of the page's buttons the keys go back to the programs.

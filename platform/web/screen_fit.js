@@ -10,18 +10,25 @@
   const kWide = 4, kHigh = 3;  // the monitor's shape
   const canvas = document.getElementById('screen');
   const display = document.getElementById('display');
+  const stage = document.getElementById('stage');
+  const keys = document.getElementById('keys');
   const bar = document.getElementById('bar');
 
+  function shown(element) { return element.getClientRects().length > 0; }
   function padding(element, sides) {
     const style = getComputedStyle(element);
     return sides.reduce((sum, side) => sum + parseFloat(style['padding' + side]), 0);
   }
 
   // The room the picture has, in CSS pixels: the window's width (without a scroll bar) and
-  // height, less the bar and the frame's padding.
+  // height, less the bars, the key bar under or beside the screen, and the frame's padding.
   function room() {
-    const width = document.documentElement.clientWidth - padding(display, ['Left', 'Right']);
-    const height = window.innerHeight - bar.offsetHeight - padding(display, ['Top', 'Bottom']);
+    const beside = getComputedStyle(stage).flexDirection === 'row';
+    const keysShown = shown(keys);
+    const width = document.documentElement.clientWidth - padding(display, ['Left', 'Right']) -
+                  (beside && keysShown ? keys.offsetWidth : 0);
+    const height = window.innerHeight - bar.offsetHeight - padding(display, ['Top', 'Bottom']) -
+                   (!beside && keysShown ? keys.offsetHeight : 0);
     return { width: Math.max(width, 1), height: Math.max(height, 1) };
   }
 
@@ -48,6 +55,7 @@
   // Again when the window, the bars or the adapter change (the programs set the canvas's size).
   window.addEventListener('resize', fit);
   new ResizeObserver(fit).observe(bar);
+  new ResizeObserver(fit).observe(keys);
   new ResizeObserver(fit).observe(document.documentElement);
   new MutationObserver(fit).observe(canvas, { attributes: true, attributeFilter: ['width', 'height'] });
   // The device pixel ratio changes with the browser's zoom and between monitors.

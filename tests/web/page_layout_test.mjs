@@ -1,5 +1,6 @@
-// The page at any window's size and on a phone: the picture as large as the window holds at
-// the monitor's 4:3 shape, never cut and never scrolled.
+// The page at any window's size and on a touch screen: the picture as large as the window holds
+// at the monitor's 4:3 shape, never cut and never scrolled; on a phone, the key bar under (or
+// beside) the screen, and "abc", the text input whose device keyboard types into the programs.
 import assert from 'node:assert/strict';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -81,7 +82,16 @@ test('where whole steps of the adapter\'s width fill the window, the picture tak
   await orb.context.close();
 });
 
-test('on a phone the whole screen is in view, upright and on its side', async () => {
+// The key bar's keys, each with its size and whether it is on show.
+function keyBar(page) {
+  return page.$$eval('#keys button, #type-key', (keys) => keys.map((k) => {
+    const box = k.getBoundingClientRect();
+    return { key: k.dataset.key || k.id, width: box.width, height: box.height, bottom: box.bottom,
+      right: box.right, shown: box.width > 0 };
+  }));
+}
+
+test('on a phone the whole screen is in view, upright and on its side, with the key bar\'s keys large enough to hit', async () => {
   const orb = await openPage(chromium.browser, served.url, null, { viewport: phone });
   for (const viewport of [phone, phoneOnItsSide]) {
     await orb.page.setViewport(viewport);
@@ -90,6 +100,14 @@ test('on a phone the whole screen is in view, upright and on its side', async ()
     assertWholeScreenInView(seen);
     // Upright, the picture is as wide as the phone, less the frame's few pixels.
     if (viewport === phone) assert.ok(seen.width >= viewport.width - 10, JSON.stringify(seen));
+    const keys = await keyBar(orb.page);
+    assert.deepEqual(keys.map((k) => k.key), ['Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
+      'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End', 'Backspace', 'Enter', 'type-key']);
+    for (const k of keys) {
+      const what = JSON.stringify({ viewport, k });
+      assert.ok(k.shown && k.width >= 44 && k.height >= 44, what);
+      assert.ok(k.right <= viewport.width && k.bottom <= viewport.height, what);
+    }
   }
   // The page's buttons fold behind one on the narrow phone; it opens them.
   await orb.page.setViewport(phone);
@@ -99,5 +117,67 @@ test('on a phone the whole screen is in view, upright and on its side', async ()
   assert.equal(await buttonShown(), true);
   assert.equal(await orb.page.$eval('#fold', (b) => b.getAttribute('aria-expanded')), 'true');
   assert.equal((await layout(orb.page)).sideways, false);
+  await orb.context.close();
+});
+
+test('a hardware keyboard\'s key puts the key bar away and the picture grows into its room; a touch brings it back', async () => {
+  const tablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const orb = await openPage(chromium.browser, served.url, null, { viewport: tablet });
+  const barShown = async () => {
+    const keys = await keyBar(orb.page);
+    return keys.length > 0 && keys.every((k) => k.shown);
+  };
+  assert.equal(await barShown(), true);
+  const withBar = await layout(orb.page);
+  await orb.press('ArrowRight');
+  await orb.waitFor((r) => r[1].includes('General calculation'), 'the Run item marked');
+  assert.equal(await barShown(), false);
+  const withoutBar = await layout(orb.page);
+  assert.ok(withoutBar.height > withBar.height, JSON.stringify({ withBar, withoutBar }));
+  await orb.page.touchscreen.tap(10, 10);
+  await sleep(50);
+  assert.equal(await barShown(), true);
+  await orb.context.close();
+});
+
+test('on a phone, taps on the key bar reach the parameter form and "abc" types a latitude into it', async () => {
+  const orb = await openPage(chromium.browser, served.url, null, { viewport: phone });
+  const latitudeRow = (r) => r.find((row) => row.includes('Latitude, in degree')) || '';
+  const tapKey = async (key) => {
+    await orb.page.tap(`#keys [data-key=${key}]`);
+    await sleep(60);
+  };
+  await tapKey('Enter');
+  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
+  await tapKey('Enter');
+  await orb.waitFor((r) => latitudeRow(r).includes('40.5'), 'the parameter form');
+  await tapKey('ArrowDown');
+  await tapKey('Enter');
+  await orb.waitFor((r) => latitudeRow(r).includes('? 40.5'), 'the latitude\'s prompt');
+  // A tap on "abc" puts the focus in a real text input, which brings up the device's keyboard.
+  await orb.page.tap('#type-key');
+  assert.equal(await orb.page.evaluate(() => document.activeElement.id), 'type-keys');
+  assert.equal(await orb.page.$eval('#type-keys', (e) => e.tagName + ':' + e.type), 'INPUT:text');
+  // The device's keyboard sends characters as input (a phone's keys come without a key name)
+  // and takes one back with its Backspace.
+  for (const c of '22.55') {
+    await orb.page.keyboard.sendCharacter(c);
+    await sleep(30);
+  }
+  await orb.waitFor((r) => latitudeRow(r).includes('? 22.55'), 'the latitude typed');
+  await orb.page.evaluate(() => document.execCommand('delete'));
+  await orb.waitFor((r) => latitudeRow(r).includes('? 22.5 '), 'the last digit taken back');
+  // The key bar's Enter ends the line, and the focus stays in the input.
+  await tapKey('Enter');
+  await orb.waitFor((r) => latitudeRow(r).includes('  22.5 ') && !latitudeRow(r).includes('?'), 'the new latitude');
+  assert.equal(await orb.page.evaluate(() => document.activeElement.id), 'type-keys');
+  // A keyboard that names its keys (a tablet's, typing into the input) goes the same way.
+  await tapKey('Enter');
+  await orb.waitFor((r) => latitudeRow(r).includes('? 22.5'), 'the prompt again');
+  await orb.page.keyboard.type('1x');
+  await orb.page.keyboard.press('Backspace');
+  await orb.page.keyboard.press('Enter');
+  await orb.waitFor((r) => latitudeRow(r).includes('  1 ') && !latitudeRow(r).includes('?'), 'latitude 1');
+  assert.deepEqual(orb.problems, []);
   await orb.context.close();
 });
