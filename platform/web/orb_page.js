@@ -162,14 +162,26 @@
     push('k' + (ctrl ? 1 : 0) + (alt ? 1 : 0) + (shift ? 1 : 0) + key);
   };
 
-  // Keys go to the programs, except where the focus is on one of the page's own controls and
-  // the browser's own shortcuts (reload, new tab, zoom, copy).
-  const kBrowserKeys = new Set(['c', 'v', 'r', 't', 'n', 'l', '+', '-', '=', '0']);
+  // The keys the programs read go to them; every other key stays the browser's: Tab, the
+  // function keys, and Ctrl and Alt but for the few the manual reads (the key guide of
+  // index.html lists them), so find, print, reload and the rest work as anywhere. Where the
+  // focus is on one of the page's own controls, Enter and the space bar are the control's.
+  const kBrowserKeys = new Set(['Tab', 'Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock',
+    'ContextMenu', 'Unidentified', 'Dead', 'Process']);
+  const kCtrlKeys = new Set(['j', 'z', 'w', 'PageUp', 'PageDown']);
+  const kAltKeys = new Set(['w', 'PageUp', 'PageDown']);
+  function forThePrograms(e) {
+    if (kBrowserKeys.has(e.key) || /^F\d+$/.test(e.key) || e.metaKey) return false;
+    const key = e.key.length === 1 ? e.key.toLowerCase() : e.key;
+    if (e.ctrlKey && e.altKey) return false;
+    if (e.ctrlKey) return !e.shiftKey && kCtrlKeys.has(key);
+    if (e.altKey) return !e.shiftKey && kAltKeys.has(key);
+    return true;
+  }
   document.addEventListener('keydown', (e) => {
     const control = e.target && ['INPUT', 'BUTTON', 'SELECT'].includes(e.target.tagName);
-    if (control && (e.key === 'Enter' || e.key === ' ' || e.key === 'Tab')) return;
-    if ((e.ctrlKey || e.metaKey) && kBrowserKeys.has(e.key.toLowerCase())) return;
-    if (['F5', 'F11', 'F12', 'Shift', 'Control', 'Alt', 'Meta', 'CapsLock'].includes(e.key)) return;
+    if (control && (e.key === 'Enter' || e.key === ' ')) return;
+    if (!forThePrograms(e)) return;
     e.preventDefault();
     Module.orbPushKey(e.key, e.ctrlKey, e.altKey, e.shiftKey);
   });
@@ -186,6 +198,8 @@
       backToScreen();
     });
     $('copy-text').addEventListener('click', async () => { await Module.orbCopyText(); backToScreen(); });
+    // The file input stays hidden; its button is one of the page's, reached by Tab.
+    $('load-button').addEventListener('click', () => $('load-parameters').click());
     $('load-parameters').addEventListener('change', async (e) => {
       const file = e.target.files[0];
       e.target.value = '';
