@@ -1,5 +1,5 @@
-// The page's bar: on a narrow screen its buttons fold behind one, which says whether they are
-// open.
+// The page's bar: on a narrow screen its buttons fold behind one, and "Keys" shows the short
+// guide to which keys the programs take. Each button says whether what it opens is open.
 (function () {
   'use strict';
   function $(id) { return document.getElementById(id); }
@@ -11,4 +11,5 @@
     });
   }
   opener($('fold'), (opened) => $('bar').classList.toggle('open', opened));
+  opener($('show-keys'), (opened) => { $('key-guide').hidden = !opened; });
 })();

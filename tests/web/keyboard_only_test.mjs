@@ -1,6 +1,7 @@
 // The page by keyboard alone: Tab and Shift+Tab go between the screen and the page's buttons,
 // the screen shows when it has the focus, "Load orb.dft..." is a button that opens the file
-// chooser, and the browser keeps its own keys (find, print, ...).
+// chooser, the browser keeps its own keys (find, print, ...), and "Keys" shows which keys the
+// programs take.
 import assert from 'node:assert/strict';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -32,7 +33,7 @@ test('from the screen Tab reaches every button of the page and Shift+Tab comes b
   assert.notEqual(ring, 'none');
   const buttons = await orb.page.$$eval('#bar button', (all) =>
     all.filter((b) => !b.disabled && b.getClientRects().length > 0).map((b) => b.id));
-  assert.ok(buttons.includes('load-button'), buttons.join());
+  assert.ok(buttons.includes('load-button') && buttons.includes('show-keys'), buttons.join());
   const forward = [];
   for (let k = 0; k < buttons.length; ++k) {
     await orb.page.keyboard.press('Tab');
@@ -91,5 +92,31 @@ test('the programs take the keys they read, and the browser keeps find, print an
   for (const [key, mods, want] of cases)
     if ((await taken(key, mods)) !== want) wrong.push(`${JSON.stringify(mods)} ${key}: ${!want}`);
   assert.deepEqual(wrong, []);
+  await orb.context.close();
+});
+
+test('"Keys" shows the short guide to the keys the programs take and what stands in for the browser\'s', async () => {
+  const orb = await openPage(chromium.browser, served.url);
+  const guide = () => orb.page.evaluate(() => {
+    const panel = document.getElementById('key-guide');
+    return { shown: panel.getClientRects().length > 0, text: panel.innerText,
+      expanded: document.getElementById('show-keys').getAttribute('aria-expanded') };
+  });
+  assert.equal((await guide()).shown, false);
+  await orb.page.focus('#show-keys');
+  await orb.page.keyboard.press('Enter');
+  const seen = await guide();
+  assert.equal(seen.shown, true);
+  assert.equal(seen.expanded, 'true');
+  for (const key of ['Ctrl+J', 'Ctrl+Z', 'Alt+W', 'Alt+PgUp', 'Alt+PgDn', 'Tab', 'Ctrl+F', 'Ctrl+P'])
+    assert.ok(seen.text.includes(key), `${key} in ${seen.text}`);
+  // It stands inside the window.
+  const box = await orb.page.$eval('#key-guide', (e) => {
+    const b = e.getBoundingClientRect();
+    return { top: b.top, left: b.left, right: b.right, width: innerWidth };
+  });
+  assert.ok(box.top >= 0 && box.left >= 0 && box.right <= box.width, JSON.stringify(box));
+  await orb.page.keyboard.press('Enter');
+  assert.equal((await guide()).shown, false);
   await orb.context.close();
 });
