@@ -16,7 +16,7 @@ const note = (name, value) => results.push(`${name}: ${value}`);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 let raw = 0, gzipped = 0;
-for (const file of ['index.html', 'orb.js', 'orb.wasm']) {
+for (const file of ['index.html', 'screen_fit.js', 'key_bar.js', 'page_bar.js', 'orb.js', 'orb.wasm']) {
   const bytes = readFileSync(join(site, file));
   raw += bytes.length;
   gzipped += gzipSync(bytes, { level: 9 }).length;
