@@ -178,6 +178,17 @@ test('on a phone, taps on the key bar reach the parameter form and "abc" types a
   await orb.page.keyboard.press('Backspace');
   await orb.page.keyboard.press('Enter');
   await orb.waitFor((r) => latitudeRow(r).includes('  1 ') && !latitudeRow(r).includes('?'), 'latitude 1');
+  // A keyboard that composes a word and corrects it as it goes: what reaches the programs
+  // ends as the word it gives.
+  await tapKey('Enter');
+  await orb.waitFor((r) => latitudeRow(r).includes('? 1'), 'the prompt once more');
+  const ime = await orb.page.createCDPSession();
+  for (const text of ['3', '34', '34.'])
+    await ime.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+  await ime.send('Input.insertText', { text: '33.3' });
+  await orb.waitFor((r) => latitudeRow(r).includes('? 33.3'), 'the composed latitude');
+  await tapKey('Enter');
+  await orb.waitFor((r) => latitudeRow(r).includes('  33.3 ') && !latitudeRow(r).includes('?'), 'latitude 33.3');
   assert.deepEqual(orb.problems, []);
   await orb.context.close();
 });
