@@ -41,7 +41,12 @@
   }
   typing.addEventListener('focus', clear);
   typing.addEventListener('compositionstart', () => { composing = true; });
-  typing.addEventListener('compositionend', () => { composing = false; clear(); });
+  // The word is the input's until the composition ends; a browser may send its last input
+  // event after the end, so the input is cleared only once that has been taken.
+  typing.addEventListener('compositionend', () => {
+    composing = false;
+    setTimeout(() => { if (!composing) clear(); });
+  });
   typing.addEventListener('input', () => {
     const now = typing.value;
     let same = 0;
