@@ -80,7 +80,7 @@ test('the programs take the keys they read, and the browser keeps find, print an
     ['f', { ctrlKey: true }, false], ['p', { ctrlKey: true }, false],
     ['a', { ctrlKey: true }, false], ['d', { ctrlKey: true }, false],
     ['h', { ctrlKey: true }, false], ['s', { ctrlKey: true }, false],
-    ['F3', {}, false], ['F6', {}, false], ['F1', {}, false],
+    ['F3', {}, false], ['F6', {}, false], ['F1', {}, false], ['F2', {}, true],
     ['ArrowLeft', { altKey: true }, false], ['f', { altKey: true }, false], ['d', { altKey: true }, false],
     ['J', { ctrlKey: true, shiftKey: true }, false],
     ['x', {}, true], ['X', { shiftKey: true }, true], ['5', {}, true], ['Escape', {}, true],
@@ -108,7 +108,7 @@ test('"Keys" shows the short guide to the keys the programs take and what stands
   const seen = await guide();
   assert.equal(seen.shown, true);
   assert.equal(seen.expanded, 'true');
-  for (const key of ['Ctrl+J', 'Ctrl+Z', 'Alt+W', 'Alt+PgUp', 'Alt+PgDn', 'Tab', 'Ctrl+F', 'Ctrl+P'])
+  for (const key of ['Ctrl+J', 'Ctrl+Z', 'Alt+W', 'Alt+PgUp', 'Alt+PgDn', 'F2', 'Tab', 'Ctrl+F', 'Ctrl+P'])
     assert.ok(seen.text.includes(key), `${key} in ${seen.text}`);
   // It stands inside the window.
   const box = await orb.page.$eval('#key-guide', (e) => {
