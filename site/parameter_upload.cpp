@@ -1,16 +1,21 @@
 #include "site/parameter_upload.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "model/working_copies.h"
 #include "params/param_file.h"
 #include "params/param_set.h"
+#include "platform/web/upload_limit.h"
 #include "runtime/program_end.h"
 
 namespace orb::site {
 
 platform::WebFrontEnd::UploadResult TakeParameterFile(const std::string& uploaded,
                                                       const std::string& target) {
+  // Checked before the reader, which would take a valid start of any file.
+  if (const std::optional<std::string> refusal = platform::OversizeUpload(uploaded))
+    return {false, "The file was not loaded: " + *refusal};
   params::ParamSet params;
   model::WorkingCopies working;
   try {

@@ -10,7 +10,8 @@ namespace orb::site {
 
 // Reads uploaded as the calculator reads "orb.dft" at its start; when it reads whole, saves
 // the parameters to target (written beside and renamed). Otherwise target stays as it was and
-// the message is the reader's ("Input past end of file", ...).
+// the message is the reader's ("Input past end of file", ...), or says that the file is too
+// large to be a parameter file, which is not read at all.
 platform::WebFrontEnd::UploadResult TakeParameterFile(const std::string& uploaded,
                                                       const std::string& target);
 

@@ -4,6 +4,8 @@
 (function () {
   'use strict';
   const kWorkingFolder = '/orb';
+  // No parameter file is larger (platform/web/upload_limit.h holds the program's same bound).
+  const kLargestParameterFile = 64 * 1024;
   const events = [];
   let wake = null;
 
@@ -205,6 +207,10 @@
       e.target.value = '';
       backToScreen();
       if (!file) return;
+      if (file.size > kLargestParameterFile) {
+        say('The file was not loaded: ' + file.name + ' is larger than 64 KB, which no parameter file is.');
+        return;
+      }
       // Under its own name, which the reader's messages give.
       FS.mkdirTree('/upload');
       const path = '/upload/' + file.name.replace(/[\/]/g, '_');

@@ -86,19 +86,26 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // A page of the site in a context of its own (its own browser storage), with helpers. A
 // viewport (puppeteer's, with deviceScaleFactor, isMobile and hasTouch for a phone) is set
-// before the page loads.
-export async function openPage(browser, url, context = null, { viewport = null } = {}) {
+// before the page loads; beforeLoad runs in the page before its own scripts; unless ready is
+// false, the page is returned once the calculator shows its bar.
+export async function openPage(browser, url, context = null,
+  { viewport = null, beforeLoad = null, ready = true } = {}) {
   const ctx = context || (await browser.createBrowserContext());
   const page = await ctx.newPage();
   if (viewport) await page.setViewport(viewport);
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
   page.on('requestfailed', (r) => problems.push('request failed: ' + r.url()));
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.goto(url);
   const orb = {
     page, context: ctx, problems,
     rows: () => page.$eval('#screen-text', (e) => e.textContent.split('\n').slice(0, 25)),
     status: () => page.$eval('#status', (e) => e.textContent),
+    // What the page says in words outside the screen and its text copy.
+    pageWords: () => page.evaluate(() => [...document.body.children]
+      .filter((e) => e.id !== 'screen-text' && e.tagName !== 'SCRIPT')
+      .map((e) => e.innerText).join(' ').replace(/\s+/g, ' ').trim()),
     // Waits until test(rows) holds, and returns the rows.
     async waitFor(test, what, timeoutMs = 10000) {
       const end = Date.now() + timeoutMs;
@@ -151,7 +158,7 @@ export async function openPage(browser, url, context = null, { viewport = null }
       });
     },
   };
-  await orb.waitFor((rows) => rows[0].includes('Quit'), 'the menu bar');
+  if (ready) await orb.waitFor((rows) => rows[0].includes('Quit'), 'the menu bar');
   return orb;
 }
 
@@ -167,4 +174,44 @@ export async function lighthouseAudit(browser, url) {
   } finally {
     await page.close();
   }
+}
+
+// Waits until test() holds in the page, and returns what it returned.
+export async function waitInPage(page, test, arg, what, timeoutMs = 10000) {
+  try {
+    return (await page.waitForFunction(test, { timeout: timeoutMs, polling: 20 }, arg)).jsonValue();
+  } catch {
+    throw new Error(`timed out waiting for ${what}`);
+  }
+}
+
+// Edits the latitude in the parameters form and goes back to the main bar, which saves orb.dft.
+export async function setLatitude(orb, latitude) {
+  await orb.press('e', 'Enter');
+  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
+  await orb.press('p', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('1.  Latitude, in degree')), 'the form');
+  await orb.press('1', 'Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('? ')), 'the prompt');
+  await orb.type(latitude);
+  await orb.press('Enter');
+  await orb.waitFor((r) => r.some((row) => row.includes('Latitude, in degree') && row.includes(latitude)),
+    'the new latitude');
+  await orb.press('q', 'Enter');
+  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
+  await orb.press('b', 'Enter');
+  await orb.waitFor((r) => r[0].includes('Quit'), 'the main bar');
+}
+
+// The latitude the parameters form shows; back at the main bar after.
+export async function shownLatitude(orb) {
+  await orb.press('e', 'Enter');
+  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
+  await orb.press('p', 'Enter');
+  const rows = await orb.waitFor((r) => r.some((row) => row.includes('1.  Latitude, in degree')), 'the form');
+  await orb.press('q', 'Enter');
+  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
+  await orb.press('b', 'Enter');
+  await orb.waitFor((r) => r[0].includes('Quit'), 'the main bar');
+  return rows.find((row) => row.includes('1.  Latitude')).match(/degree\s+(\S+)/)[1];
 }
