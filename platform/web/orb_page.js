@@ -1,6 +1,7 @@
 // The page's half of the web front end (web_front_end.cpp holds the other): the queue of key
-// events and loaded files the programs take, the canvas and its text copy, the browser storage
-// behind the working folder, and the downloads. Linked in front of the programs (--pre-js).
+// events and loaded files the programs take, the canvas and its text copy, and the downloads.
+// Linked in front of the programs (--pre-js), after page_storage.js, which keeps the working
+// folder in the browser's storage.
 (function () {
   'use strict';
   const kWorkingFolder = '/orb';
@@ -11,13 +12,17 @@
 
   function $(id) { return document.getElementById(id); }
   function say(text) { $('status').textContent = text; }
+  // Nothing reaches the programs unless they run in this tab (page_storage.js).
   function push(event) {
+    if (!Module.orbRunning()) return;
     events.push(event);
     if (wake) { const w = wake; wake = null; w(); }
   }
 
   Module.orbTakeEvent = () => (events.length ? events.shift() : null);
-  Module.orbWaitForEvent = (timeoutMs) => new Promise((resolve) => {
+  Module.orbWaitForEvent = (timeoutMs) => new Promise((go) => {
+    // Programs stopped for good (page_storage.js) wait for ever where they are.
+    const resolve = () => { if (Module.orbRunning()) go(); };
     if (events.length) { resolve(); return; }
     let timer = null;
     wake = () => { if (timer !== null) clearTimeout(timer); resolve(); };
@@ -49,22 +54,6 @@
     }
   };
 
-  // The working folder lives in the browser's storage (IndexedDB): read in before the
-  // programs start, written back after each change of a file in it.
-  let storing = false, storeAgain = false, afterStore = [];
-  Module.orbStore = (then) => {
-    if (then) afterStore.push(then);
-    if (storing) { storeAgain = true; return; }
-    storing = true;
-    FS.syncfs(false, (error) => {
-      storing = false;
-      if (error) say('The browser did not keep orb.dft: ' + error);
-      if (storeAgain) { storeAgain = false; Module.orbStore(); return; }
-      const waiting = afterStore;
-      afterStore = [];
-      waiting.forEach((f) => f());
-    });
-  };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     // The programs' settings that make sense on a page come from its address.
@@ -72,14 +61,6 @@
     if (adapter) ENV.ORB_ADAPTER = adapter;
     // The text viewer of "List any text file" is the lister, which the page says it lacks.
     ENV.PAGER = 'list';
-    FS.mkdir(kWorkingFolder);
-    FS.mount(IDBFS, {}, kWorkingFolder);
-    addRunDependency('orb-storage');
-    FS.syncfs(true, (error) => {
-      if (error) say('The browser storage could not be read: ' + error);
-      else say('');
-      removeRunDependency('orb-storage');
-    });
   });
 
   function download(name, blob) {
@@ -93,13 +74,19 @@
   }
 
   Module.orbDownloadParameters = () => {
-    const bytes = FS.readFile(kWorkingFolder + '/orb.dft');
+    let bytes;
+    try {
+      bytes = FS.readFile(kWorkingFolder + '/orb.dft');
+    } catch {
+      say('orb.dft is with the tab that runs ORB.');
+      return;
+    }
     download('orb.dft', new Blob([bytes], { type: 'text/plain' }));
   };
   Module.orbUploadResult = (taken, message) => {
     say(message);
     // The calculator holds the parameters it read at its start: it starts again on the new file.
-    if (taken) Module.orbStore(() => location.reload());
+    if (taken) Module.orbRestartOnParameters();
   };
   Module.orbPicture = () => new Promise((resolve) => $('screen').toBlob(resolve, 'image/png'));
   Module.orbSavePicture = async () => {
