@@ -1,11 +1,16 @@
 // The page's storage: the working folder /orb kept in the browser (IndexedDB), read in before
-// the programs start and written back after each change, and plain words where the page
-// cannot keep the parameters or cannot run at all. Linked in front of the programs (--pre-js)
-// before orb_page.js, which asks Module.orbRunning() before it hands the programs a key and
-// calls Module.orbStore() to keep the folder.
+// the programs start and written back after each change; one tab of the browser at a time
+// holds the calculator, so that no tab overwrites what another saved; and plain words where
+// the page cannot keep the parameters or cannot run at all. Linked in front of the programs
+// (--pre-js) before orb_page.js, which asks Module.orbRunning() before it hands the programs a
+// key and calls Module.orbStore() to keep the folder.
 (function () {
   'use strict';
   const kFolder = '/orb';
+  // The name of the claim on the calculator: the Web Lock, and the tabs' channel.
+  const kClaim = 'orb-calculator';
+  // Set by a tab that stopped and is asked to take ORB back: it reloads, and takes it at once.
+  const kTakeBack = 'orb-take-back';
   // A loaded orb.dft carried over the reload that starts the calculator on it, where the
   // browser keeps no storage.
   const kCarried = 'orb-loaded-parameters';
@@ -19,14 +24,22 @@
     'orb.dft saves them).';
   const kCannotRestart = 'orb.dft was read, but this browser keeps nothing for the page over ' +
     'a reload, so ORB cannot start again on it (Download orb.dft saves it).';
+  const kElsewhere = 'ORB is open in another tab, and runs in one tab at a time.';
+  const kWaiting = 'The other tab is saving its parameters\u2026';
+  const kGivenUp = 'ORB is now used in another tab: the parameters were saved first, and this ' +
+    'tab has stopped.';
+  const kGivenUpUnsaved = 'ORB is now used in another tab: this tab has stopped, and its last ' +
+    'change of the parameters could not be saved.';
+  const kUseHere = 'Use ORB here';
   const kFault = 'ORB stopped on a fault it cannot go on from. Reloading the page starts it ' +
     'again, with the parameters saved before.';
 
   function $(id) { return document.getElementById(id); }
 
-  // The one notice above the screen. A fault's stays: what comes after it is moot.
+  // The one notice above the screen, with a button where it offers one. A fault's stays: what
+  // comes after it is moot.
   let faulted = false;
-  function notice(text) {
+  function notice(text, button = null) {
     if (faulted) return;
     let box = $('page-notice');
     if (!box) {
@@ -39,6 +52,19 @@
     }
     box.textContent = text;
     box.hidden = false;
+    if (button) {
+      const take = document.createElement('button');
+      take.id = 'take-over';
+      take.textContent = button.label;
+      take.style.marginLeft = '0.5em';
+      take.addEventListener('click', button.action, { once: true });
+      // Not focused: a key meant for the screen must not take ORB from the other tab.
+      box.append(' ', take);
+    }
+  }
+  function clearNotice() {
+    const box = $('page-notice');
+    if (box && !faulted) { box.hidden = true; box.textContent = ''; }
   }
   function sessionValue(name, value) {
     try {
@@ -154,6 +180,112 @@
     });
   }
 
+  // One tab at a time holds the calculator: it keeps the claim while its programs run, and
+  // gives it up, after saving, when another tab asks. The claim is a Web Lock; where the page
+  // has none (served over plain http from another machine), the tabs settle it among
+  // themselves on their channel.
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(kClaim) : null;
+  let asked = false; // another tab asked for the calculator since this one got it
+  let letGo = null;  // gives the claim up, while this tab holds it and its programs run
+
+  // With the claim: the folder is read in and the programs start.
+  function held(release) {
+    asked = false;
+    clearNotice();
+    start(() => {
+      letGo = release;
+      if (asked) giveUp();
+    });
+  }
+  function giveUp() {
+    const release = letGo;
+    letGo = null;
+    running = false;
+    store((saved) => {
+      release();
+      notice(saved ? kGivenUp : kGivenUpUnsaved, { label: kUseHere, action: takeBack });
+    });
+  }
+  function takeBack() {
+    // The programs here hold the parameters they read at their start: they start again.
+    sessionValue(kTakeBack, '1');
+    location.reload();
+  }
+
+  const lockClaim = {
+    tryHold(elsewhere) {
+      navigator.locks.request(kClaim, { ifAvailable: true }, (lock) => {
+        if (!lock) { elsewhere(); return undefined; }
+        return new Promise(held);
+      });
+    },
+    takeOver() {
+      navigator.locks.request(kClaim, () => new Promise(held));
+      channel.postMessage({ type: 'give-up' });
+    },
+    heard() {},
+  };
+  // Without Web Locks: a tab asks who holds the calculator and waits a moment for an answer,
+  // and one taking it over waits for the holder's word that it let go (or, when none comes,
+  // a while); of two tabs that claimed it at once the later claim gives way.
+  const kAnswerMs = 250, kGivenMs = 2000;
+  let claimedAt = null, answered = false, given = null;
+  const channelClaim = {
+    claim() {
+      claimedAt = Date.now() + Math.random();
+      channel.postMessage({ type: 'held', at: claimedAt });
+      held(() => {
+        claimedAt = null;
+        channel.postMessage({ type: 'given' });
+      });
+    },
+    tryHold(elsewhere) {
+      answered = false;
+      channel.postMessage({ type: 'who' });
+      setTimeout(() => (answered ? elsewhere() : channelClaim.claim()), kAnswerMs);
+    },
+    takeOver() {
+      const timer = setTimeout(() => given(), kGivenMs);
+      given = () => { clearTimeout(timer); given = null; channelClaim.claim(); };
+      channel.postMessage({ type: 'give-up' });
+    },
+    heard(message) {
+      if (message.type === 'given') {
+        if (given) given();
+        return;
+      }
+      if (message.type === 'who' && claimedAt !== null)
+        channel.postMessage({ type: 'held', at: claimedAt });
+      if (message.type !== 'held') return;
+      if (claimedAt === null) answered = true;
+      else if (message.at < claimedAt) tabAsked(); // the earlier claim holds
+      else channel.postMessage({ type: 'held', at: claimedAt }); // and tells the later one
+    },
+  };
+  const claim = navigator.locks ? lockClaim : channelClaim;
+  function tabAsked() {
+    asked = true;
+    if (letGo) giveUp();
+  }
+  if (channel) {
+    channel.onmessage = ({ data }) => (data.type === 'give-up' ? tabAsked() : claim.heard(data));
+  }
+
+  function takeOver() {
+    notice(kWaiting);
+    claim.takeOver();
+  }
+  function holdCalculator() {
+    if (!channel) { start(() => {}); return; }
+    const takingBack = sessionValue(kTakeBack) === '1';
+    if (takingBack) sessionValue(kTakeBack, null);
+    claim.tryHold(() => {
+      $('status').textContent = '';
+      if (takingBack) takeOver();
+      else notice(kElsewhere, { label: kUseHere, action: takeOver });
+    });
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     FS.mkdir(kFolder);
@@ -166,7 +298,7 @@
         return;
       }
       FS.mount(IDBFS, {}, kFolder);
-      start(() => {});
+      holdCalculator();
     });
   });
 })();

@@ -1,5 +1,6 @@
-// The page's storage in a real browser: a browser that keeps no storage, and the page opened
-// from disk, get plain words.
+// The page's storage in a real browser: one tab holds the calculator at a time and hands it
+// over with its parameters saved; a browser that keeps no storage, and the page opened from
+// disk, get plain words.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -7,7 +8,7 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, openPage, serveSite, setLatitude, shownLatitude, waitInPage } from './page_driver.mjs';
+import { launchBrowser, openPage, serveSite, setLatitude, shownLatitude, sleep, waitInPage } from './page_driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ORB_SITE || join(root, 'build-web/site');
@@ -29,11 +30,79 @@ after(async () => {
 // Words no user should read: the runtime's, the browser's and the build's.
 const kRawError = /error|abort|assert|exception|undefined|null|idbfs|wasm|emscripten|\bat [\w.]+ \(/i;
 
+const notice = (orb) => orb.page.$eval('#page-notice', (e) => (e.hidden ? '' : e.textContent.replace(/\s+/g, ' ').trim()))
+  .catch(() => '');
 const waitForNotice = (orb, pattern) =>
   waitInPage(orb.page, (source) => {
     const e = document.getElementById('page-notice');
     return e && !e.hidden && new RegExp(source).test(e.textContent) && e.textContent.replace(/\s+/g, ' ').trim();
   }, pattern.source, `a notice matching ${pattern}`);
+
+// orb.dft as the browser's storage holds it (read from IndexedDB, not from the page's folder).
+const keptParameters = (orb) => orb.page.evaluate(() => new Promise((resolve, reject) => {
+  const request = indexedDB.open('/orb');
+  request.onerror = () => reject(new Error('cannot open the storage'));
+  request.onsuccess = () => {
+    const db = request.result;
+    const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/orb/orb.dft');
+    read.onsuccess = () => { db.close(); resolve(read.result ? new TextDecoder().decode(read.result.contents) : null); };
+    read.onerror = () => reject(new Error('cannot read orb.dft'));
+  };
+}));
+const stored = (orb) => orb.page.evaluate(() => new Promise((done) => Module.orbStore(done)));
+
+// Two tabs settle which holds the calculator with a Web Lock, or, where the page has none
+// (served over plain http from another machine), on their channel.
+const kClaims = {
+  'Web Locks': null,
+  'no Web Locks': () => { Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }); },
+};
+
+for (const [claim, beforeLoad] of Object.entries(kClaims)) {
+  test(`two tabs (${claim}): the second offers to take ORB over, gets the first one's saved parameters, and neither overwrites the other's save`, async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const first = await openPage(chromium.browser, served.url, context, { beforeLoad });
+    await setLatitude(first, '11.1');
+    await stored(first);
+
+    // Each page is brought to the front before it is used, as a user clicks its tab.
+    const second = await openPage(chromium.browser, served.url, context, { beforeLoad, ready: false });
+    assert.match(await waitForNotice(second, /open in another tab/), /^ORB is open in another tab/);
+    assert.ok((await second.rows()).every((row) => row.trim() === ''), 'the calculator runs in the second tab');
+    await second.page.click('#take-over');
+    await second.waitFor((r) => r[0].includes('Quit'), 'the calculator in the second tab');
+    assert.match(await waitForNotice(first, /another tab/),
+      /^ORB is now used in another tab: the parameters were saved first, and this tab has stopped\./);
+    assert.equal(await notice(second), '');
+    assert.equal(await shownLatitude(second), '11.1');
+
+    await setLatitude(second, '22.2');
+    await stored(second);
+    assert.match(await keptParameters(second), /^ 22\.2 \r\n/);
+    // The first tab's programs take no more keys and write nothing: its save of 33.3 never
+    // happens, and its screen stays as it was.
+    const frozen = await first.rows();
+    await first.page.bringToFront();
+    await first.press('e', 'Enter', 'p', 'Enter', '1', 'Enter', '3', '3', '.', '3', 'Enter', 'q', 'Enter', 'b', 'Enter');
+    await sleep(300);
+    assert.deepEqual(await first.rows(), frozen);
+    assert.match(await keptParameters(second), /^ 22\.2 \r\n/);
+    await second.page.bringToFront();
+    assert.equal(await shownLatitude(second), '22.2');
+
+    // And back: the first tab takes it again, with the second's save.
+    await first.page.bringToFront();
+    const reloaded = first.page.waitForNavigation();
+    await first.page.click('#take-over');
+    await reloaded;
+    await first.waitFor((r) => r[0].includes('Quit'), 'the calculator back in the first tab');
+    assert.match(await waitForNotice(second, /another tab/), /^ORB is now used in another tab/);
+    assert.equal(await shownLatitude(first), '22.2');
+    assert.deepEqual([...first.problems, ...second.problems], []);
+    for (const orb of [first, second]) assert.doesNotMatch(await orb.pageWords(), kRawError);
+    await context.close();
+  });
+}
 
 // A browser that keeps nothing for the page: no IndexedDB at all, one that refuses to open it,
 // one whose opening fails later, and one that keeps not even the tab's session, over which a
