@@ -194,6 +194,10 @@
       e.target.value = '';
       backToScreen();
       if (!file) return;
+      if (!Module.orbRunning()) {
+        say('The file was not loaded: ORB runs in another tab.');
+        return;
+      }
       if (file.size > kLargestParameterFile) {
         say('The file was not loaded: ' + file.name + ' is larger than 64 KB, which no parameter file is.');
         return;

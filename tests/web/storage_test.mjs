@@ -38,6 +38,9 @@ const waitForNotice = (orb, pattern) =>
     return e && !e.hidden && new RegExp(source).test(e.textContent) && e.textContent.replace(/\s+/g, ' ').trim();
   }, pattern.source, `a notice matching ${pattern}`);
 
+const waitForStatus = (orb, text) =>
+  waitInPage(orb.page, (text) => document.getElementById('status').textContent === text, text, `"${text}"`);
+
 // orb.dft as the browser's storage holds it (read from IndexedDB, not from the page's folder).
 const keptParameters = (orb) => orb.page.evaluate(() => new Promise((resolve, reject) => {
   const request = indexedDB.open('/orb');
@@ -69,6 +72,11 @@ for (const [claim, beforeLoad] of Object.entries(kClaims)) {
     const second = await openPage(chromium.browser, served.url, context, { beforeLoad, ready: false });
     assert.match(await waitForNotice(second, /open in another tab/), /^ORB is open in another tab/);
     assert.ok((await second.rows()).every((row) => row.trim() === ''), 'the calculator runs in the second tab');
+    // What needs the calculator says where it is.
+    await (await second.page.$('#load-parameters')).uploadFile(delivered);
+    await waitForStatus(second, 'The file was not loaded: ORB runs in another tab.');
+    await second.page.click('#download-parameters');
+    await waitForStatus(second, 'orb.dft is with the tab that runs ORB.');
     await second.page.click('#take-over');
     await second.waitFor((r) => r[0].includes('Quit'), 'the calculator in the second tab');
     assert.match(await waitForNotice(first, /another tab/),
