@@ -286,11 +286,13 @@
     });
   }
 
+  // Tried while the program's file loads.
+  const storageOpensNow = storageOpens();
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     FS.mkdir(kFolder);
     addRunDependency('orb-storage');
-    storageOpens().then((opens) => {
+    storageOpensNow.then((opens) => {
       kept = opens;
       if (!kept) {
         notice(kNotKept);
