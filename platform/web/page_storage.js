@@ -34,6 +34,10 @@
   const kFault = 'ORB stopped on a fault it cannot go on from. Reloading the page starts it ' +
     'again, with the parameters saved before.';
 
+  // The page's buttons that act on the programs or their files.
+  const kProgramButtons = ['download-parameters', 'load-button', 'load-parameters', 'save-picture',
+    'download-print', 'show-text', 'copy-text'];
+
   function $(id) { return document.getElementById(id); }
 
   // The one notice above the screen, with a button where it offers one. A fault's stays: what
@@ -83,6 +87,8 @@
     Module.orbRunning = () => false;
     notice(kServe);
     $('status').textContent = '';
+    // Nothing these buttons do can work without the programs.
+    for (const id of kProgramButtons) $(id).disabled = true;
     return;
   }
 

@@ -187,6 +187,9 @@ test('opened from disk, the page says in one paragraph that it must be served, a
   const words = await waitForNotice(orb, /served/);
   assert.match(words, /^This page must be served, not opened as a file\b.*`?scripts\/serve-web\.sh`?/);
   assert.equal(await orb.page.$$eval('#page-notice', (e) => e.length), 1);
+  const offered = await orb.page.$$eval('#bar button, #bar input', (all) => all.filter((c) => !c.disabled).map((c) => c.id));
+  // Only the page's own: the fold of the buttons and the key guide.
+  assert.deepEqual(offered, ['fold', 'show-keys']);
   assert.doesNotMatch(await orb.status(), /Loading/);
   // The browser refuses to fetch the page's files from disk (index.html preloads orb.wasm):
   // that goes to its console, not onto the page.
