@@ -40,8 +40,8 @@
 
   function $(id) { return document.getElementById(id); }
 
-  // The one notice above the screen, with a button where it offers one. A fault's stays: what
-  // comes after it is moot.
+  // The one notice, a line of the page's bar (the room the screen is fitted to leaves the bar
+  // whole), with a button where it offers one. A fault's stays: what comes after it is moot.
   let faulted = false;
   function notice(text, button = null) {
     if (faulted) return;
@@ -50,9 +50,8 @@
       box = document.createElement('p');
       box.id = 'page-notice';
       box.setAttribute('role', 'status');
-      box.style.cssText = 'margin: 8px; color: #ddd; max-width: 60em;';
-      const display = $('display');
-      display.parentNode.insertBefore(box, display);
+      box.style.cssText = 'flex: 1 1 100%; margin: 4px 0; color: #ddd;';
+      $('bar').insertBefore(box, $('key-guide'));
     }
     box.textContent = text;
     box.hidden = false;

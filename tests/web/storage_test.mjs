@@ -182,6 +182,17 @@ for (const [refusal, { beforeLoad, carries }] of Object.entries(kRefusals)) {
   });
 }
 
+test('a notice leaves the screen whole in the window', async () => {
+  // Tall enough for the doubled screen under the bar, and not with a line more.
+  const orb = await openPage(chromium.browser, served.url, null,
+    { beforeLoad: () => { delete window.indexedDB; }, viewport: { width: 1400, height: 745 } });
+  await waitForNotice(orb, /not be kept/);
+  const { bottom, height } = await orb.page.evaluate(() =>
+    ({ bottom: document.getElementById('screen').getBoundingClientRect().bottom, height: innerHeight }));
+  assert.ok(bottom <= height, `the screen ends at ${bottom} px of ${height}`);
+  await orb.context.close();
+});
+
 test('opened from disk, the page says in one paragraph that it must be served, and how', async () => {
   const orb = await openPage(chromium.browser, 'file://' + join(site, 'index.html'), null, { ready: false });
   const words = await waitForNotice(orb, /served/);
