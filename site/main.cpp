@@ -38,13 +38,13 @@ platform::ProgramOutcome RunGraphsProgram(platform::Machine& machine,
 
 platform::ProgramOutcome RunViewer(platform::Machine& machine,
                                    const std::vector<std::string>& arguments) {
-  const bool sub_screen = !arguments.empty() && viewer::sub_screen_switch(arguments.front());
+  const bool sub_screen = !arguments.empty() && viewer::SubScreenSwitch(arguments.front());
   viewer::Readme readme;
   std::ostringstream said;
-  if (!viewer::open_readme(readme, kViewerImage, said)) return {1, said.str()};
+  if (!viewer::OpenReadme(readme, kViewerImage, said)) return {1, said.str()};
   viewer::ScreenLayer screen(machine);
   viewer::PrinterChannel lpt1(std::make_unique<platform::BrowserPrinter>());
-  viewer::run_orbhelp(screen, readme, lpt1, sub_screen);
+  viewer::RunOrbHelp(screen, readme, lpt1, sub_screen);
   return {};
 }
 

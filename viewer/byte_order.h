@@ -9,8 +9,8 @@
 namespace orb::viewer {
 
 // The number of width bytes at offset of bytes; the caller has checked that they are there.
-inline uint64_t unpack_number(std::string_view bytes, size_t offset, size_t width,
-                              bool big_endian = false) {
+inline uint64_t UnpackNumber(std::string_view bytes, size_t offset, size_t width,
+                             bool big_endian = false) {
   uint64_t value = 0;
   for (size_t k = 0; k < width; ++k) {
     const size_t at = big_endian ? offset + k : offset + width - 1 - k;
@@ -19,12 +19,12 @@ inline uint64_t unpack_number(std::string_view bytes, size_t offset, size_t widt
   return value;
 }
 
-inline uint16_t unpack_u16(std::string_view bytes, size_t offset) {
-  return static_cast<uint16_t>(unpack_number(bytes, offset, 2));
+inline uint16_t UnpackU16(std::string_view bytes, size_t offset) {
+  return static_cast<uint16_t>(UnpackNumber(bytes, offset, 2));
 }
 
-inline uint32_t unpack_u32(std::string_view bytes, size_t offset) {
-  return static_cast<uint32_t>(unpack_number(bytes, offset, 4));
+inline uint32_t UnpackU32(std::string_view bytes, size_t offset) {
+  return static_cast<uint32_t>(UnpackNumber(bytes, offset, 4));
 }
 
 }  // namespace orb::viewer

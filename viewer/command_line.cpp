@@ -2,23 +2,23 @@
 
 namespace orb::viewer {
 
-bool sub_screen_switch(std::string_view first_argument) {
+bool SubScreenSwitch(std::string_view first_argument) {
   if (!first_argument.empty() && (first_argument[0] == '-' || first_argument[0] == '/'))
     first_argument.remove_prefix(1);
   return !first_argument.empty() && (first_argument[0] == 'S' || first_argument[0] == 's');
 }
 
-bool sub_screen_switch(int argc, const char* const* argv) {
-  return argc > 1 && argv[1] != nullptr && sub_screen_switch(std::string_view(argv[1]));
+bool SubScreenSwitch(int argc, const char* const* argv) {
+  return argc > 1 && argv[1] != nullptr && SubScreenSwitch(std::string_view(argv[1]));
 }
 
-CommandLine read_command_line(int argc, const char* const* argv) {
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   if (argc < 2 || argv[1] == nullptr) return line;
   const std::string_view first(argv[1]);
   // "--" ends the options, and the viewer takes nothing else: the manual as without it.
   if (first == "--") return line;
-  if (sub_screen_switch(first)) {
+  if (SubScreenSwitch(first)) {
     line.sub_screen = true;
   } else if (first == "--help" || first == "-h") {
     line.request = Request::kHelp;

@@ -9,8 +9,8 @@ namespace orb::viewer {
 // Sub-screen mode (the calculator's "OrbHelp /s"): the first argument's first character, after
 // an optional "-" or "/", is S or s. The lists then open over whatever the screen holds and the
 // screen is left as it was found.
-bool sub_screen_switch(std::string_view first_argument);
-bool sub_screen_switch(int argc, const char* const* argv);
+bool SubScreenSwitch(std::string_view first_argument);
+bool SubScreenSwitch(int argc, const char* const* argv);
 
 enum class Request { kView, kHelp, kVersion, kUnknownOption };
 
@@ -24,6 +24,6 @@ struct CommandLine {
 // "--version" are answered; "--" ends the options, so the manual is shown; any other argument
 // that begins with "-" (other than "-" alone) is an unknown option. A word or a "/x" that is not
 // the switch is not looked at, as before.
-CommandLine read_command_line(int argc, const char* const* argv);
+CommandLine ReadCommandLine(int argc, const char* const* argv);
 
 }  // namespace orb::viewer

@@ -2,23 +2,23 @@
 
 namespace orb::viewer {
 
-void set_cursor(ScreenLayer& s, int col, int row) {
+void SetCursor(ScreenLayer& s, int col, int row) {
   s.machine.screen.Locate(row, col);
 }
 
-int cursor_col(const ScreenLayer& s) {
+int CursorCol(const ScreenLayer& s) {
   return s.machine.screen.col();
 }
 
-int cursor_row(const ScreenLayer& s) {
+int CursorRow(const ScreenLayer& s) {
   return s.machine.screen.row();
 }
 
-void hide_cursor(ScreenLayer& s) {
+void HideCursor(ScreenLayer& s) {
   s.machine.screen.SetCursorShape(platform::TextScreen::kCursorHidden);
 }
 
-void show_cursor(ScreenLayer& s) {
+void ShowCursor(ScreenLayer& s) {
   s.machine.screen.SetCursorShape(s.saved_shape);
 }
 

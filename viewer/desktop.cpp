@@ -7,24 +7,24 @@
 
 namespace orb::viewer {
 
-uint8_t desktop_title_attr(const ScreenLayer& s, const ReadmeHeader& header) {
+uint8_t DesktopTitleAttr(const ScreenLayer& s, const ReadmeHeader& header) {
   if (s.mono) return kMonoTitleAttr;
   const auto attr = static_cast<uint8_t>(header.title_attr & 0xFF);
   return attr != 0 ? attr : kDefaultTitleAttr;
 }
 
-void paint_desktop(ScreenLayer& s, const ReadmeHeader& header) {
-  clear_screen(s);
-  for (int y = 0; y < s.screen_rows; ++y) fill_cells(s, kDesktopShade, 7, 0, y, s.cols);
-  const uint8_t title_attr = desktop_title_attr(s, header);
-  fill_cells(s, ' ', title_attr, 0, 0, s.cols);
-  put_text_at(s, 0, 1, title_attr | text_flag::kCentred, std::string(title_text(header.title)));
+void PaintDesktop(ScreenLayer& s, const ReadmeHeader& header) {
+  ClearScreen(s);
+  for (int y = 0; y < s.screen_rows; ++y) FillCells(s, kDesktopShade, 7, 0, y, s.cols);
+  const uint8_t title_attr = DesktopTitleAttr(s, header);
+  FillCells(s, ' ', title_attr, 0, 0, s.cols);
+  PutTextAt(s, 0, 1, title_attr | text_flag::kCentred, std::string(TitleText(header.title)));
 }
 
-void clear_desktop(ScreenLayer& s) {
-  close_all_windows(s);
+void ClearDesktop(ScreenLayer& s) {
+  CloseAllWindows(s);
   s.cur_attr = 7;
-  clear_screen(s);
+  ClearScreen(s);
 }
 
 }  // namespace orb::viewer

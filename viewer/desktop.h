@@ -14,12 +14,12 @@ inline constexpr uint8_t kMonoTitleAttr = 0x70;
 
 // The title bar's attribute: inverse on a monochrome display, else the header's (its low byte),
 // yellow on blue where the header gives none.
-uint8_t desktop_title_attr(const ScreenLayer& s, const ReadmeHeader& header);
+uint8_t DesktopTitleAttr(const ScreenLayer& s, const ReadmeHeader& header);
 
-void paint_desktop(ScreenLayer& s, const ReadmeHeader& header);
+void PaintDesktop(ScreenLayer& s, const ReadmeHeader& header);
 
 // At the end of a run on its own: every window closed and the screen blank in attribute 7, the
 // cursor at the top left.
-void clear_desktop(ScreenLayer& s);
+void ClearDesktop(ScreenLayer& s);
 
 }  // namespace orb::viewer

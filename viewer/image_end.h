@@ -12,6 +12,6 @@ namespace orb::viewer {
 // contents and its sections' contents. Any other file is taken as a DOS executable whose header
 // gives the image's size in 512-byte pages and the bytes used of the last one. Nothing when the
 // header puts the end before the file's first byte or cannot be made sense of.
-std::optional<uint64_t> load_image_end(OwnFile& file);
+std::optional<uint64_t> LoadImageEnd(OwnFile& file);
 
 }  // namespace orb::viewer

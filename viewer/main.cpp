@@ -15,17 +15,17 @@
 
 int main(int argc, char** argv) {
   using namespace orb;
-  const viewer::CommandLine line = viewer::read_command_line(argc, argv);
+  const viewer::CommandLine line = viewer::ReadCommandLine(argc, argv);
   // Help, version and a bad option need neither the manual nor the terminal.
   std::ostringstream answer;
-  if (const auto status = viewer::answer_without_viewing(line, answer, std::cerr)) {
+  if (const auto status = viewer::AnswerWithoutViewing(line, answer, std::cerr)) {
     const int written = platform::PrintAndCloseStandardOutput("orbhelp", answer.str());
     return *status != 0 ? *status : written;
   }
   const bool sub_screen = line.sub_screen;
   viewer::Readme readme;
   // Without a manual the viewer ends before it touches the terminal.
-  if (!viewer::open_readme(readme, platform::OwnExecutablePath(), std::cout)) return 1;
+  if (!viewer::OpenReadme(readme, platform::OwnExecutablePath(), std::cout)) return 1;
   platform::TerminalOptions options;
   options.suspend_key_is_a_key = true;
   options.line_feed_is_a_key = true;
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         viewer::ScreenLayer screen(machine);
         viewer::PrinterChannel lpt1(std::make_unique<platform::SpoolPrinter>(
             platform::PrinterDestinationFromEnvironment(), &machine));
-        viewer::run_orbhelp(screen, readme, lpt1, sub_screen);
+        viewer::RunOrbHelp(screen, readme, lpt1, sub_screen);
         return platform::ProgramOutcome{};
       },
       options);

@@ -7,13 +7,13 @@
 
 namespace orb::viewer {
 
-void run_orbhelp(ScreenLayer& s, Readme& readme, PrinterChannel& printer, bool sub_screen) {
-  screen_init(s);
-  if (!sub_screen) paint_desktop(s, readme.header);
+void RunOrbHelp(ScreenLayer& s, Readme& readme, PrinterChannel& printer, bool sub_screen) {
+  ScreenInit(s);
+  if (!sub_screen) PaintDesktop(s, readme.header);
   ViewerRun run{s, readme, printer, {}};
-  show_topics(run, 0, kTopListTitle);
-  close_readme(readme);
-  if (!sub_screen) clear_desktop(s);
+  ShowTopics(run, 0, kTopListTitle);
+  CloseReadme(readme);
+  if (!sub_screen) ClearDesktop(s);
 }
 
 }  // namespace orb::viewer

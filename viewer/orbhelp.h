@@ -13,6 +13,6 @@ inline constexpr char kTopListTitle[] = " Topics ";
 // Runs the viewer on s's machine with the open manual, P printing on printer, and closes the
 // manual at the end. In sub-screen mode every window gives back what it covered, so the caller's
 // screen is intact; otherwise the desktop is painted first and the screen is blank at the end.
-void run_orbhelp(ScreenLayer& s, Readme& readme, PrinterChannel& printer, bool sub_screen);
+void RunOrbHelp(ScreenLayer& s, Readme& readme, PrinterChannel& printer, bool sub_screen);
 
 }  // namespace orb::viewer

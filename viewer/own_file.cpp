@@ -4,27 +4,27 @@
 
 namespace orb::viewer {
 
-bool OwnFile::open(const std::string& path) {
-  close();
+bool OwnFile::Open(const std::string& path) {
+  Close();
   stream_.open(path, std::ios::binary);
   if (!stream_.is_open()) return false;
   stream_.seekg(0, std::ios::end);
   const std::streamoff end = stream_.tellg();
   if (!stream_ || end < 0) {
-    close();
+    Close();
     return false;
   }
   size_ = static_cast<uint64_t>(end);
   return true;
 }
 
-void OwnFile::close() {
+void OwnFile::Close() {
   if (stream_.is_open()) stream_.close();
   stream_.clear();
   size_ = 0;
 }
 
-std::string OwnFile::read(uint64_t offset, size_t count) {
+std::string OwnFile::Read(uint64_t offset, size_t count) {
   if (!stream_.is_open() || offset >= size_) return {};
   const auto available = static_cast<size_t>(std::min<uint64_t>(count, size_ - offset));
   std::string bytes(available, '\0');

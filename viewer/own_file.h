@@ -11,13 +11,13 @@ namespace orb::viewer {
 
 class OwnFile {
  public:
-  bool open(const std::string& path);
-  void close();
+  bool Open(const std::string& path);
+  void Close();
   bool is_open() const { return stream_.is_open(); }
   uint64_t size() const { return size_; }
 
   // count bytes from offset, fewer where the file ends first, none past its end.
-  std::string read(uint64_t offset, size_t count);
+  std::string Read(uint64_t offset, size_t count);
 
  private:
   std::ifstream stream_;

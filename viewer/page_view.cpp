@@ -71,33 +71,33 @@ bool FollowColumn(PageView& v) {
 
 void DrawRow(ScreenLayer& s, PageView& v, int row, int line) {
   const int window_row = v.top + row;
-  clear_run(s, v.left, window_row, inner_width(s, current_window(s)));
+  ClearRun(s, v.left, window_row, InnerWidth(s, CurrentWindow(s)));
   if (line < 0 || line >= v.line_total) return;
   const std::string& text = v.lines[static_cast<size_t>(line)];
   if (v.hscroll >= text.size()) return;
-  put_text_at(s, v.left, window_row, v.text_attr,
-              std::string_view(text).substr(v.hscroll, static_cast<size_t>(v.width) + 1));
+  PutTextAt(s, v.left, window_row, v.text_attr,
+            std::string_view(text).substr(v.hscroll, static_cast<size_t>(v.width) + 1));
 }
 
 void PlaceCursor(ScreenLayer& s, const PageView& v) {
-  const Window& w = current_window(s);
-  set_cursor(s, w.x + v.left + v.cursor_col - v.hscroll, w.y + v.top + v.cursor_row);
+  const Window& w = CurrentWindow(s);
+  SetCursor(s, w.x + v.left + v.cursor_col - v.hscroll, w.y + v.top + v.cursor_row);
 }
 
 void DrawCursorLine(ScreenLayer& s, PageView& v) {
-  hide_cursor(s);
+  HideCursor(s);
   DrawRow(s, v, v.cursor_row, v.current);
-  show_cursor(s);
+  ShowCursor(s);
   PlaceCursor(s, v);
 }
 
 void ShowLineNumber(ScreenLayer& s, const PageView& v) {
-  const Window& w = current_window(s);
-  const int col = cursor_col(s);
-  const int row = cursor_row(s);
-  put_formatted_at(s, w.width - 18, w.height - 1, kHintAttr, " Line %d of %d ", v.current + 1,
-                   v.line_total);
-  set_cursor(s, col, row);
+  const Window& w = CurrentWindow(s);
+  const int col = CursorCol(s);
+  const int row = CursorRow(s);
+  PutFormattedAt(s, w.width - 18, w.height - 1, kHintAttr, " Line %d of %d ", v.current + 1,
+                 v.line_total);
+  SetCursor(s, col, row);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ PageView::PageView(ScreenLayer& s, std::string text_in) : text(std::move(text_in
   if (!s.mono) text_attr = kColourPageColours.attr;
 }
 
-PageWindow fit_page(const ScreenLayer& s, PageView& view, const TopicRecord& record) {
+PageWindow FitPage(const ScreenLayer& s, PageView& view, const TopicRecord& record) {
   const PageColours& colours = s.mono ? kMonoPageColours : kColourPageColours;
   PageWindow w;
   w.frame_attr = colours.frame_attr;
@@ -117,7 +117,7 @@ PageWindow fit_page(const ScreenLayer& s, PageView& view, const TopicRecord& rec
     view.text_attr = w.attr;
   }
 
-  TopicLines cut = split_lines(view.text, view.tab_width);
+  TopicLines cut = SplitLines(view.text, view.tab_width);
   view.lines = std::move(cut.lines);
   view.line_total = static_cast<int>(view.lines.size());
 
@@ -141,7 +141,7 @@ PageWindow fit_page(const ScreenLayer& s, PageView& view, const TopicRecord& rec
   return w;
 }
 
-PageMove move_page_cursor(PageView& v, uint16_t key) {
+PageMove MovePageCursor(PageView& v, uint16_t key) {
   PageMove m{true, false};
   switch (key) {
     case key::kUp:
@@ -203,18 +203,18 @@ PageMove move_page_cursor(PageView& v, uint16_t key) {
   return m;
 }
 
-void draw_page_area(ScreenLayer& s, PageView& v) {
+void DrawPageArea(ScreenLayer& s, PageView& v) {
   v.cursor_row = std::min(v.cursor_row, v.current);
   const int first = v.current - v.cursor_row;
-  hide_cursor(s);
+  HideCursor(s);
   for (int row = 0; row < v.height; ++row) DrawRow(s, v, row, first + row);
-  show_cursor(s);
+  ShowCursor(s);
   PlaceCursor(s, v);
 }
 
-void view_topic(ViewerRun& run, PageView& view, const TopicRecord& record) {
+void ViewTopic(ViewerRun& run, PageView& view, const TopicRecord& record) {
   ScreenLayer& s = run.screen;
-  const PageWindow pw = fit_page(s, view, record);
+  const PageWindow pw = FitPage(s, view, record);
   WindowLayout layout;
   layout.x = static_cast<int16_t>(pw.x);
   layout.y = static_cast<int16_t>(pw.y);
@@ -224,34 +224,34 @@ void view_topic(ViewerRun& run, PageView& view, const TopicRecord& record) {
   layout.attr = pw.attr;
   layout.fill = ' ';
   layout.style = 3;
-  open_window_layout(s, layout);
-  draw_page_area(s, view);
+  OpenWindowLayout(s, layout);
+  DrawPageArea(s, view);
   // Centred on a window narrower than itself, the title would start left of the window, on
   // cells that closing it does not give back: it is cut to the frame's inside.
-  std::string title(title_text(record.title));
+  std::string title(TitleText(record.title));
   title.resize(std::min<size_t>(title.size(), static_cast<size_t>(std::max(pw.width - 4, 0))));
-  put_text_at(s, 0, 0, pw.frame_attr | text_flag::kCentred, " " + title + " ");
-  put_text_at(s, 2, pw.height - 1, kHintAttr, kHint);
+  PutTextAt(s, 0, 0, pw.frame_attr | text_flag::kCentred, " " + title + " ");
+  PutTextAt(s, 2, pw.height - 1, kHintAttr, kHint);
   PlaceCursor(s, view);
 
   for (;;) {
     ShowLineNumber(s, view);
-    const uint16_t key = get_key(s);
+    const uint16_t key = GetKey(s);
     if (key == key::kEnter || key == key::kCtrlEnter || key == key::kEsc) break;
     if (key == 'P' || key == 'p') {
-      print_section(s, run.printer, view.lines);
+      PrintSection(s, run.printer, view.lines);
       continue;
     }
-    const PageMove m = move_page_cursor(view, key);
+    const PageMove m = MovePageCursor(view, key);
     if (!m.moved) continue;
     if (m.redraw_area) {
-      draw_page_area(s, view);
+      DrawPageArea(s, view);
     } else {
       DrawCursorLine(s, view);
     }
   }
   view.lines.clear();
-  close_window(s);
+  CloseWindow(s);
 }
 
 }  // namespace orb::viewer

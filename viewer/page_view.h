@@ -44,10 +44,10 @@ struct PageWindow {
 
 // Cuts the view's text into lines and fits the window to them: a text shorter than the 20 rows
 // or narrower than the 73 columns gets a window of its size, centred, at least 25 wide.
-PageWindow fit_page(const ScreenLayer& s, PageView& view, const TopicRecord& record);
+PageWindow FitPage(const ScreenLayer& s, PageView& view, const TopicRecord& record);
 
 // Shows the record's text in view until Enter or Esc; P prints it.
-void view_topic(ViewerRun& run, PageView& view, const TopicRecord& record);
+void ViewTopic(ViewerRun& run, PageView& view, const TopicRecord& record);
 
 // One key's effect on the cursor and the view, without drawing; false for a key that is not a
 // movement. The caller redraws the area when the view's rows or their columns changed (the
@@ -56,10 +56,10 @@ struct PageMove {
   bool moved = false;
   bool redraw_area = false;
 };
-PageMove move_page_cursor(PageView& view, uint16_t key);
+PageMove MovePageCursor(PageView& view, uint16_t key);
 
-// The text area drawn from the view: rows from the line cursor_row above the cursor line,
+// The text area drawn from the view: rows from the line CursorRow above the cursor line,
 // columns from hscroll, and the hardware cursor on the cursor's cell.
-void draw_page_area(ScreenLayer& s, PageView& view);
+void DrawPageArea(ScreenLayer& s, PageView& view);
 
 }  // namespace orb::viewer

@@ -41,19 +41,19 @@ struct TopicRecord {
   uint16_t text_attr = 0;    // non-zero: the page window's text attribute (low byte)
   std::array<char, kTitleSize> title{};
 
-  bool is_heading() const { return group_id != 0; }
+  bool IsHeading() const { return group_id != 0; }
 };
 
 // Texts are kept to 16 bits of length.
-inline uint32_t used_text_length(const TopicRecord& record) {
+inline uint32_t UsedTextLength(const TopicRecord& record) {
   return record.text_length & 0xFFFF;
 }
 
 // A title up to its NUL; one that fills its 60 bytes without a NUL ends there.
-std::string_view title_text(const std::array<char, kTitleSize>& title);
+std::string_view TitleText(const std::array<char, kTitleSize>& title);
 
 // Decoding from exactly kHeaderSize or kTopicRecordSize bytes.
-ReadmeHeader decode_readme_header(std::string_view bytes);
-TopicRecord decode_topic_record(std::string_view bytes);
+ReadmeHeader DecodeReadmeHeader(std::string_view bytes);
+TopicRecord DecodeTopicRecord(std::string_view bytes);
 
 }  // namespace orb::viewer

@@ -3,7 +3,7 @@
 // text page, and each window keeps the cells it covers until it closes.
 //
 // Coordinates: screen routines take 1-based screen columns and rows; the raw cell routines
-// (put_cell, fill_cells) 0-based ones; window routines (put_text_at, clear_run) window
+// (PutCell, FillCells) 0-based ones; window routines (PutTextAt, ClearRun) window
 // coordinates, (1, 1) being the inner top-left cell of the current window and row 0 / column 0
 // its frame. The screen itself is the bottom window: its (1, 1) is the screen's top-left cell.
 #pragma once
@@ -33,7 +33,7 @@ inline constexpr uint16_t kTextToColumn80 = 0x1000;
 inline constexpr uint16_t kShadow = 0x2000;
 }  // namespace window_flag
 
-// Flags of the attribute given to put_text_at beside the attribute in the low byte.
+// Flags of the attribute given to PutTextAt beside the attribute in the low byte.
 namespace text_flag {
 inline constexpr uint16_t kRightAligned = 0x0200;
 inline constexpr uint16_t kCentred = 0x0400;
@@ -58,7 +58,7 @@ struct FrameStyle {
 // The five frame styles: 0 single vertical and double horizontal lines, 1 double lines, 2 half
 // blocks, 3 blank cells in the frame attribute (zero bytes), 4 small dots.
 inline constexpr int kFrameStyleCount = 5;
-const FrameStyle& frame_style(int style);
+const FrameStyle& FrameStyleOf(int style);
 
 // How callers describe a window: the frame's left column and top row (1-based), the outer size
 // including the frame, window flags, the window attribute, the fill character of the inside and
@@ -116,12 +116,12 @@ struct ScreenLayer {
   uint8_t style = 0;            // frame style of the windows opened now
   // One animation pause: a fortieth of four timer ticks, slept, not counted in loop passes.
   std::chrono::microseconds delay_unit = platform::TickLength(4) / 40;
-  uint16_t saved_shape = 0x0607;  // the cursor's shape at start, given back by show_cursor
+  uint16_t saved_shape = 0x0607;  // the cursor's shape at start, given back by ShowCursor
   std::vector<Window> windows;
 };
 
 // The current (top) window.
-inline Window& current_window(ScreenLayer& s) {
+inline Window& CurrentWindow(ScreenLayer& s) {
   return s.windows.back();
 }
 

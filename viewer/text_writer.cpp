@@ -23,14 +23,14 @@ uint8_t SwapColours(uint8_t attr) {
 }
 
 int ScreenColumn(const Window& w, int col, uint16_t attr, std::string_view text) {
-  if ((attr & text_flag::kRightAligned) != 0) return w.x + w.width - text_length(text) - 1;
-  if ((attr & text_flag::kCentred) != 0) return (w.width - text_length(text)) / 2 + w.x;
+  if ((attr & text_flag::kRightAligned) != 0) return w.x + w.width - TextLength(text) - 1;
+  if ((attr & text_flag::kCentred) != 0) return (w.width - TextLength(text)) / 2 + w.x;
   return w.x + col;
 }
 
 }  // namespace
 
-void put_text(ScreenLayer& s, int col, int row, std::string_view text, int limit) {
+void PutText(ScreenLayer& s, int col, int row, std::string_view text, int limit) {
   const uint8_t call_attr = s.cur_attr;
   uint8_t attr = call_attr;
   const int room = limit > col ? limit - col : INT_MAX;
@@ -49,14 +49,14 @@ void put_text(ScreenLayer& s, int col, int row, std::string_view text, int limit
       if (code > 64) attr = static_cast<uint8_t>((attr & 0xF0) | ((code - 64) & 0x0F));
       if (code == 64) attr = call_attr;
     } else {
-      write_cell(s, col - 1 + written, row - 1, platform::Cell{byte, attr});
+      WriteCell(s, col - 1 + written, row - 1, platform::Cell{byte, attr});
       ++written;
     }
   }
-  set_cursor(s, col + written, row);
+  SetCursor(s, col + written, row);
 }
 
-int text_length(std::string_view text) {
+int TextLength(std::string_view text) {
   int length = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<uint8_t>(text[i]);
@@ -70,44 +70,44 @@ int text_length(std::string_view text) {
   return length;
 }
 
-void put_text_at_limit(ScreenLayer& s, int col, int row, uint16_t attr, int limit,
-                       std::string_view text) {
-  s.cur_attr = resolve_attr(s, attr);
-  const Window& w = current_window(s);
-  put_text(s, ScreenColumn(w, col, attr, text), w.y + row, text, limit);
+void PutTextAtLimit(ScreenLayer& s, int col, int row, uint16_t attr, int limit,
+                    std::string_view text) {
+  s.cur_attr = ResolveAttr(s, attr);
+  const Window& w = CurrentWindow(s);
+  PutText(s, ScreenColumn(w, col, attr, text), w.y + row, text, limit);
 }
 
-void put_text_at(ScreenLayer& s, int col, int row, uint16_t attr, std::string_view text) {
-  put_text_at_limit(s, col, row, attr, current_window(s).right_limit, text);
+void PutTextAt(ScreenLayer& s, int col, int row, uint16_t attr, std::string_view text) {
+  PutTextAtLimit(s, col, row, attr, CurrentWindow(s).right_limit, text);
 }
 
-void put_formatted_at(ScreenLayer& s, int col, int row, uint16_t attr, const char* format, ...) {
+void PutFormattedAt(ScreenLayer& s, int col, int row, uint16_t attr, const char* format, ...) {
   char text[80];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  put_text_at(s, col, row, attr, text);
+  PutTextAt(s, col, row, attr, text);
 }
 
-void put_cell(ScreenLayer& s, int x, int y, uint8_t attr, uint8_t ch) {
-  write_cell(s, x, y, platform::Cell{ch, attr});
+void PutCell(ScreenLayer& s, int x, int y, uint8_t attr, uint8_t ch) {
+  WriteCell(s, x, y, platform::Cell{ch, attr});
 }
 
-void fill_cells(ScreenLayer& s, uint8_t ch, uint8_t attr, int x, int y, int count) {
-  for (int i = 0; i < count; ++i) write_cell(s, x + i, y, platform::Cell{ch, attr});
+void FillCells(ScreenLayer& s, uint8_t ch, uint8_t attr, int x, int y, int count) {
+  for (int i = 0; i < count; ++i) WriteCell(s, x + i, y, platform::Cell{ch, attr});
 }
 
-void clear_run(ScreenLayer& s, int col, int row, int count) {
-  const Window& w = current_window(s);
-  const int cells = std::min(count, inner_width(s, w) - col + 1);
+void ClearRun(ScreenLayer& s, int col, int row, int count) {
+  const Window& w = CurrentWindow(s);
+  const int cells = std::min(count, InnerWidth(s, w) - col + 1);
   if (cells <= 0) return;
-  fill_cells(s, w.fill, inside_attr(w), w.x + col - 1, w.y + row - 1, cells);
+  FillCells(s, w.fill, InsideAttr(w), w.x + col - 1, w.y + row - 1, cells);
 }
 
-void clear_screen(ScreenLayer& s) {
-  fill_cells(s, ' ', inside_attr(current_window(s)), 0, 0, s.cols * s.screen_rows);
-  set_cursor(s, 1, 1);
+void ClearScreen(ScreenLayer& s) {
+  FillCells(s, ' ', InsideAttr(CurrentWindow(s)), 0, 0, s.cols * s.screen_rows);
+  SetCursor(s, 1, 1);
 }
 
 }  // namespace orb::viewer

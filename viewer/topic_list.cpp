@@ -35,48 +35,48 @@ constexpr uint8_t kNoMarkAttr = 7;
 
 void DrawMark(ScreenLayer& s, int row, bool shown, uint8_t mark) {
   const char text[2] = {static_cast<char>(shown ? mark : ' '), '\0'};
-  put_text_at(s, 2, row, shown ? kMarkAttr : kNoMarkAttr, text);
+  PutTextAt(s, 2, row, shown ? kMarkAttr : kNoMarkAttr, text);
 }
 
 }  // namespace
 
-int deepest_list(const ScreenLayer& s) {
+int DeepestList(const ScreenLayer& s) {
   const int by_rows = (s.screen_rows - kSmallestListHeight + 1 - kListTop) / kRowsPerLevel;
   const int by_cols = (s.cols - kSmallestListWidth + 1 - kListLeft) / kColumnsPerLevel;
   return std::min(by_rows, by_cols);
 }
 
-std::string format_topic_row(ScreenLayer& s, const ListPicker& picker, size_t item, int row_flags) {
-  const Window& w = current_window(s);
+std::string FormatTopicRow(ScreenLayer& s, const ListPicker& picker, size_t item, int row_flags) {
+  const Window& w = CurrentWindow(s);
   if ((row_flags & row_flag::kFirstRow) != 0) DrawMark(s, 2, item > 0, kScrollUpMark);
   if ((row_flags & row_flag::kLastRow) != 0)
-    DrawMark(s, inner_height(s, w), item + 1 < picker.items.size(), kScrollDownMark);
-  std::string text(title_text(picker.items[item].title).substr(0, kListTitleWidth));
+    DrawMark(s, InnerHeight(s, w), item + 1 < picker.items.size(), kScrollDownMark);
+  std::string text(TitleText(picker.items[item].title).substr(0, kListTitleWidth));
   text.resize(kListTitleWidth, ' ');
   text.resize(static_cast<size_t>(std::max(w.width - 6, 0)));
   return text;
 }
 
-uint16_t topic_chosen(ViewerRun& run, uint16_t key, const TopicRecord& record) {
+uint16_t TopicChosen(ViewerRun& run, uint16_t key, const TopicRecord& record) {
   if (key != key::kEnter) return 0;
-  if (record.is_heading()) {
+  if (record.IsHeading()) {
     // A damaged table may name a group inside itself; opening it again would nest for ever.
     if (std::find(run.open_groups.begin(), run.open_groups.end(), record.group_id) !=
         run.open_groups.end())
       return 0;
-    if (static_cast<int>(run.open_groups.size()) > deepest_list(run.screen)) return 0;
-    show_topics(run, record.group_id, title_text(record.title));
+    if (static_cast<int>(run.open_groups.size()) > DeepestList(run.screen)) return 0;
+    ShowTopics(run, record.group_id, TitleText(record.title));
     return 0;
   }
-  const std::optional<std::string> text = read_topic_text(run.readme, record);
+  const std::optional<std::string> text = ReadTopicText(run.readme, record);
   if (!text) return 0;
   PageView view(run.screen, *text);
-  view_topic(run, view, record);
+  ViewTopic(run, view, record);
   return 0;
 }
 
-void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
-  TopicLevel level = read_topic_level(run.readme, parent_id);
+void ShowTopics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
+  TopicLevel level = ReadTopicLevel(run.readme, parent_id);
   if (level.records.empty()) return;
   int longest = level.longest_title;
   if (static_cast<int>(title.size()) > longest) longest = static_cast<int>(title.size()) + 2;
@@ -94,8 +94,8 @@ void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
   layout.attr = colours.window_attr;
   layout.fill = ' ';
   layout.style = 3;
-  open_window_layout(s, layout);
-  window_title(s, title);
+  OpenWindowLayout(s, layout);
+  WindowTitle(s, title);
 
   ListPicker picker;
   picker.items = std::move(level.records);
@@ -106,15 +106,15 @@ void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
   picker.normal_attr = colours.normal_attr;
   picker.bar_attr = colours.bar_attr;
   picker.format_row = [&s](ListPicker& p, size_t item, int flags) {
-    return format_topic_row(s, p, item, flags);
+    return FormatTopicRow(s, p, item, flags);
   };
   picker.on_key = [&run](uint16_t key, int, ListPicker& p, size_t item) {
-    return topic_chosen(run, key, p.items[item]);
+    return TopicChosen(run, key, p.items[item]);
   };
   run.open_groups.push_back(parent_id);
-  run_picker(s, picker);
+  RunPicker(s, picker);
   run.open_groups.pop_back();
-  close_window(s);
+  CloseWindow(s);
 }
 
 }  // namespace orb::viewer

@@ -34,8 +34,8 @@ constexpr const char* kHelpText =
 
 }  // namespace
 
-std::optional<int> answer_without_viewing(const CommandLine& line, std::ostream& out,
-                                          std::ostream& err) {
+std::optional<int> AnswerWithoutViewing(const CommandLine& line, std::ostream& out,
+                                        std::ostream& err) {
   switch (line.request) {
     case Request::kView:
       return std::nullopt;

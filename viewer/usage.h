@@ -16,7 +16,7 @@ inline constexpr int kBadUsageStatus = 2;
 
 // Answers help and version on out (status 0) and an unknown option on err (one line naming
 // it, then the usage line, status 2). Returns nothing when the manual is to be shown.
-std::optional<int> answer_without_viewing(const CommandLine& line, std::ostream& out,
-                                          std::ostream& err);
+std::optional<int> AnswerWithoutViewing(const CommandLine& line, std::ostream& out,
+                                        std::ostream& err);
 
 }  // namespace orb::viewer

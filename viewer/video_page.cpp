@@ -15,13 +15,13 @@ int Offset(const ScreenLayer& s, int x, int y) {
 
 }  // namespace
 
-platform::Cell read_cell(const ScreenLayer& s, int x, int y) {
+platform::Cell ReadCell(const ScreenLayer& s, int x, int y) {
   const int offset = Offset(s, x, y);
   if (offset < 0) return platform::Cell{};
   return s.machine.screen.at(offset / kTextCols + 1, offset % kTextCols + 1);
 }
 
-void write_cell(ScreenLayer& s, int x, int y, platform::Cell cell) {
+void WriteCell(ScreenLayer& s, int x, int y, platform::Cell cell) {
   const int offset = Offset(s, x, y);
   if (offset < 0) return;
   s.machine.screen.Put(offset / kTextCols + 1, offset % kTextCols + 1, cell);

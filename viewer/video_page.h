@@ -8,7 +8,7 @@
 
 namespace orb::viewer {
 
-platform::Cell read_cell(const ScreenLayer& s, int x, int y);
-void write_cell(ScreenLayer& s, int x, int y, platform::Cell cell);
+platform::Cell ReadCell(const ScreenLayer& s, int x, int y);
+void WriteCell(ScreenLayer& s, int x, int y, platform::Cell cell);
 
 }  // namespace orb::viewer

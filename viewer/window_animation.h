@@ -8,11 +8,11 @@
 namespace orb::viewer {
 
 // Before the window's frame is drawn; w.x, w.y still its outer top-left corner.
-void animate_open(ScreenLayer& s, const Window& w);
+void AnimateOpen(ScreenLayer& s, const Window& w);
 // Before the saved cells go back; w.x, w.y its inner top-left corner.
-void animate_close(ScreenLayer& s, const Window& w);
+void AnimateClose(ScreenLayer& s, const Window& w);
 
 // Puts back the saved cells of w that lie in the rectangle of 0-based screen cells.
-void restore_cells(ScreenLayer& s, const Window& w, int x, int y, int width, int height);
+void RestoreCells(ScreenLayer& s, const Window& w, int x, int y, int width, int height);
 
 }  // namespace orb::viewer

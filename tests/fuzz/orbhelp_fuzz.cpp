@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   viewer::Readme readme;
   std::ostringstream out;
-  if (!viewer::open_readme(readme, path, out)) return 0;
+  if (!viewer::OpenReadme(readme, path, out)) return 0;
 
   testing::TestMachine t(mono ? testing::TestMachine::Mono() : platform::Bios{});
   for (size_t k = 0; k < key_count; ++k) t.keys.Type(ViewerKey(data[2 + k]));
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   viewer::ScreenLayer s(t.machine);
   viewer::PrinterChannel printers(std::make_unique<testing::RecordingPrinter>());
   try {
-    viewer::run_orbhelp(s, readme, printers, sub_screen);
+    viewer::RunOrbHelp(s, readme, printers, sub_screen);
   } catch (const platform::ScriptEnded&) {
     return 0;
   }

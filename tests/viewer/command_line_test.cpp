@@ -39,14 +39,14 @@ TEST(CommandLine, ReadsTheFirstArgumentOnly) {
   };
   for (const Case& c : cases) {
     const char* argv[] = {"orbhelp", c.argument, "--bogus"};
-    const CommandLine line = read_command_line(3, argv);
+    const CommandLine line = ReadCommandLine(3, argv);
     EXPECT_EQ(line.request, c.request) << '"' << c.argument << '"';
     EXPECT_EQ(line.sub_screen, c.sub_screen) << '"' << c.argument << '"';
   }
   const char* alone[] = {"orbhelp"};
-  EXPECT_EQ(read_command_line(1, alone).request, Request::kView);
+  EXPECT_EQ(ReadCommandLine(1, alone).request, Request::kView);
   const char* late[] = {"orbhelp", "/s", "--help"};
-  EXPECT_TRUE(read_command_line(3, late).sub_screen) << "a later argument is not looked at";
+  EXPECT_TRUE(ReadCommandLine(3, late).sub_screen) << "a later argument is not looked at";
 }
 
 struct Answer {
@@ -60,7 +60,7 @@ Answer AnswerTo(const char* argument) {
   std::ostringstream out;
   std::ostringstream err;
   Answer a;
-  a.status = answer_without_viewing(read_command_line(2, argv), out, err);
+  a.status = AnswerWithoutViewing(ReadCommandLine(2, argv), out, err);
   a.out = out.str();
   a.err = err.str();
   return a;

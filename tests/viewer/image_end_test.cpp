@@ -58,8 +58,8 @@ ElfFacts FactsOf(const std::string& file) {
 
 std::optional<uint64_t> ImageEndOf(const std::string& path) {
   OwnFile file;
-  if (!file.open(path)) return std::nullopt;
-  return load_image_end(file);
+  if (!file.Open(path)) return std::nullopt;
+  return LoadImageEnd(file);
 }
 
 struct Program {
@@ -186,11 +186,11 @@ TEST(OpenReadme, FindsTheBlockBehindAnElfImage) {
     testing::WriteFile(path, c.file);
     Readme readme;
     std::ostringstream out;
-    EXPECT_EQ(open_readme(readme, path, out), c.ok) << c.what;
+    EXPECT_EQ(OpenReadme(readme, path, out), c.ok) << c.what;
     EXPECT_EQ(out.str(), c.ok ? "" : "Readme error: no attached data.\n") << c.what;
     if (c.ok) {
       EXPECT_EQ(readme.block_start, c.block_start) << c.what;
-      EXPECT_EQ(title_text(readme.header.title), "Manual") << c.what;
+      EXPECT_EQ(TitleText(readme.header.title), "Manual") << c.what;
     }
   }
 }

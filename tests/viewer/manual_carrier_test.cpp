@@ -42,8 +42,8 @@ TEST(AttachedManual, TheBlockFollowsTheImageOnce) {
   ASSERT_GT(program.size(), block.size());
   EXPECT_EQ(program.substr(program.size() - block.size()), block);
   OwnFile file;
-  ASSERT_TRUE(file.open(ORB_MANUAL_CARRIER));
-  EXPECT_EQ(load_image_end(file), program.size() - block.size());
+  ASSERT_TRUE(file.Open(ORB_MANUAL_CARRIER));
+  EXPECT_EQ(LoadImageEnd(file), program.size() - block.size());
 }
 
 // Cut back to its bare image, the program says that no manual is attached.
@@ -61,17 +61,17 @@ TEST(AttachedManual, TheBareImageHasNoManual) {
 TEST(AttachedManual, OrbhelpCarriesTheDeliveredManual) {
   Readme readme;
   std::ostringstream out;
-  ASSERT_TRUE(open_readme(readme, ORB_ORBHELP, out)) << out.str();
+  ASSERT_TRUE(OpenReadme(readme, ORB_ORBHELP, out)) << out.str();
   std::ifstream outline(ORB_MANUAL_OUTLINE);
   std::string line;
   while (std::getline(outline, line) && (line.empty() || line.starts_with('#'))) {
   }
   const std::string title = line.substr(line.find('\t') + 1);
-  EXPECT_EQ(title_text(readme.header.title), platform::Cp437(title.substr(0, title.find('\t'))));
-  EXPECT_GT(read_topic_level(readme, 0).records.size(), 0u);
+  EXPECT_EQ(TitleText(readme.header.title), platform::Cp437(title.substr(0, title.find('\t'))));
+  EXPECT_GT(ReadTopicLevel(readme, 0).records.size(), 0u);
   OwnFile file;
-  ASSERT_TRUE(file.open(ORB_ORBHELP));
-  EXPECT_EQ(load_image_end(file), readme.block_start);
+  ASSERT_TRUE(file.Open(ORB_ORBHELP));
+  EXPECT_EQ(LoadImageEnd(file), readme.block_start);
 }
 
 // orbhelp cut back to its image and given 15 bytes or 16 behind it: fewer than 16 say that no

@@ -26,12 +26,12 @@ TEST(CommandLine, SubScreenSwitch) {
                         {"", false},    {"/", false},   {"-", false},   {"x", false},
                         {"--s", false}, {"//s", false}, {" s", false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(sub_screen_switch(c.argument), c.sub_screen) << '"' << c.argument << '"';
+    EXPECT_EQ(SubScreenSwitch(c.argument), c.sub_screen) << '"' << c.argument << '"';
     const char* argv[] = {"orbhelp", c.argument, "/s"};
-    EXPECT_EQ(sub_screen_switch(3, argv), c.sub_screen) << "only the first argument counts";
+    EXPECT_EQ(SubScreenSwitch(3, argv), c.sub_screen) << "only the first argument counts";
   }
   const char* alone[] = {"orbhelp"};
-  EXPECT_FALSE(sub_screen_switch(1, alone));
+  EXPECT_FALSE(SubScreenSwitch(1, alone));
 }
 
 const std::vector<ManualEntry> kManual = {
@@ -53,7 +53,7 @@ TEST(OrbHelp, DesktopWithTheTitleBar) {
     ViewerFixture f(kManual, c.bios, c.title_attr, "STUDENT GUIDE");
     f.Scribble();
     ASSERT_TRUE(f.opened);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, false), platform::ScriptEnded);
+    EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, false), platform::ScriptEnded);
     EXPECT_EQ(f.Text(1, 1, 80), std::string(32, ' ') + "STUDENT GUIDE" + std::string(35, ' '));
     for (int col : {1, 34, 80}) EXPECT_EQ(f.Attr(1, col), c.bar);
     std::string shade;
@@ -68,7 +68,7 @@ TEST(OrbHelp, OnItsOwnItLeavesABlankScreen) {
   ViewerFixture f(kManual);
   f.Scribble();
   f.t.keys.Type({kDown, kEnter, kEnter, kDown, kEsc, kEsc, kEsc});
-  run_orbhelp(f.s, f.readme, f.printers, false);
+  RunOrbHelp(f.s, f.readme, f.printers, false);
   std::vector<platform::Cell> blank(80 * 25, platform::Cell{' ', 7});
   EXPECT_EQ(f.Cells(), blank);
   EXPECT_EQ(f.t.machine.screen.row(), 1);
@@ -89,7 +89,7 @@ TEST(OrbHelp, SubScreenModeLeavesTheScreenCellForCell) {
     f.t.machine.screen.Locate(17, 42);
     const std::vector<platform::Cell> before = f.Cells();
     for (const std::string& k : keys) f.t.keys.Type(k);
-    run_orbhelp(f.s, f.readme, f.printers, true);
+    RunOrbHelp(f.s, f.readme, f.printers, true);
     EXPECT_EQ(f.Cells(), before) << keys.size() << " keys";
     EXPECT_EQ(f.t.machine.screen.row(), 17);
     EXPECT_EQ(f.t.machine.screen.col(), 42);
@@ -114,8 +114,8 @@ TEST(OrbHelp, SubScreenModeLeavesTheScreenUnderALongTitle) {
     f.Scribble();
     const std::vector<platform::Cell> before = f.Cells();
     f.t.keys.Type({kEnter});
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
-    const Window& page = current_window(f.s);
+    EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+    const Window& page = CurrentWindow(f.s);
     const int inner_left = page.x + 1;  // 1-based screen column of the inside's first cell
     // The top frame row holds the title inside the window, and nothing left of it changed.
     EXPECT_EQ(f.Text(page.y, inner_left, 2), " " + c.title.substr(0, 1)) << c.title;
@@ -126,7 +126,7 @@ TEST(OrbHelp, SubScreenModeLeavesTheScreenUnderALongTitle) {
     ViewerFixture g({{0, 0, c.title, c.text}});
     g.Scribble();
     g.t.keys.Type({kEnter, kEsc, kEsc});
-    run_orbhelp(g.s, g.readme, g.printers, true);
+    RunOrbHelp(g.s, g.readme, g.printers, true);
     EXPECT_EQ(g.Cells(), before) << c.title;
   }
 }
@@ -136,7 +136,7 @@ TEST(OrbHelp, SubScreenModeOpensOverTheScreenAsItIs) {
   f.Scribble();
   const std::vector<platform::Cell> before = f.Cells();
   f.t.keys.Type({kDown, kEnter});
-  EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+  EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
   // No desktop: rows 1 to 4 and the columns left of the lists are the caller's.
   const std::vector<platform::Cell> now = f.Cells();
   for (int row = 1; row <= 25; ++row) {

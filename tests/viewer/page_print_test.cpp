@@ -38,14 +38,14 @@ TEST(PagePrint, PPrintsTheWholeTopicAndGivesThePageBack) {
     ViewerFixture f(ThirtyLineTopic());
     // The page scrolled, so that what is printed is not only what is shown.
     f.t.keys.Type({kEnter, kPgDn, kDown});
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+    EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     const auto page = f.Cells();
     const int row = f.t.machine.screen.row();
     const int col = f.t.machine.screen.col();
 
     ViewerFixture g(ThirtyLineTopic());
     g.t.keys.Type({kEnter, kPgDn, kDown, p, " "});
-    EXPECT_THROW(run_orbhelp(g.s, g.readme, g.printers, true), platform::ScriptEnded);
+    EXPECT_THROW(RunOrbHelp(g.s, g.readme, g.printers, true), platform::ScriptEnded);
     ASSERT_EQ(g.printer.printed.size(), 1u) << p;
     EXPECT_EQ(g.printer.printed[0], PrintedBytes(30)) << p;
     EXPECT_EQ(g.Cells(), page) << p;
@@ -57,7 +57,7 @@ TEST(PagePrint, PPrintsTheWholeTopicAndGivesThePageBack) {
 TEST(PagePrint, EscAtThePromptSendsNothing) {
   ViewerFixture f(ThirtyLineTopic());
   f.t.keys.Type({kEnter, "P", kEsc, kDown});
-  EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+  EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
   EXPECT_EQ(f.printer.attempts, 0);
   EXPECT_EQ(f.printer.end_attempts, 0);
   // The page goes on taking keys: the Down after it moved the cursor line.
@@ -68,7 +68,7 @@ TEST(PagePrint, APrinterThatTakesNothingAsksAndEscCancelsTheRest) {
   ViewerFixture f(ThirtyLineTopic());
   f.printer.byte_answers = {status::kOffLine};
   f.t.keys.Type({kEnter, "P", " "});
-  EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+  EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
   bool dialog = false;
   for (int row = 1; row <= 25; ++row)
     dialog = dialog || f.t.Row(row).find(" Printer error ") != std::string::npos;
@@ -78,13 +78,13 @@ TEST(PagePrint, APrinterThatTakesNothingAsksAndEscCancelsTheRest) {
   ViewerFixture g(ThirtyLineTopic());
   g.printer.byte_answers = {status::kOffLine};
   g.t.keys.Type({kEnter, kDown});
-  EXPECT_THROW(run_orbhelp(g.s, g.readme, g.printers, true), platform::ScriptEnded);
+  EXPECT_THROW(RunOrbHelp(g.s, g.readme, g.printers, true), platform::ScriptEnded);
   const auto page = g.Cells();
 
   ViewerFixture h(ThirtyLineTopic());
   h.printer.byte_answers = {status::kOffLine};
   h.t.keys.Type({kEnter, "P", " ", kEsc, kDown});
-  EXPECT_THROW(run_orbhelp(h.s, h.readme, h.printers, true), platform::ScriptEnded);
+  EXPECT_THROW(RunOrbHelp(h.s, h.readme, h.printers, true), platform::ScriptEnded);
   EXPECT_EQ(h.printer.attempts, 1);  // nothing more sent after Esc
   EXPECT_TRUE(h.printer.printed.empty());
   EXPECT_EQ(h.Cells(), page);

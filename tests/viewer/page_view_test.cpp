@@ -43,7 +43,7 @@ TEST(PageView, WindowFitsTheText) {
   for (const Case& c : cases) {
     orb::viewer::testing::ScreenFixture f;
     PageView view(f.s, LinesText(c.lines));
-    const PageWindow w = fit_page(f.s, view, RecordOfWidth(c.record_width));
+    const PageWindow w = FitPage(f.s, view, RecordOfWidth(c.record_width));
     const std::string label =
         std::to_string(c.lines) + " lines, width " + std::to_string(c.record_width);
     EXPECT_EQ(w.x, c.window.x) << label;
@@ -75,7 +75,7 @@ TEST(PageView, ColoursFromTheDisplayAndTheRecord) {
     TopicRecord r = RecordOfWidth(2);
     r.frame_attr = c.frame_attr;
     r.text_attr = c.text_attr;
-    const PageWindow w = fit_page(f.s, view, r);
+    const PageWindow w = FitPage(f.s, view, r);
     EXPECT_EQ(w.frame_attr, c.frame);
     EXPECT_EQ(w.attr, c.window);
     EXPECT_EQ(view.text_attr, c.text);
@@ -83,7 +83,7 @@ TEST(PageView, ColoursFromTheDisplayAndTheRecord) {
 }
 
 // A page of `lines` lines of 20 characters, with lines of other lengths where asked, opened
-// in a window, the keys applied one after another as view_topic applies them.
+// in a window, the keys applied one after another as ViewTopic applies them.
 struct KeyCase {
   int lines;
   std::vector<std::pair<int, int>> lengths;  // line (1-based), characters
@@ -161,12 +161,12 @@ TEST(PageView, EveryKeyOfThePage) {
   for (const KeyCase& c : cases) {
     orb::viewer::testing::ScreenFixture f;
     PageView view(f.s, TextWithLengths(c));
-    const PageWindow w = fit_page(f.s, view, RecordOfWidth(c.record_width));
-    open_window(f.s, w.x, w.y, w.width, w.height, window_flag::kNoAnimation | w.frame_attr, w.attr,
-                ' ');
-    draw_page_area(f.s, view);
+    const PageWindow w = FitPage(f.s, view, RecordOfWidth(c.record_width));
+    OpenWindow(f.s, w.x, w.y, w.width, w.height, window_flag::kNoAnimation | w.frame_attr, w.attr,
+               ' ');
+    DrawPageArea(f.s, view);
     for (uint16_t k : c.keys) {
-      if (move_page_cursor(view, k).moved) draw_page_area(f.s, view);
+      if (MovePageCursor(view, k).moved) DrawPageArea(f.s, view);
     }
     std::string label = std::to_string(c.lines) + " lines, keys:";
     for (uint16_t k : c.keys) label += " " + std::to_string(k);
@@ -175,7 +175,7 @@ TEST(PageView, EveryKeyOfThePage) {
     EXPECT_EQ(view.cursor_col, c.cursor_col) << label;
     EXPECT_EQ(view.hscroll, c.hscroll) << label;
     // The hardware cursor is where the view says.
-    const Window& win = current_window(f.s);
+    const Window& win = CurrentWindow(f.s);
     EXPECT_EQ(f.t.machine.screen.col(), win.x + 2 + c.cursor_col - c.hscroll) << label;
     EXPECT_EQ(f.t.machine.screen.row(), win.y + 1 + c.cursor_row) << label;
   }
@@ -186,16 +186,16 @@ TEST(PageView, AreaShowsTheLinesFromTheScrolledColumn) {
   std::string text = std::string(75, 'A') + "\n" + "B" + std::string(73, 'b') + "C\nshort";
   text.replace(0, 2, "12");
   PageView view(f.s, text);
-  const PageWindow w = fit_page(f.s, view, RecordOfWidth(76));
-  open_window(f.s, w.x, w.y, w.width, w.height, window_flag::kNoAnimation | w.frame_attr, w.attr,
-              ' ');
-  draw_page_area(f.s, view);
+  const PageWindow w = FitPage(f.s, view, RecordOfWidth(76));
+  OpenWindow(f.s, w.x, w.y, w.width, w.height, window_flag::kNoAnimation | w.frame_attr, w.attr,
+             ' ');
+  DrawPageArea(f.s, view);
   // Window at row 11, frame column 1: text from screen column 3 of row 12, 74 characters.
   EXPECT_EQ(f.Text(12, 3, 74), "12" + std::string(72, 'A'));
   EXPECT_EQ(f.Text(13, 3, 74), "B" + std::string(73, 'b'));
   EXPECT_EQ(f.Attr(12, 3), 0x17);
-  move_page_cursor(view, key::kEnd);
-  draw_page_area(f.s, view);
+  MovePageCursor(view, key::kEnd);
+  DrawPageArea(f.s, view);
   EXPECT_EQ(f.Text(12, 3, 74), "2" + std::string(73, 'A'));
   EXPECT_EQ(f.Text(13, 3, 74), std::string(73, 'b') + "C");
   EXPECT_EQ(f.Text(14, 3, 6), "hort  ");
@@ -206,7 +206,7 @@ TEST(PageView, TopicWindowWithItsTitleHintAndLineNumber) {
   ViewerFixture f(manual);
   ASSERT_TRUE(f.opened);
   f.t.keys.Type({orb::testing::viewer_keys::kEnter, orb::testing::viewer_keys::kDown});
-  EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+  EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
   // 19 lines of 60 characters: a window 65 wide and 21 high, centred, rows 3 to 23.
   const int x = (80 - 65) / 2 + 1;
   EXPECT_EQ(f.Text(3, x + 24, 16), " A.1.  Starting ");

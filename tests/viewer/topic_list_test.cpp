@@ -69,7 +69,7 @@ TEST(TopicList, ScrollsWithItsMarksAndKeepsTheBarOnTheItem) {
     ViewerFixture f(FlatTopics(c.items));
     for (const std::string& k : c.keys) f.t.keys.Type(k);
     ASSERT_TRUE(f.opened);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+    EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     const std::string label =
         std::to_string(c.items) + " items, " + std::to_string(c.keys.size()) + " keys";
     EXPECT_EQ(f.Text(kListRow, kListText, 8),
@@ -99,7 +99,7 @@ TEST(TopicList, WindowFitsTheLongestTitleOrTheListTitle) {
     ViewerFixture f(entries);
     f.Scribble();
     const platform::Cell outside = f.t.machine.screen.at(6, 8 + c.width);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+    EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     // The frame's last column, then the shadow's cells are not the window's.
     EXPECT_EQ(f.Attr(6, 8 + c.width - 1), 0x7E) << c.width;
     EXPECT_EQ(f.t.machine.screen.at(6, 8 + c.width), outside) << c.width;
@@ -141,7 +141,7 @@ TEST(TopicList, ListsCascadeAndReturnWithTheSameItemUnderTheBar) {
   for (const Case& c : cases) {
     ViewerFixture f(manual);
     for (const std::string& k : c.keys) f.t.keys.Type(k);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+    EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     const std::string label = std::to_string(c.keys.size()) + " keys to " + c.first_row;
     EXPECT_EQ(f.Text(c.list_row, c.list_col, static_cast<int>(std::string(c.first_row).size())),
               c.first_row)
@@ -162,7 +162,7 @@ TEST(TopicList, TitlesAndColoursOnBothDisplays) {
   for (const Case& c : cases) {
     ViewerFixture f(manual, c.bios);
     f.t.keys.Type(kEnter);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+    EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     // The nested list: frame at column 10, row 6, titled with its heading.
     EXPECT_EQ(f.Text(6, 14, 11), "B.    Group");
     EXPECT_EQ(f.Attr(6, 14), c.title);
@@ -176,7 +176,7 @@ TEST(TopicList, TitlesAndColoursOnBothDisplays) {
 TEST(TopicList, AnEmptyLevelOpensNothing) {
   ViewerFixture f({{0, 300, "Empty group", "\n"}});
   f.t.keys.Type({kEnter});
-  EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+  EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
   // The heading's level has no records: the top list stays as it was.
   EXPECT_EQ(f.Text(kListRow, kListText, 11), "Empty group");
   EXPECT_EQ(f.Attr(kListRow, kListText), 0x1E);
@@ -184,8 +184,8 @@ TEST(TopicList, AnEmptyLevelOpensNothing) {
   none.Scribble();
   const auto untouched = none.Cells();
   none.t.keys.Type({kEnter});
-  run_orbhelp(none.s, none.readme, none.printers,
-              true);  // no top-level records: nothing drawn, no key read
+  RunOrbHelp(none.s, none.readme, none.printers,
+             true);  // no top-level records: nothing drawn, no key read
   EXPECT_EQ(none.Cells(), untouched);
   EXPECT_EQ(none.t.keys.keys_left(), 1u);
 }
@@ -203,12 +203,12 @@ TEST(TopicList, AHeadingOpensNoListThatIsAlreadyOpen) {
     ViewerFixture f({});
     const std::string path = f.dir.File("damaged");
     std::ofstream(path, std::ios::binary) << bytes.substr(0, cut);
-    close_readme(f.readme);
-    ASSERT_TRUE(open_readme(f.readme, path, f.messages));
+    CloseReadme(f.readme);
+    ASSERT_TRUE(OpenReadme(f.readme, path, f.messages));
     f.t.keys.Type(kEnter);
     for (int k = 0; k < 30; ++k) f.t.keys.Type(kEnter);
     if (leave) f.t.keys.Type(kEsc);
-    EXPECT_THROW(run_orbhelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+    EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
     if (leave) {
       EXPECT_EQ(BarRow(f, 1), 0);
       EXPECT_NE(f.Text(kListRow + 1, kListText + 2, 16), "A.1.  Loop again");
@@ -232,7 +232,7 @@ TEST(TopicList, ListsNestNoDeeperThanTheScreenHolds) {
   ViewerFixture f(chain);
   for (int k = 0; k < 8000; ++k) f.t.keys.Type(kEnter);
   for (int k = 0; k < 19; ++k) f.t.keys.Type(kEsc);
-  run_orbhelp(f.s, f.readme, f.printers, true);
+  RunOrbHelp(f.s, f.readme, f.printers, true);
   EXPECT_EQ(f.t.keys.keys_left(), 0u);
 }
 
