@@ -7,7 +7,7 @@
 #include "ui/screen_frame.h"
 
 namespace orb::data {
-std::string_view contact_screens();
+std::string_view ContactScreens();
 }
 
 namespace orb::calc {
@@ -33,7 +33,7 @@ ContactTexts ParseContactTexts(std::string_view data) {
 }
 
 const ContactTexts& DeliveredContactTexts() {
-  static const ContactTexts texts = ParseContactTexts(data::contact_screens());
+  static const ContactTexts texts = ParseContactTexts(data::ContactScreens());
   return texts;
 }
 

@@ -6,8 +6,8 @@
 #include "platform/cp437.h"
 
 namespace orb::data {
-std::string_view title_screen();
-std::string_view title_screen_page();
+std::string_view TitleScreen();
+std::string_view TitleScreenPage();
 }  // namespace orb::data
 
 namespace orb::calc {
@@ -42,12 +42,12 @@ TitleTexts ParseTitleTexts(std::string_view data, TitleTexts base) {
 }
 
 const TitleTexts& DeliveredTitleTexts() {
-  static const TitleTexts texts = ParseTitleTexts(data::title_screen());
+  static const TitleTexts texts = ParseTitleTexts(data::TitleScreen());
   return texts;
 }
 
 const TitleTexts& PageTitleTexts() {
-  static const TitleTexts texts = ParseTitleTexts(data::title_screen_page(), DeliveredTitleTexts());
+  static const TitleTexts texts = ParseTitleTexts(data::TitleScreenPage(), DeliveredTitleTexts());
   return texts;
 }
 

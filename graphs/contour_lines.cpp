@@ -6,7 +6,7 @@
 #include "runtime/rounding.h"
 
 namespace orb::data {
-std::string_view global_view_contours();
+std::string_view GlobalViewContours();
 }
 
 namespace orb::graphs {
@@ -31,7 +31,7 @@ std::vector<PackedContour> ParseContours(std::string_view data) {
 }
 
 const std::vector<PackedContour>& GlobalViewContours() {
-  static const std::vector<PackedContour> lines = ParseContours(data::global_view_contours());
+  static const std::vector<PackedContour> lines = ParseContours(data::GlobalViewContours());
   return lines;
 }
 
