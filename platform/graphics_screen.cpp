@@ -212,11 +212,11 @@ void GraphicsScreen::PixelRect(long x0, long y0, long x1, long y1, uint8_t ink) 
   ForgetDrawnCharacters(left, top, right, bottom);
   // Cells painted over whole hold no text any more.
   for (int r = 1; r <= kRows; ++r) {
-    const long cell_top = (r - 1) * kCellHeight;
+    const long cell_top = long{r - 1} * kCellHeight;
     const long cell_bottom = std::min<long>(cell_top + kCellHeight, height_) - 1;
     if (cell_top < top || cell_bottom > bottom) continue;
     for (int c = 1; c <= kCols; ++c) {
-      const long cell_left = (c - 1) * cell_width_;
+      const long cell_left = long{c - 1} * cell_width_;
       if (cell_left >= left && cell_left + cell_width_ - 1 <= right) {
         cells_[(r - 1) * kCols + (c - 1)] = GraphicsTextCell{};
       }
@@ -301,7 +301,7 @@ void GraphicsScreen::NoteDrawnCharacter(float x, float y, uint8_t ch, int colour
   if (!ToPixel(PixelX(x), &px) || !ToPixel(PixelY(y), &py)) return;
   if (px <= -8 || py <= -8 || px >= width_ || py >= height_) return;
   // A screen's worth is plenty; a program that keeps writing over itself keeps the newest.
-  if (drawn_.size() >= static_cast<size_t>(4 * kRows * kCols)) drawn_.pop_front();
+  if (drawn_.size() >= size_t{4} * kRows * kCols) drawn_.pop_front();
   drawn_.push_back(DrawnCharacter{static_cast<int>(px), static_cast<int>(py), ch, Ink(colour)});
   if (record_) record_->Glyph(px, py, ch, Ink(colour));
   Touch();

@@ -179,7 +179,7 @@ class GraphicsScreen : public Console {
   int height_ = kEgaHeight;
   int cell_width_ = 8;
   std::vector<uint8_t> pixels_;
-  std::array<GraphicsTextCell, kRows * kCols> cells_{};
+  std::array<GraphicsTextCell, size_t{kRows} * kCols> cells_{};
   DrawnCharacters drawn_;
   std::optional<DrawingRecord> record_;
   // Pixel = offset + scale * logical, per axis.

@@ -83,7 +83,7 @@ class TextScreen : public Console {
   void Scroll();
   void Touch() { ++revision_; }
 
-  std::array<Cell, kTextRows * kTextCols> cells_{};
+  std::array<Cell, size_t{kTextRows} * kTextCols> cells_{};
   int row_ = 1;
   int col_ = 1;
   int fg_ = 7;

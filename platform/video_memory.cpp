@@ -16,7 +16,7 @@ namespace {
 // "ORBVRAM1", the cursor row and column, then the 2,000 cells as (character, attribute).
 constexpr std::array<char, 8> kMagic = {'O', 'R', 'B', 'V', 'R', 'A', 'M', '1'};
 constexpr size_t kHeaderSize = kMagic.size() + 2;
-constexpr size_t kFileSize = kHeaderSize + 2 * kTextRows * kTextCols;
+constexpr size_t kFileSize = kHeaderSize + size_t{2} * kTextRows * kTextCols;
 
 using Image = std::array<uint8_t, kFileSize>;
 

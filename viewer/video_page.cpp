@@ -9,7 +9,7 @@ using platform::kTextRows;
 // The cell offset of (x, y) in the page, or -1 outside it.
 int Offset(const ScreenLayer& s, int x, int y) {
   const long offset = x + static_cast<long>(y) * s.cols;
-  if (offset < 0 || offset >= kTextCols * kTextRows) return -1;
+  if (offset < 0 || offset >= long{kTextCols} * kTextRows) return -1;
   return static_cast<int>(offset);
 }
 

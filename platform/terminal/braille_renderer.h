@@ -26,7 +26,7 @@ struct SymbolCell {
   bool operator==(const SymbolCell&) const = default;
 };
 
-using SymbolPicture = std::array<SymbolCell, GraphicsScreen::kRows * GraphicsScreen::kCols>;
+using SymbolPicture = std::array<SymbolCell, size_t{GraphicsScreen::kRows} * GraphicsScreen::kCols>;
 
 // The braille character with the dots lit that are set in dots[row][column] (4 rows, 2 columns).
 char32_t BrailleOf(const std::array<std::array<bool, 2>, 4>& dots);

@@ -370,9 +370,9 @@ class Placer {
   int cell_width_;
   std::vector<Label>& labels_;
   std::vector<Rows> rows_;  // the rows each label takes, once placed; before, under it
-  std::array<bool, kRows * kCols> text_{};
+  std::array<bool, size_t{kRows} * kCols> text_{};
   DrawnCellMap owner_{};
-  std::array<const Label*, kRows * kCols> owner_label_{};  // the label owner_ belongs to
+  std::array<const Label*, size_t{kRows} * kCols> owner_label_{};  // the label owner_ belongs to
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ bool IsBlankCharacter(uint8_t ch);
 
 // For each cell, row by row, the index into screen.drawn_characters() of the character shown
 // there, or -1 for none.
-using DrawnCellMap = std::array<int, GraphicsScreen::kRows * GraphicsScreen::kCols>;
+using DrawnCellMap = std::array<int, size_t{GraphicsScreen::kRows} * GraphicsScreen::kCols>;
 
 void PlaceDrawnCharacters(const GraphicsScreen& screen, DrawnCellMap& shown);
 

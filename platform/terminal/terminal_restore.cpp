@@ -20,7 +20,7 @@ constexpr std::array<int, 9> kEndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT
 
 // A crash may come from a stack that has run out; the handler then runs on a stack of its
 // own, made once, when the thread has none (a sanitizer may have set one up already).
-constexpr size_t kHandlerStackSize = 64 * 1024;
+constexpr size_t kHandlerStackSize = size_t{64} * 1024;
 alignas(16) char handler_stack[kHandlerStackSize];
 
 void UseHandlerStack() {

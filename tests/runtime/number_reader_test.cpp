@@ -124,7 +124,7 @@ class CountingLines : public std::streambuf {
 
  private:
   static constexpr size_t kLength = 64 << 20;
-  std::string chunk_ = std::string(3 * 1024, ' ');
+  std::string chunk_ = std::string(size_t{3} * 1024, ' ');
   size_t taken_ = 0;
 };
 

@@ -69,7 +69,7 @@ TEST(OrbHelp, OnItsOwnItLeavesABlankScreen) {
   f.Scribble();
   f.t.keys.Type({kDown, kEnter, kEnter, kDown, kEsc, kEsc, kEsc});
   RunOrbHelp(f.s, f.readme, f.printers, false);
-  std::vector<platform::Cell> blank(80 * 25, platform::Cell{' ', 7});
+  std::vector<platform::Cell> blank(size_t{80} * 25, platform::Cell{' ', 7});
   EXPECT_EQ(f.Cells(), blank);
   EXPECT_EQ(f.t.machine.screen.row(), 1);
   EXPECT_EQ(f.t.machine.screen.col(), 1);

@@ -10,7 +10,7 @@
 
 namespace orb::tools {
 
-DailyTotalGrid::DailyTotalGrid() : values_(kDays * kLats) {
+DailyTotalGrid::DailyTotalGrid() : values_(size_t{kDays} * kLats) {
   for (int lat = kSouth; lat <= kNorth; ++lat) {
     for (int day = kFirstDay; day <= kLastDay; ++day) {
       values_[Index(day, lat)] = model::DailyTotal(
