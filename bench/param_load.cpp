@@ -24,7 +24,7 @@ constexpr size_t kBulk = 200u << 20;
 // The delivered numbers with `before` bytes of line ends ahead of them and `after` bytes of
 // one long field behind them, written a megabyte at a time.
 std::string MakeFile(const std::string& name, size_t before, size_t after) {
-  const std::string path = "/tmp/orb_bench_" + std::to_string(getpid()) + "_" + name;
+  std::string path = "/tmp/orb_bench_" + std::to_string(getpid()) + "_" + name;
   std::ofstream out(path, std::ios::binary);
   const std::string line_ends(1 << 20, '\n');
   const std::string field(1 << 20, 'x');

@@ -10,7 +10,7 @@ using Cell = ReportCell;
 
 namespace {
 
-ReportTable HourAngleTable(const char* name, int col, std::vector<const char*> head) {
+ReportTable HourAngleTable(const char* name, int col, const std::vector<const char*>& head) {
   ReportTable t;
   t.name = name;
   t.col = col;

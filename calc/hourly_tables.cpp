@@ -22,7 +22,8 @@ void ShowHead(ui::Ui& ui, const ReportTable& t, Plane plane, bool doubled) {
     if (i == 1) ui.SlotColor(PlaneSlot(plane), 0);
     if (i == 3) ui.SlotColor(3, 0);
     const std::string& line = t.head[i];
-    ui.PrintAt(static_cast<int>(i) + 1, 1, doubled ? line + " " + line : line);
+    ui.PrintAt(static_cast<int>(i) + 1, 1,
+               doubled ? std::string(line).append(" ").append(line) : line);
   }
 }
 

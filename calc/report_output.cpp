@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> ScreenLines(const ReportTable& table) {
   std::vector<std::string> lines = table.Lines();
   const std::string indent(static_cast<size_t>(table.col - 1), ' ');
-  for (std::string& line : lines) line = indent + line;
+  for (std::string& line : lines) line.insert(0, indent);
   return lines;
 }
 

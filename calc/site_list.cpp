@@ -242,10 +242,15 @@ SiteListResult ParseSiteList(const std::function<std::string_view()>& more,
   for (CsvRead read; (read = reader.Next(record)) != CsvRead::kEnd;) {
     const std::string line = std::to_string(reader.problem_line());
     if (read == CsvRead::kUnclosedQuote)
-      return file_name + ", line " + line + ": a quote is not closed";
+      return std::string(file_name).append(", line ").append(line).append(
+          ": a quote is not closed");
     if (read == CsvRead::kTooLong) {
-      return file_name + ", line " + line + " is too long (a row holds at most " +
-             std::to_string(kMaxSiteRowBytes) + " bytes)";
+      return std::string(file_name)
+          .append(", line ")
+          .append(line)
+          .append(" is too long (a row holds at most ")
+          .append(std::to_string(kMaxSiteRowBytes))
+          .append(" bytes)");
     }
     if (record.blank) continue;
     if (first_row) TakeSeparatorFrom(record, reader);
@@ -267,7 +272,7 @@ SiteListResult ParseSiteList(const std::function<std::string_view()>& more,
     }
     const std::string outside = runtime::LimitProblem(record.fields[0], *numbers[0].value,
                                                       kLatitudeLowest, kLatitudeHighest);
-    if (!outside.empty()) return where + "latitude: " + outside;
+    if (!outside.empty()) return std::string(where).append("latitude: ").append(outside);
     std::string name = record.fields.size() == 4 ? Trimmed(record.fields[3]) : std::string();
     // The name stands on the site's heading line, which a line end would break.
     if (std::any_of(name.begin(), name.end(),

@@ -61,7 +61,7 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
     const bool known = option == "--graph" || option == "--png" || option == "--svg" ||
                        option == "--scale" || option == "--date" || option == "--param-file";
     if (!known) {
-      return (option.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") +
+      return (option.rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") +
              Quoted(args[i]);
     }
     for (const std::string& earlier : given) {

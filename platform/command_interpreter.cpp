@@ -46,6 +46,7 @@ ChildEnd RunAndWait(const std::string& shell, const std::string& command) {
     args.push_back(command);
   }
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 

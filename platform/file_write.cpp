@@ -197,7 +197,7 @@ std::string FollowLinks(const std::string& path) {
       return {};
     }
     const std::string link(buffer, static_cast<size_t>(n));
-    target = link[0] == '/' ? link : FolderOf(target) + "/" + link;
+    target = link[0] == '/' ? link : FolderOf(target).append("/").append(link);
   }
 }
 

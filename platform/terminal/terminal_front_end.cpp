@@ -57,6 +57,7 @@ void UseUtf8Characters() {
 // when the terminal has no such capability.
 std::string TerminfoString(const char* name) {
   const char* value = tigetstr(name);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): tigetstr's (char*)-1 for a capability not a string
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
   std::string text;
   for (const char* p = value; *p != '\0'; ++p) {
@@ -216,7 +217,7 @@ std::string TerminalFrontEnd::Session::Start() {
   // The terminal type is looked up on its own first: a newterm that fails keeps memory.
   const std::string refused =
       std::string("ORB cannot use this terminal: the terminal type \"") + term_name + "\" ";
-  const std::string unknown = refused + "is not known here.";
+  std::string unknown = refused + "is not known here.";
   switch (terminal::CheckTerminalType(term_name, out_fd)) {
     case terminal::TerminalTypeFit::kUsable:
       break;

@@ -274,8 +274,10 @@ TEST(SpoolPrinterCommand, EscEndsACommandThatDoesNotEndWithEveryProcessOfIt) {
     const testing::ChildOutcome outcome = testing::RunInChild([&] {
       testing::TestMachine t;
       EscAtTheWait keys(t.machine, [&] { return PidIn(pid_file) != 0; });
-      SpoolPrinter printer({Kind::kCommand, "echo $$ > '" + pid_file + "'; " + command},
-                           &t.machine);
+      SpoolPrinter printer(
+          {Kind::kCommand,
+           std::string("echo $$ > '").append(pid_file).append("'; ").append(command)},
+          &t.machine);
       Print(printer, std::string(100000, 'x'));  // more than a pipe holds
       const uint8_t answer = printer.EndJob();
       return std::to_string(answer) + (t.machine.keyboard.empty() ? " Esc taken" : " Esc left");

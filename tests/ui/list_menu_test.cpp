@@ -80,7 +80,7 @@ struct ListTest : ::testing::Test {
   }
   // Runs a five-item menu in `style` ("BAR": hanging from the bar, "": in a box) over the
   // keys typed so far; returns the item chosen.
-  int Run(std::string style, int col = 8, int row = 1) {
+  int Run(const std::string& style, int col = 8, int row = 1) {
     const ListPlace place = style == "BAR" ? ListPlace::kDropDown : ListPlace::kBox;
     return ListMenu(ui, ListSpec{MenuOf(items, kRunKeys), place, col, row});
   }

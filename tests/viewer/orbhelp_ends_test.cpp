@@ -69,7 +69,7 @@ Ending RunProgram(const std::string& program, bool as_ordinary_user = false,
 // open its own file, so it cannot find its manual.
 std::string UnreadableCopy(const orb::testing::TempDir& dir) {
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-  const std::string program = dir.File("orbhelp");
+  std::string program = dir.File("orbhelp");
   std::filesystem::copy_file(ORB_ORBHELP, program);
   std::filesystem::permissions(program, std::filesystem::perms::owner_exec |
                                             std::filesystem::perms::group_exec |

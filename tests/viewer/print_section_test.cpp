@@ -198,9 +198,14 @@ TEST_F(PrintSectionTest, AFailingPrintCommandGetsTheWholeJobAgainOrNothing) {
     orb::testing::TempDir dir;
     const std::string flag = orb::testing::Quote(dir.File("tried")),
                       out = orb::testing::Quote(dir.File("out"));
-    PrinterChannel lp = SpoolingTo(
-        {platform::PrinterDestination::Kind::kCommand,
-         "if [ -e " + flag + " ]; then cat > " + out + "; else touch " + flag + "; exit 1; fi"});
+    PrinterChannel lp =
+        SpoolingTo({platform::PrinterDestination::Kind::kCommand, std::string("if [ -e ")
+                                                                      .append(flag)
+                                                                      .append(" ]; then cat > ")
+                                                                      .append(out)
+                                                                      .append("; else touch ")
+                                                                      .append(flag)
+                                                                      .append("; exit 1; fi")});
     Attach(lp);
     f.t.keys.Type({" ", answer});
     Print({"one", "two"});

@@ -11,12 +11,12 @@ std::variant<CommandLine, std::string> Parse(std::vector<std::string_view> args)
   return ParseCommandLine(args);
 }
 
-std::string Problem(std::vector<std::string_view> args) {
+std::string Problem(const std::vector<std::string_view>& args) {
   const auto parsed = Parse(args);
   return std::holds_alternative<std::string>(parsed) ? std::get<std::string>(parsed) : "(none)";
 }
 
-ReportRequest Request(std::vector<std::string_view> args) {
+ReportRequest Request(const std::vector<std::string_view>& args) {
   const auto parsed = Parse(args);
   EXPECT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
   if (!std::holds_alternative<CommandLine>(parsed)) return {};
