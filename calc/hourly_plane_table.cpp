@@ -23,6 +23,7 @@ namespace {
 
 // BASIC's integer division: whole hours of a clock time hhmm.
 float WholeHours(float clock_time) {
+  // NOLINTNEXTLINE(bugprone-integer-division): whole hours, as BASIC's \ gives them
   return static_cast<float>(runtime::Cint(clock_time) / 100);
 }
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orbgraph: %s\n%s\n", problem->c_str(), graphs::kGraphUsage);
     return 2;
   }
-  const auto& command = std::get<graphs::GraphCommand>(parsed);
+  const auto& command = *std::get_if<graphs::GraphCommand>(&parsed);  // the other is above
   switch (command.action) {
     case graphs::GraphCommand::Action::kHelp:
       return platform::PrintAndCloseStandardOutput("orbgraph", graphs::GraphHelpText());

@@ -101,6 +101,7 @@ int OverflowTheStack(int depth) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the e key throws out of main on purpose
 int main(int argc, char** argv) {
   const std::string own_dir =
       std::filesystem::path(orb::platform::OwnExecutablePath()).parent_path().string();

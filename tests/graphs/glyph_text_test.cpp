@@ -76,11 +76,11 @@ class GlyphTextTest : public ::testing::TestWithParam<GlyphCase> {
 
 TEST_P(GlyphTextTest, LightsExactlyTheGlyphsOfItsCells) {
   const GlyphCase& c = GetParam();
-  constexpr int x0 = 100, y0 = 60, colour = 14;
+  constexpr int kX0 = 100, kY0 = 60, kColour = 14;
   if (c.vertical) {
-    GTextV(screen(), x0, y0, c.text, colour);
+    GTextV(screen(), kX0, kY0, c.text, kColour);
   } else {
-    GText(screen(), x0, y0, c.text, colour);
+    GText(screen(), kX0, kY0, c.text, kColour);
   }
   int lit = 0;
   for (int y = 0; y < screen().height(); ++y) {
@@ -88,10 +88,10 @@ TEST_P(GlyphTextTest, LightsExactlyTheGlyphsOfItsCells) {
       bool expected = false;
       for (const Placed& p : c.glyphs) {
         expected =
-            expected || GlyphLights(static_cast<unsigned char>(p.ch), x0 + p.dx, y0 + p.dy, x, y);
+            expected || GlyphLights(static_cast<unsigned char>(p.ch), kX0 + p.dx, kY0 + p.dy, x, y);
       }
       const uint8_t pixel = screen().Pixel(x, y);
-      ASSERT_EQ(pixel, expected ? colour : 0) << "pixel " << x << ", " << y;
+      ASSERT_EQ(pixel, expected ? kColour : 0) << "pixel " << x << ", " << y;
       lit += expected;
     }
   }

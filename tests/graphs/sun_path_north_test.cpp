@@ -222,6 +222,7 @@ TEST(SunPathNorth, SouthernTitleAndNoonLabelsBySunInTheNorth) {
   const auto& s = f.screen();
   const GraphMapping& m = f.g.map;
   const auto py = [&](float y) { return Round(s.PixelY(y)); };
+  // NOLINTNEXTLINE(bugprone-integer-division): the band ends on a whole pixel row
   ExpectDrawnAlone(s, 0, 0, s.width() - 1, py(f.g.ui.display.ScreenH / 16) - 2,
                    [&](platform::GraphicsScreen& fresh) {
                      GText(fresh, 0, 0, "Latitude : 33.9 South, Longitude : 74.5", 12);

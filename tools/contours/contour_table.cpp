@@ -107,6 +107,7 @@ std::string ContourTableText() {
   if (off_level.empty()) off_level = "#  none\n";
   std::string text = notes;
   Put(text, {differences,
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one note, written over two lines
              "# End points of the first table that lie off their level by more than a day or a\n"
              "# degree, kept as given (the line goes on from its last crossing to them):\n",
              off_level, "# Points in all: ", std::to_string(total), "\n", body});

@@ -26,6 +26,7 @@ TEST(SiteList, RowsInOrderWithHeaderBlankLinesQuotesAndAnyLineEnd) {
   const std::string_view texts[] = {
       "40.78,73.97,75\n-33.9,-151.2,-150\n64.1,21.9,0\n",
       // A spreadsheet's export: byte order mark, header, CR LF, quoted fields, no last end.
+      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one file, written over two lines
       "\xEF\xBB\xBFlatitude,\"longitude, west > 0\",standard meridian\r\n"
       "\"40.78\",73.97,75\r\n-33.9,\"-151.2\",-150\r\n64.1,21.9,0",
       // Blank lines anywhere, blanks around numbers, lone CR.

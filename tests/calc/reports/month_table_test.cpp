@@ -11,7 +11,7 @@ using testing::Cells;
 using testing::Line;
 using MonthTableTest = testing::ReportTest;
 
-const char* kCoordinates =
+const char* const kCoordinates =
     "Local Latitude, Longitude and std. Longitude:  40.50,   74.50 and   75.00 °";
 
 // The June lines are those of docs/reference_values.py, a double-precision evaluation of the
