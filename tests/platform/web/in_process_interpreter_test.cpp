@@ -14,6 +14,7 @@ class RecordingView : public MachineView, public FrontEnd {
  public:
   explicit RecordingView(Machine& first) : shown_(&first) {}
   Machine& shown() override { return *shown_; }
+  using FrontEnd::Show;  // the front end's own Show(), beside the view's
   void Show(Machine& machine) override {
     shown_ = &machine;
     machine.Connect(this);
