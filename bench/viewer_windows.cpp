@@ -26,7 +26,7 @@ struct Bench {
         machine(clock, shell),
         keys(machine, platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys),
         s(machine) {
-    viewer::ScreenInit(s, nullptr);
+    viewer::screen_init(s, nullptr);
   }
   platform::FixedClock clock;
   NoShell shell;
@@ -39,11 +39,11 @@ void PageWindowWithText(benchmark::State& state) {
   Bench b;
   const std::string line(73, 'x');
   for (auto _ : state) {
-    viewer::OpenWindow(b.s, 1, 2, 77, 22,
-                       viewer::window_flag::kShadow | viewer::window_flag::kNoAnimation | 0x1E,
-                       0x17, ' ');
-    for (int row = 1; row <= 20; ++row) viewer::PutTextAt(b.s, 2, row, 0x17, line);
-    viewer::CloseWindow(b.s);
+    viewer::open_window(b.s, 1, 2, 77, 22,
+                        viewer::window_flag::kShadow | viewer::window_flag::kNoAnimation | 0x1E,
+                        0x17, ' ');
+    for (int row = 1; row <= 20; ++row) viewer::put_text_at(b.s, 2, row, 0x17, line);
+    viewer::close_window(b.s);
   }
   benchmark::DoNotOptimize(b.machine.screen.at(3, 3));
 }
@@ -52,8 +52,8 @@ BENCHMARK(PageWindowWithText);
 void AnimatedDialog(benchmark::State& state) {
   Bench b;
   for (auto _ : state) {
-    viewer::OpenWindow(b.s, 20, 7, 40, 9, 0x0F, 0x07, ' ');
-    viewer::CloseWindow(b.s);
+    viewer::open_window(b.s, 20, 7, 40, 9, 0x0F, 0x07, ' ');
+    viewer::close_window(b.s);
   }
   state.counters["pauses"] = static_cast<double>(b.clock.sleeps().size()) / state.iterations();
 }

@@ -41,7 +41,7 @@ platform::ProgramOutcome RunViewer(platform::Machine& machine,
   const bool sub_screen = !arguments.empty() && viewer::SubScreenSwitch(arguments.front());
   viewer::Readme readme;
   std::ostringstream said;
-  if (!viewer::OpenReadme(readme, kViewerImage, said)) return {1, said.str()};
+  if (!viewer::open_readme(readme, kViewerImage, said)) return {1, said.str()};
   viewer::ScreenLayer screen(machine);
   viewer::PrinterChannel lpt1(std::make_unique<platform::BrowserPrinter>());
   viewer::RunOrbHelp(screen, readme, lpt1, sub_screen);

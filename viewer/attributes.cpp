@@ -2,7 +2,7 @@
 
 namespace orb::viewer {
 
-uint8_t ResolveAttr(const ScreenLayer& s, uint16_t v) {
+uint8_t resolve_attr(const ScreenLayer& s, uint16_t v) {
   const auto low = static_cast<uint8_t>(v & 0xFF);
   if (low == 0) return s.cur_attr;
   if (s.mono) {

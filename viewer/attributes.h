@@ -12,6 +12,6 @@ namespace orb::viewer {
 // any background 0x70, intensity and blink kept (0x1E gives 0x7F). On a colour display an
 // attribute without a background takes the current window's, unless kKeepBackground is set:
 // a foreground-only attribute is written on the window it goes into.
-uint8_t ResolveAttr(const ScreenLayer& s, uint16_t v);
+uint8_t resolve_attr(const ScreenLayer& s, uint16_t v);
 
 }  // namespace orb::viewer

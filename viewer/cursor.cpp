@@ -2,23 +2,23 @@
 
 namespace orb::viewer {
 
-void SetCursor(ScreenLayer& s, int col, int row) {
+void set_cursor(ScreenLayer& s, int col, int row) {
   s.machine.screen.Locate(row, col);
 }
 
-int CursorCol(const ScreenLayer& s) {
+int cursor_col(const ScreenLayer& s) {
   return s.machine.screen.col();
 }
 
-int CursorRow(const ScreenLayer& s) {
+int cursor_row(const ScreenLayer& s) {
   return s.machine.screen.row();
 }
 
-void HideCursor(ScreenLayer& s) {
+void hide_cursor(ScreenLayer& s) {
   s.machine.screen.SetCursorShape(platform::TextScreen::kCursorHidden);
 }
 
-void ShowCursor(ScreenLayer& s) {
+void show_cursor(ScreenLayer& s) {
   s.machine.screen.SetCursorShape(s.saved_shape);
 }
 

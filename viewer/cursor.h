@@ -8,11 +8,11 @@
 namespace orb::viewer {
 
 // 1-based screen column and row.
-void SetCursor(ScreenLayer& s, int col, int row);
-int CursorCol(const ScreenLayer& s);
-int CursorRow(const ScreenLayer& s);
-// Hides the cursor (shape 0x2000); ShowCursor gives it the shape found at start.
-void HideCursor(ScreenLayer& s);
-void ShowCursor(ScreenLayer& s);
+void set_cursor(ScreenLayer& s, int col, int row);
+int cursor_col(const ScreenLayer& s);
+int cursor_row(const ScreenLayer& s);
+// Hides the cursor (shape 0x2000); show_cursor gives it the shape found at start.
+void hide_cursor(ScreenLayer& s);
+void show_cursor(ScreenLayer& s);
 
 }  // namespace orb::viewer

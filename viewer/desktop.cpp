@@ -14,17 +14,17 @@ uint8_t DesktopTitleAttr(const ScreenLayer& s, const ReadmeHeader& header) {
 }
 
 void PaintDesktop(ScreenLayer& s, const ReadmeHeader& header) {
-  ClearScreen(s);
-  for (int y = 0; y < s.screen_rows; ++y) FillCells(s, kDesktopShade, 7, 0, y, s.cols);
+  clear_screen(s);
+  for (int y = 0; y < s.screen_rows; ++y) fill_cells(s, kDesktopShade, 7, 0, y, s.cols);
   const uint8_t title_attr = DesktopTitleAttr(s, header);
-  FillCells(s, ' ', title_attr, 0, 0, s.cols);
-  PutTextAt(s, 0, 1, title_attr | text_flag::kCentred, std::string(TitleText(header.title)));
+  fill_cells(s, ' ', title_attr, 0, 0, s.cols);
+  put_text_at(s, 0, 1, title_attr | text_flag::kCentred, std::string(TitleText(header.title)));
 }
 
 void ClearDesktop(ScreenLayer& s) {
-  CloseAllWindows(s);
+  close_all_windows(s);
   s.cur_attr = 7;
-  ClearScreen(s);
+  clear_screen(s);
 }
 
 }  // namespace orb::viewer

@@ -24,17 +24,17 @@ void DrawFrame(ScreenLayer& s, int x, int y, int width, int height, uint8_t attr
   if (width <= 0 || height <= 0) return;
   const int right = x + width - 1;
   const int bottom = y + height - 1;
-  PutCell(s, x, y, attr, style.top_left());
-  FillCells(s, style.top(), attr, x + 1, y, width - 2);
-  if (width > 1) PutCell(s, right, y, attr, style.top_right());
+  put_cell(s, x, y, attr, style.top_left());
+  fill_cells(s, style.top(), attr, x + 1, y, width - 2);
+  if (width > 1) put_cell(s, right, y, attr, style.top_right());
   for (int row = y + 1; row < bottom; ++row) {
-    PutCell(s, x, row, attr, style.left());
-    if (width > 1) PutCell(s, right, row, attr, style.right());
+    put_cell(s, x, row, attr, style.left());
+    if (width > 1) put_cell(s, right, row, attr, style.right());
   }
   if (height > 1) {
-    PutCell(s, x, bottom, attr, style.bottom_left());
-    FillCells(s, style.bottom(), attr, x + 1, bottom, width - 2);
-    if (width > 1) PutCell(s, right, bottom, attr, style.bottom_right());
+    put_cell(s, x, bottom, attr, style.bottom_left());
+    fill_cells(s, style.bottom(), attr, x + 1, bottom, width - 2);
+    if (width > 1) put_cell(s, right, bottom, attr, style.bottom_right());
   }
 }
 

@@ -27,8 +27,8 @@ inline constexpr uint16_t kCtrlPgUp = 0x8420;
 }  // namespace key
 
 // Whether a key is waiting; it stays waiting. Never blocks.
-bool KeyReady(ScreenLayer& s);
+bool key_ready(ScreenLayer& s);
 // Waits for the next key, without using the processor, and takes it.
-uint16_t GetKey(ScreenLayer& s);
+uint16_t get_key(ScreenLayer& s);
 
 }  // namespace orb::viewer

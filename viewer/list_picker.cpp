@@ -19,7 +19,7 @@ class Picking {
     DrawPage();
     for (;;) {
       DrawRow(current_, Bar(), row_flag::kBar | (current_ == top_ ? row_flag::kFirstRow : 0));
-      uint16_t key = GetKey(s_);
+      uint16_t key = get_key(s_);
       // A key that an action hands back is taken as if pressed, until one is not.
       for (;;) {
         if (Move(key)) break;
@@ -56,9 +56,9 @@ class Picking {
 
   void DrawRow(size_t item, uint8_t attr, int flags) {
     const int row = p_.row + static_cast<int>(item - top_);
-    ClearRun(s_, p_.column, row, p_.width);
+    clear_run(s_, p_.column, row, p_.width);
     const std::string text = p_.format_row ? p_.format_row(p_, item, flags) : std::string();
-    PutTextAt(s_, p_.column, row, attr, text);
+    put_text_at(s_, p_.column, row, attr, text);
   }
 
   void DrawPage() {
@@ -117,7 +117,7 @@ class Picking {
 
 }  // namespace
 
-void RunPicker(ScreenLayer& s, ListPicker& picker) {
+void run_picker(ScreenLayer& s, ListPicker& picker) {
   picker.exit_key = 0;
   picker.exit_item.reset();
   if (picker.items.empty()) {

@@ -43,6 +43,6 @@ struct ListPicker {
 };
 
 // Runs the list until an item is chosen (exit_key 13) or it is left with Esc (27).
-void RunPicker(ScreenLayer& s, ListPicker& picker);
+void run_picker(ScreenLayer& s, ListPicker& picker);
 
 }  // namespace orb::viewer

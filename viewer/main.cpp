@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   const bool sub_screen = line.sub_screen;
   viewer::Readme readme;
   // Without a manual the viewer ends before it touches the terminal.
-  if (!viewer::OpenReadme(readme, platform::OwnExecutablePath(), std::cout)) return 1;
+  if (!viewer::open_readme(readme, platform::OwnExecutablePath(), std::cout)) return 1;
   platform::TerminalOptions options;
   options.suspend_key_is_a_key = true;
   options.line_feed_is_a_key = true;

@@ -8,11 +8,11 @@
 namespace orb::viewer {
 
 void RunOrbHelp(ScreenLayer& s, Readme& readme, PrinterChannel& printer, bool sub_screen) {
-  ScreenInit(s);
+  screen_init(s);
   if (!sub_screen) PaintDesktop(s, readme.header);
   ViewerRun run{s, readme, printer, {}};
-  ShowTopics(run, 0, kTopListTitle);
-  CloseReadme(readme);
+  show_topics(run, 0, kTopListTitle);
+  close_readme(readme);
   if (!sub_screen) ClearDesktop(s);
 }
 

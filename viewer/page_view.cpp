@@ -71,33 +71,33 @@ bool FollowColumn(PageView& v) {
 
 void DrawRow(ScreenLayer& s, PageView& v, int row, int line) {
   const int window_row = v.top + row;
-  ClearRun(s, v.left, window_row, InnerWidth(s, CurrentWindow(s)));
+  clear_run(s, v.left, window_row, InnerWidth(s, CurrentWindow(s)));
   if (line < 0 || line >= v.line_total) return;
   const std::string& text = v.lines[static_cast<size_t>(line)];
   if (v.hscroll >= text.size()) return;
-  PutTextAt(s, v.left, window_row, v.text_attr,
-            std::string_view(text).substr(v.hscroll, static_cast<size_t>(v.width) + 1));
+  put_text_at(s, v.left, window_row, v.text_attr,
+              std::string_view(text).substr(v.hscroll, static_cast<size_t>(v.width) + 1));
 }
 
 void PlaceCursor(ScreenLayer& s, const PageView& v) {
   const Window& w = CurrentWindow(s);
-  SetCursor(s, w.x + v.left + v.cursor_col - v.hscroll, w.y + v.top + v.cursor_row);
+  set_cursor(s, w.x + v.left + v.cursor_col - v.hscroll, w.y + v.top + v.cursor_row);
 }
 
 void DrawCursorLine(ScreenLayer& s, PageView& v) {
-  HideCursor(s);
+  hide_cursor(s);
   DrawRow(s, v, v.cursor_row, v.current);
-  ShowCursor(s);
+  show_cursor(s);
   PlaceCursor(s, v);
 }
 
 void ShowLineNumber(ScreenLayer& s, const PageView& v) {
   const Window& w = CurrentWindow(s);
-  const int col = CursorCol(s);
-  const int row = CursorRow(s);
+  const int col = cursor_col(s);
+  const int row = cursor_row(s);
   PutFormattedAt(s, w.width - 18, w.height - 1, kHintAttr, " Line %d of %d ", v.current + 1,
                  v.line_total);
-  SetCursor(s, col, row);
+  set_cursor(s, col, row);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ PageWindow FitPage(const ScreenLayer& s, PageView& view, const TopicRecord& reco
     view.text_attr = w.attr;
   }
 
-  TopicLines cut = SplitLines(view.text, view.tab_width);
+  TopicLines cut = split_lines(view.text, view.tab_width);
   view.lines = std::move(cut.lines);
   view.line_total = static_cast<int>(view.lines.size());
 
@@ -206,13 +206,13 @@ PageMove MovePageCursor(PageView& v, uint16_t key) {
 void DrawPageArea(ScreenLayer& s, PageView& v) {
   v.cursor_row = std::min(v.cursor_row, v.current);
   const int first = v.current - v.cursor_row;
-  HideCursor(s);
+  hide_cursor(s);
   for (int row = 0; row < v.height; ++row) DrawRow(s, v, row, first + row);
-  ShowCursor(s);
+  show_cursor(s);
   PlaceCursor(s, v);
 }
 
-void ViewTopic(ViewerRun& run, PageView& view, const TopicRecord& record) {
+void view_topic(ViewerRun& run, PageView& view, const TopicRecord& record) {
   ScreenLayer& s = run.screen;
   const PageWindow pw = FitPage(s, view, record);
   WindowLayout layout;
@@ -230,16 +230,16 @@ void ViewTopic(ViewerRun& run, PageView& view, const TopicRecord& record) {
   // cells that closing it does not give back: it is cut to the frame's inside.
   std::string title(TitleText(record.title));
   title.resize(std::min<size_t>(title.size(), static_cast<size_t>(std::max(pw.width - 4, 0))));
-  PutTextAt(s, 0, 0, pw.frame_attr | text_flag::kCentred, " " + title + " ");
-  PutTextAt(s, 2, pw.height - 1, kHintAttr, kHint);
+  put_text_at(s, 0, 0, pw.frame_attr | text_flag::kCentred, " " + title + " ");
+  put_text_at(s, 2, pw.height - 1, kHintAttr, kHint);
   PlaceCursor(s, view);
 
   for (;;) {
     ShowLineNumber(s, view);
-    const uint16_t key = GetKey(s);
+    const uint16_t key = get_key(s);
     if (key == key::kEnter || key == key::kCtrlEnter || key == key::kEsc) break;
     if (key == 'P' || key == 'p') {
-      PrintSection(s, run.printer, view.lines);
+      print_section(s, run.printer, view.lines);
       continue;
     }
     const PageMove m = MovePageCursor(view, key);
@@ -251,7 +251,7 @@ void ViewTopic(ViewerRun& run, PageView& view, const TopicRecord& record) {
     }
   }
   view.lines.clear();
-  CloseWindow(s);
+  close_window(s);
 }
 
 }  // namespace orb::viewer

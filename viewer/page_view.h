@@ -47,7 +47,7 @@ struct PageWindow {
 PageWindow FitPage(const ScreenLayer& s, PageView& view, const TopicRecord& record);
 
 // Shows the record's text in view until Enter or Esc; P prints it.
-void ViewTopic(ViewerRun& run, PageView& view, const TopicRecord& record);
+void view_topic(ViewerRun& run, PageView& view, const TopicRecord& record);
 
 // One key's effect on the cursor and the view, without drawing; false for a key that is not a
 // movement. The caller redraws the area when the view's rows or their columns changed (the
@@ -58,7 +58,7 @@ struct PageMove {
 };
 PageMove MovePageCursor(PageView& view, uint16_t key);
 
-// The text area drawn from the view: rows from the line CursorRow above the cursor line,
+// The text area drawn from the view: rows from the line cursor_row above the cursor line,
 // columns from hscroll, and the hardware cursor on the cursor's cell.
 void DrawPageArea(ScreenLayer& s, PageView& view);
 

@@ -30,27 +30,27 @@ void UseSectionLayout(PrinterChannel& printer) {
 
 }  // namespace
 
-void PrintSection(ScreenLayer& s, PrinterChannel& printer, const std::vector<std::string>& lines) {
+void print_section(ScreenLayer& s, PrinterChannel& printer, const std::vector<std::string>& lines) {
   OpenWindowLayout(s, PromptWindow(s));
-  WindowTitle(s, " Print this section ");
-  PutTextAt(s, 0, 1, kBrightCentred, "Ready printer and press a key (ESC to cancel)");
-  if (GetKey(s) == key::kEsc) {
-    CloseWindow(s);
+  window_title(s, " Print this section ");
+  put_text_at(s, 0, 1, kBrightCentred, "Ready printer and press a key (ESC to cancel)");
+  if (get_key(s) == key::kEsc) {
+    close_window(s);
     return;
   }
-  ClearWindow(s);
-  PutTextAt(s, 0, 1, kBrightCentred, "---- Printing ----");
+  clear_window(s);
+  put_text_at(s, 0, 1, kBrightCentred, "---- Printing ----");
 
   // The printer's questions come up over the "Printing" window.
   PrinterErrorHandler caller_handler =
-      printer.SetErrorHandler([&s](uint8_t status) { return PrinterError(s, status); });
+      printer.SetErrorHandler([&s](uint8_t status) { return printer_error(s, status); });
   UseSectionLayout(printer);
   printer.Start();
   for (const std::string& line : lines) printer.Print("%s\n", line.c_str());
   printer.Put(kFormFeed);
   printer.End();
   printer.SetErrorHandler(std::move(caller_handler));
-  CloseWindow(s);
+  close_window(s);
 }
 
 }  // namespace orb::viewer

@@ -15,6 +15,6 @@ namespace orb::viewer {
 // that does not take a byte brings up the "Printer error" dialog (printer_dialog.h), which
 // tries again or cancels the rest of the print. The windows opened over the page are closed
 // again.
-void PrintSection(ScreenLayer& s, PrinterChannel& printer, const std::vector<std::string>& lines);
+void print_section(ScreenLayer& s, PrinterChannel& printer, const std::vector<std::string>& lines);
 
 }  // namespace orb::viewer

@@ -20,20 +20,20 @@ std::string_view PrinterTrouble(uint8_t status) {
   return "confused";
 }
 
-bool PrinterError(ScreenLayer& s, uint8_t status) {
+bool printer_error(ScreenLayer& s, uint8_t status) {
   WindowLayout layout = kErrorWindow;
   layout.attr = s.window_attr;
   layout.fill = s.fill_char;
   OpenWindowLayout(s, layout);
-  WindowTitle(s, " Printer error ");
-  PutTextAt(s, 0, 2, kNormal, "The printer on LPT1: is");
-  PutTextAt(s, 0, 3, kBright, PrinterTrouble(status));
-  PutTextAt(s, 0, 5, kNormal, "Correct then press a key");
-  PutTextAt(s, 0, 6, kNormal, "or hit <ESC> to cancel print");
+  window_title(s, " Printer error ");
+  put_text_at(s, 0, 2, kNormal, "The printer on LPT1: is");
+  put_text_at(s, 0, 3, kBright, PrinterTrouble(status));
+  put_text_at(s, 0, 5, kNormal, "Correct then press a key");
+  put_text_at(s, 0, 6, kNormal, "or hit <ESC> to cancel print");
   // A key typed while the printer was busy must not answer a question not yet asked.
-  while (KeyReady(s)) GetKey(s);
-  const uint16_t answer = GetKey(s);
-  CloseWindow(s);
+  while (key_ready(s)) get_key(s);
+  const uint16_t answer = get_key(s);
+  close_window(s);
   return answer != key::kEsc;
 }
 

@@ -15,6 +15,6 @@ std::string_view PrinterTrouble(uint8_t status);
 // Shows the "Printer error" window for the printer LPT1 with its status, drops the keys typed
 // before it came up and waits for a new one. Returns true to send the byte again, false when
 // the user cancels the print with Esc.
-bool PrinterError(ScreenLayer& s, uint8_t status);
+bool printer_error(ScreenLayer& s, uint8_t status);
 
 }  // namespace orb::viewer

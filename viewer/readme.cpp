@@ -7,19 +7,19 @@
 
 namespace orb::viewer {
 
-bool OpenReadme(Readme& readme, const std::string& path, std::ostream& standard_output) {
-  CloseReadme(readme);
+bool open_readme(Readme& readme, const std::string& path, std::ostream& standard_output) {
+  close_readme(readme);
   if (!readme.file.Open(path)) return false;
   const std::optional<uint64_t> image_end = LoadImageEnd(readme.file);
   if (!image_end || *image_end > readme.file.size() ||
       readme.file.size() - *image_end < kLeastBlockSize) {
-    CloseReadme(readme);
+    close_readme(readme);
     standard_output << kNoAttachedData << std::flush;
     return false;
   }
   const std::string header = readme.file.Read(*image_end, kHeaderSize);
   if (header.size() < kHeaderSize) {
-    CloseReadme(readme);
+    close_readme(readme);
     return false;
   }
   readme.block_start = *image_end;
@@ -30,7 +30,7 @@ bool OpenReadme(Readme& readme, const std::string& path, std::ostream& standard_
   return true;
 }
 
-TopicLevel ReadTopicLevel(Readme& readme, uint16_t parent_id) {
+TopicLevel read_topic_level(Readme& readme, uint16_t parent_id) {
   TopicLevel level;
   if (!readme.file.is_open() || readme.topic_count <= 0) return level;
   const size_t table_size = static_cast<size_t>(readme.topic_count) * kTopicRecordSize;
@@ -46,7 +46,7 @@ TopicLevel ReadTopicLevel(Readme& readme, uint16_t parent_id) {
   return level;
 }
 
-std::optional<std::string> ReadTopicText(Readme& readme, const TopicRecord& record) {
+std::optional<std::string> read_topic_text(Readme& readme, const TopicRecord& record) {
   if (!readme.file.is_open()) return std::nullopt;
   if (record.IsHeading()) return std::string();
   try {
@@ -56,7 +56,7 @@ std::optional<std::string> ReadTopicText(Readme& readme, const TopicRecord& reco
   }
 }
 
-void CloseReadme(Readme& readme) {
+void close_readme(Readme& readme) {
   readme.file.Close();
   readme.block_start = 0;
   readme.header = ReadmeHeader();

@@ -32,7 +32,7 @@ struct Readme {
 // Opens the program's own file at path and reads the block's header. False when the file cannot
 // be opened or the header cannot be read whole (nothing printed), or when no manual is attached
 // (kNoAttachedData on standard_output).
-bool OpenReadme(Readme& readme, const std::string& path, std::ostream& standard_output);
+bool open_readme(Readme& readme, const std::string& path, std::ostream& standard_output);
 
 struct TopicLevel {
   std::vector<TopicRecord> records;  // in table order
@@ -40,12 +40,12 @@ struct TopicLevel {
 };
 
 // The records whose parent_id is parent_id, read from the file each time a list opens.
-TopicLevel ReadTopicLevel(Readme& readme, uint16_t parent_id);
+TopicLevel read_topic_level(Readme& readme, uint16_t parent_id);
 
 // The record's text, cut where the file ends; an empty text for a heading, whose text is never
 // shown. Nothing when no file is open or there is no memory for the text.
-std::optional<std::string> ReadTopicText(Readme& readme, const TopicRecord& record);
+std::optional<std::string> read_topic_text(Readme& readme, const TopicRecord& record);
 
-void CloseReadme(Readme& readme);
+void close_readme(Readme& readme);
 
 }  // namespace orb::viewer

@@ -7,7 +7,7 @@
 
 namespace orb::viewer {
 
-void ScreenInit(ScreenLayer& s, const char* mmmode) {
+void screen_init(ScreenLayer& s, const char* mmmode) {
   const platform::Bios& bios = s.machine.bios;
   using namespace platform::equipment;
   if ((bios.equipment_byte & kVideoMask) == kVideoMono80) {
@@ -42,8 +42,8 @@ void ScreenInit(ScreenLayer& s, const char* mmmode) {
   s.windows.push_back(screen);
 }
 
-void ScreenInit(ScreenLayer& s) {
-  ScreenInit(s, std::getenv("MMMODE"));
+void screen_init(ScreenLayer& s) {
+  screen_init(s, std::getenv("MMMODE"));
 }
 
 }  // namespace orb::viewer

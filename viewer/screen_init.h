@@ -11,8 +11,8 @@ namespace orb::viewer {
 // attributes on the colour page. mmmode is the setting MMMODE (null when unset): a first
 // letter B or b asks for monochrome attributes, M or m for the monochrome page as well.
 // Empties the window stack and puts the screen on it as its only window.
-void ScreenInit(ScreenLayer& s, const char* mmmode);
+void screen_init(ScreenLayer& s, const char* mmmode);
 // The same with MMMODE from the environment.
-void ScreenInit(ScreenLayer& s);
+void screen_init(ScreenLayer& s);
 
 }  // namespace orb::viewer

@@ -3,7 +3,7 @@
 // text page, and each window keeps the cells it covers until it closes.
 //
 // Coordinates: screen routines take 1-based screen columns and rows; the raw cell routines
-// (PutCell, FillCells) 0-based ones; window routines (PutTextAt, ClearRun) window
+// (put_cell, fill_cells) 0-based ones; window routines (put_text_at, clear_run) window
 // coordinates, (1, 1) being the inner top-left cell of the current window and row 0 / column 0
 // its frame. The screen itself is the bottom window: its (1, 1) is the screen's top-left cell.
 #pragma once
@@ -33,7 +33,7 @@ inline constexpr uint16_t kTextToColumn80 = 0x1000;
 inline constexpr uint16_t kShadow = 0x2000;
 }  // namespace window_flag
 
-// Flags of the attribute given to PutTextAt beside the attribute in the low byte.
+// Flags of the attribute given to put_text_at beside the attribute in the low byte.
 namespace text_flag {
 inline constexpr uint16_t kRightAligned = 0x0200;
 inline constexpr uint16_t kCentred = 0x0400;
@@ -116,7 +116,7 @@ struct ScreenLayer {
   uint8_t style = 0;            // frame style of the windows opened now
   // One animation pause: a fortieth of four timer ticks, slept, not counted in loop passes.
   std::chrono::microseconds delay_unit = platform::TickLength(4) / 40;
-  uint16_t saved_shape = 0x0607;  // the cursor's shape at start, given back by ShowCursor
+  uint16_t saved_shape = 0x0607;  // the cursor's shape at start, given back by show_cursor
   std::vector<Window> windows;
 };
 

@@ -23,14 +23,14 @@ uint8_t SwapColours(uint8_t attr) {
 }
 
 int ScreenColumn(const Window& w, int col, uint16_t attr, std::string_view text) {
-  if ((attr & text_flag::kRightAligned) != 0) return w.x + w.width - TextLength(text) - 1;
-  if ((attr & text_flag::kCentred) != 0) return (w.width - TextLength(text)) / 2 + w.x;
+  if ((attr & text_flag::kRightAligned) != 0) return w.x + w.width - text_length(text) - 1;
+  if ((attr & text_flag::kCentred) != 0) return (w.width - text_length(text)) / 2 + w.x;
   return w.x + col;
 }
 
 }  // namespace
 
-void PutText(ScreenLayer& s, int col, int row, std::string_view text, int limit) {
+void put_text(ScreenLayer& s, int col, int row, std::string_view text, int limit) {
   const uint8_t call_attr = s.cur_attr;
   uint8_t attr = call_attr;
   const int room = limit > col ? limit - col : INT_MAX;
@@ -53,10 +53,10 @@ void PutText(ScreenLayer& s, int col, int row, std::string_view text, int limit)
       ++written;
     }
   }
-  SetCursor(s, col + written, row);
+  set_cursor(s, col + written, row);
 }
 
-int TextLength(std::string_view text) {
+int text_length(std::string_view text) {
   int length = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<uint8_t>(text[i]);
@@ -72,12 +72,12 @@ int TextLength(std::string_view text) {
 
 void PutTextAtLimit(ScreenLayer& s, int col, int row, uint16_t attr, int limit,
                     std::string_view text) {
-  s.cur_attr = ResolveAttr(s, attr);
+  s.cur_attr = resolve_attr(s, attr);
   const Window& w = CurrentWindow(s);
-  PutText(s, ScreenColumn(w, col, attr, text), w.y + row, text, limit);
+  put_text(s, ScreenColumn(w, col, attr, text), w.y + row, text, limit);
 }
 
-void PutTextAt(ScreenLayer& s, int col, int row, uint16_t attr, std::string_view text) {
+void put_text_at(ScreenLayer& s, int col, int row, uint16_t attr, std::string_view text) {
   PutTextAtLimit(s, col, row, attr, CurrentWindow(s).right_limit, text);
 }
 
@@ -87,27 +87,27 @@ void PutFormattedAt(ScreenLayer& s, int col, int row, uint16_t attr, const char*
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  PutTextAt(s, col, row, attr, text);
+  put_text_at(s, col, row, attr, text);
 }
 
-void PutCell(ScreenLayer& s, int x, int y, uint8_t attr, uint8_t ch) {
+void put_cell(ScreenLayer& s, int x, int y, uint8_t attr, uint8_t ch) {
   WriteCell(s, x, y, platform::Cell{ch, attr});
 }
 
-void FillCells(ScreenLayer& s, uint8_t ch, uint8_t attr, int x, int y, int count) {
+void fill_cells(ScreenLayer& s, uint8_t ch, uint8_t attr, int x, int y, int count) {
   for (int i = 0; i < count; ++i) WriteCell(s, x + i, y, platform::Cell{ch, attr});
 }
 
-void ClearRun(ScreenLayer& s, int col, int row, int count) {
+void clear_run(ScreenLayer& s, int col, int row, int count) {
   const Window& w = CurrentWindow(s);
   const int cells = std::min(count, InnerWidth(s, w) - col + 1);
   if (cells <= 0) return;
-  FillCells(s, w.fill, InsideAttr(w), w.x + col - 1, w.y + row - 1, cells);
+  fill_cells(s, w.fill, InsideAttr(w), w.x + col - 1, w.y + row - 1, cells);
 }
 
-void ClearScreen(ScreenLayer& s) {
-  FillCells(s, ' ', InsideAttr(CurrentWindow(s)), 0, 0, s.cols * s.screen_rows);
-  SetCursor(s, 1, 1);
+void clear_screen(ScreenLayer& s) {
+  fill_cells(s, ' ', InsideAttr(CurrentWindow(s)), 0, 0, s.cols * s.screen_rows);
+  set_cursor(s, 1, 1);
 }
 
 }  // namespace orb::viewer

@@ -4,7 +4,7 @@
 
 namespace orb::viewer {
 
-TopicLines SplitLines(std::string_view text, int tab_width) {
+TopicLines split_lines(std::string_view text, int tab_width) {
   text = text.substr(0, text.find('\0'));
   tab_width = std::max(tab_width, 1);
   TopicLines result;

@@ -18,6 +18,6 @@ struct TopicLines {
 
 // Lines end at line feeds, so n line feeds give n + 1 lines; the text ends at its first NUL.
 // A tab is blanks up to the next multiple of tab_width (a whole tab_width at a multiple).
-TopicLines SplitLines(std::string_view text, int tab_width = kTabWidth);
+TopicLines split_lines(std::string_view text, int tab_width = kTabWidth);
 
 }  // namespace orb::viewer

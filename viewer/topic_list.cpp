@@ -35,7 +35,7 @@ constexpr uint8_t kNoMarkAttr = 7;
 
 void DrawMark(ScreenLayer& s, int row, bool shown, uint8_t mark) {
   const char text[2] = {static_cast<char>(shown ? mark : ' '), '\0'};
-  PutTextAt(s, 2, row, shown ? kMarkAttr : kNoMarkAttr, text);
+  put_text_at(s, 2, row, shown ? kMarkAttr : kNoMarkAttr, text);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ int DeepestList(const ScreenLayer& s) {
   return std::min(by_rows, by_cols);
 }
 
-std::string FormatTopicRow(ScreenLayer& s, const ListPicker& picker, size_t item, int row_flags) {
+std::string format_topic_row(ScreenLayer& s, const ListPicker& picker, size_t item, int row_flags) {
   const Window& w = CurrentWindow(s);
   if ((row_flags & row_flag::kFirstRow) != 0) DrawMark(s, 2, item > 0, kScrollUpMark);
   if ((row_flags & row_flag::kLastRow) != 0)
@@ -57,7 +57,7 @@ std::string FormatTopicRow(ScreenLayer& s, const ListPicker& picker, size_t item
   return text;
 }
 
-uint16_t TopicChosen(ViewerRun& run, uint16_t key, const TopicRecord& record) {
+uint16_t topic_chosen(ViewerRun& run, uint16_t key, const TopicRecord& record) {
   if (key != key::kEnter) return 0;
   if (record.IsHeading()) {
     // A damaged table may name a group inside itself; opening it again would nest for ever.
@@ -65,18 +65,18 @@ uint16_t TopicChosen(ViewerRun& run, uint16_t key, const TopicRecord& record) {
         run.open_groups.end())
       return 0;
     if (static_cast<int>(run.open_groups.size()) > DeepestList(run.screen)) return 0;
-    ShowTopics(run, record.group_id, TitleText(record.title));
+    show_topics(run, record.group_id, TitleText(record.title));
     return 0;
   }
-  const std::optional<std::string> text = ReadTopicText(run.readme, record);
+  const std::optional<std::string> text = read_topic_text(run.readme, record);
   if (!text) return 0;
   PageView view(run.screen, *text);
-  ViewTopic(run, view, record);
+  view_topic(run, view, record);
   return 0;
 }
 
-void ShowTopics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
-  TopicLevel level = ReadTopicLevel(run.readme, parent_id);
+void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
+  TopicLevel level = read_topic_level(run.readme, parent_id);
   if (level.records.empty()) return;
   int longest = level.longest_title;
   if (static_cast<int>(title.size()) > longest) longest = static_cast<int>(title.size()) + 2;
@@ -95,7 +95,7 @@ void ShowTopics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
   layout.fill = ' ';
   layout.style = 3;
   OpenWindowLayout(s, layout);
-  WindowTitle(s, title);
+  window_title(s, title);
 
   ListPicker picker;
   picker.items = std::move(level.records);
@@ -106,15 +106,15 @@ void ShowTopics(ViewerRun& run, uint16_t parent_id, std::string_view title) {
   picker.normal_attr = colours.normal_attr;
   picker.bar_attr = colours.bar_attr;
   picker.format_row = [&s](ListPicker& p, size_t item, int flags) {
-    return FormatTopicRow(s, p, item, flags);
+    return format_topic_row(s, p, item, flags);
   };
   picker.on_key = [&run](uint16_t key, int, ListPicker& p, size_t item) {
-    return TopicChosen(run, key, p.items[item]);
+    return topic_chosen(run, key, p.items[item]);
   };
   run.open_groups.push_back(parent_id);
-  RunPicker(s, picker);
+  run_picker(s, picker);
   run.open_groups.pop_back();
-  CloseWindow(s);
+  close_window(s);
 }
 
 }  // namespace orb::viewer

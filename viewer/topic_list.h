@@ -24,14 +24,14 @@ int DeepestList(const ScreenLayer& s);
 
 // The records under parent_id as a list titled title, until it is left; a level without
 // records draws nothing.
-void ShowTopics(ViewerRun& run, uint16_t parent_id, std::string_view title);
+void show_topics(ViewerRun& run, uint16_t parent_id, std::string_view title);
 
 // A row's text: the title padded or cut to 50 characters, then cut to fit the list's window.
 // With kFirstRow it draws the up mark when items lie above, with kLastRow the down mark when
 // items lie below (a blank otherwise), beside the rows.
-std::string FormatTopicRow(ScreenLayer& s, const ListPicker& picker, size_t item, int row_flags);
+std::string format_topic_row(ScreenLayer& s, const ListPicker& picker, size_t item, int row_flags);
 
 // Enter on a heading opens its level, on a topic its page; other keys do nothing.
-uint16_t TopicChosen(ViewerRun& run, uint16_t key, const TopicRecord& record);
+uint16_t topic_chosen(ViewerRun& run, uint16_t key, const TopicRecord& record);
 
 }  // namespace orb::viewer

@@ -42,7 +42,7 @@ void AnimateOpen(ScreenLayer& s, const Window& w) {
     last = i;
   }
   // ...its middle row is blacked out...
-  if (last > 0) FillCells(s, ' ', 0, centre_col - 2 * last - 1, centre_row, 4 * last + 1);
+  if (last > 0) fill_cells(s, ' ', 0, centre_col - 2 * last - 1, centre_row, 4 * last + 1);
   // ...and the full width grows up and down, a row each side a step.
   for (int i = 1; i <= w.height / 2 - 1; ++i) {
     Step(s, w, w.x, centre_row - i, w.width, 2 * i + 1);

@@ -30,13 +30,13 @@ void SaveCells(ScreenLayer& s, Window& w) {
 
 }  // namespace
 
-void OpenWindow(ScreenLayer& s, int x, int y, int width, int height, uint16_t flags, uint8_t attr,
-                uint8_t fill) {
+void open_window(ScreenLayer& s, int x, int y, int width, int height, uint16_t flags, uint8_t attr,
+                 uint8_t fill) {
   const Window parent = CurrentWindow(s);
   using namespace window_flag;
   if ((flags & kAtCursor) != 0) {
-    x = CursorCol(s);
-    y = CursorRow(s);
+    x = cursor_col(s);
+    y = cursor_row(s);
   } else if ((flags & kCentred) != 0) {
     x = (parent.width - width) / 2 + parent.x;
     y = (parent.height - height) / 2 + parent.y;
@@ -50,8 +50,8 @@ void OpenWindow(ScreenLayer& s, int x, int y, int width, int height, uint16_t fl
   w.height = static_cast<int16_t>(height);
   w.x = static_cast<int16_t>(x - 1);  // the outer corner until the frame is drawn
   w.y = static_cast<int16_t>(std::max(y - 1, 0));
-  w.cursor_x = static_cast<int16_t>(CursorCol(s));
-  w.cursor_y = static_cast<int16_t>(CursorRow(s));
+  w.cursor_x = static_cast<int16_t>(cursor_col(s));
+  w.cursor_y = static_cast<int16_t>(cursor_row(s));
   w.flags = flags;
   w.attr = attr;
   w.fill = fill;
@@ -67,51 +67,51 @@ void OpenWindow(ScreenLayer& s, int x, int y, int width, int height, uint16_t fl
 
   Window& opened = CurrentWindow(s);
   // Resolved on the new window: a frame attribute without a background takes the window's.
-  opened.frame_attr = ResolveAttr(s, flags);
+  opened.frame_attr = resolve_attr(s, flags);
   if ((flags & kNoAnimation) == 0) AnimateOpen(s, opened);
   if (opened.has_shadow) {
     for (int row = 1; row <= height; ++row)
-      FillCells(s, ' ', 7, opened.x - 1, opened.y + row, width);
+      fill_cells(s, ' ', 7, opened.x - 1, opened.y + row, width);
   }
   DrawFrame(s, opened.x, opened.y, width, height, opened.frame_attr,
             FrameStyleOf(opened.frame_style));
   ++opened.x;
   ++opened.y;
-  ClearWindow(s);
-  SetCursor(s, opened.x + 1, opened.y + 1);
+  clear_window(s);
+  set_cursor(s, opened.x + 1, opened.y + 1);
 }
 
 void OpenWindowLayout(ScreenLayer& s, const WindowLayout& layout) {
   const uint8_t previous = s.style;
   s.style = layout.style;
-  OpenWindow(s, layout.x, layout.y, layout.width, layout.height, layout.flags, layout.attr,
-             layout.fill);
+  open_window(s, layout.x, layout.y, layout.width, layout.height, layout.flags, layout.attr,
+              layout.fill);
   s.style = previous;
 }
 
-void CloseWindow(ScreenLayer& s) {
+void close_window(ScreenLayer& s) {
   if (s.windows.size() <= 1) return;
   const Window& w = CurrentWindow(s);
   if ((w.flags & window_flag::kNoAnimation) == 0) AnimateClose(s, w);
   RestoreCells(s, w, w.save_x, w.save_y, w.save_width, w.save_height);
-  SetCursor(s, w.cursor_x, w.cursor_y);
+  set_cursor(s, w.cursor_x, w.cursor_y);
   s.windows.pop_back();
 }
 
-void CloseAllWindows(ScreenLayer& s) {
-  while (s.windows.size() > 1) CloseWindow(s);
+void close_all_windows(ScreenLayer& s) {
+  while (s.windows.size() > 1) close_window(s);
 }
 
-void WindowTitle(ScreenLayer& s, std::string_view text) {
+void window_title(ScreenLayer& s, std::string_view text) {
   const Window& w = CurrentWindow(s);
-  FillCells(s, FrameStyleOf(w.frame_style).top(), w.frame_attr, w.x, w.y - 1, w.width - 2);
-  PutTextAt(s, 0, 0, s.bright_attr | text_flag::kCentred, text);
+  fill_cells(s, FrameStyleOf(w.frame_style).top(), w.frame_attr, w.x, w.y - 1, w.width - 2);
+  put_text_at(s, 0, 0, s.bright_attr | text_flag::kCentred, text);
 }
 
-void ClearWindow(ScreenLayer& s) {
+void clear_window(ScreenLayer& s) {
   const Window& w = CurrentWindow(s);
   for (int row = 0; row < InnerHeight(s, w); ++row) {
-    FillCells(s, w.fill, InsideAttr(w), w.x, w.y + row, InnerWidth(s, w));
+    fill_cells(s, w.fill, InsideAttr(w), w.x, w.y + row, InnerWidth(s, w));
   }
 }
 

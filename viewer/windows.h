@@ -19,19 +19,19 @@ namespace orb::viewer {
 // once. A window that does not fit is moved left and up, never made smaller. attr: inside and
 // text background (0: 7); fill: the inside's character. The cursor ends on the inner top-left
 // cell.
-void OpenWindow(ScreenLayer& s, int x, int y, int width, int height, uint16_t flags, uint8_t attr,
-                uint8_t fill);
-// OpenWindow in the layout's frame style, which holds for this window only.
+void open_window(ScreenLayer& s, int x, int y, int width, int height, uint16_t flags, uint8_t attr,
+                 uint8_t fill);
+// open_window in the layout's frame style, which holds for this window only.
 void OpenWindowLayout(ScreenLayer& s, const WindowLayout& layout);
 // Closes the current window: its cells, shadow and cursor are given back as they were before it
 // opened. The screen itself does not close.
-void CloseWindow(ScreenLayer& s);
-void CloseAllWindows(ScreenLayer& s);
+void close_window(ScreenLayer& s);
+void close_all_windows(ScreenLayer& s);
 
 // The title on the current window's top frame row: the row redrawn in the frame, the text
 // centred on it in bright_attr.
-void WindowTitle(ScreenLayer& s, std::string_view text);
+void window_title(ScreenLayer& s, std::string_view text);
 // Fills the inside of the current window with its fill character and attribute.
-void ClearWindow(ScreenLayer& s);
+void clear_window(ScreenLayer& s);
 
 }  // namespace orb::viewer

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   viewer::Readme readme;
   std::ostringstream out;
-  if (!viewer::OpenReadme(readme, path, out)) return 0;
+  if (!viewer::open_readme(readme, path, out)) return 0;
 
   testing::TestMachine t(mono ? testing::TestMachine::Mono() : platform::Bios{});
   for (size_t k = 0; k < key_count; ++k) t.keys.Type(ViewerKey(data[2 + k]));

@@ -33,7 +33,7 @@ void ReadTree(Readme& readme) {
     const uint16_t parent = lists.back();
     lists.pop_back();
     if (!listed.insert(parent).second) continue;
-    const TopicLevel level = ReadTopicLevel(readme, parent);
+    const TopicLevel level = read_topic_level(readme, parent);
     Check(level.records.size() <= static_cast<size_t>(readme.topic_count));
     records_seen += static_cast<int>(level.records.size());
     Check(records_seen <= readme.topic_count);
@@ -43,12 +43,12 @@ void ReadTree(Readme& readme) {
         lists.push_back(record.group_id);
         continue;
       }
-      const std::optional<std::string> text = ReadTopicText(readme, record);
+      const std::optional<std::string> text = read_topic_text(readme, record);
       Check(text.has_value());
       Check(text->size() <= UsedTextLength(record));
       Check(readme.block_start + record.text_offset + text->size() <= readme.file.size() ||
             text->empty());
-      const TopicLines lines = SplitLines(*text);
+      const TopicLines lines = split_lines(*text);
       Check(!lines.lines.empty() && lines.longest <= kLineCapacity);
       for (const std::string& line : lines.lines)
         Check(static_cast<int>(line.size()) <= lines.longest);
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   Readme readme;
   std::ostringstream out;
-  const bool opened = OpenReadme(readme, path, out);
+  const bool opened = open_readme(readme, path, out);
   Check(opened || out.str().empty() || out.str() == kNoAttachedData);
   Check(opened == readme.file.is_open());
   if (!opened) return 0;
@@ -81,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             static_cast<uint64_t>(readme.topic_count) * kTopicRecordSize <=
         readme.file.size());
   ReadTree(readme);
-  CloseReadme(readme);
+  close_readme(readme);
   return 0;
 }

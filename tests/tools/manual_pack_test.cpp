@@ -96,7 +96,7 @@ TEST(ManualPack, TheViewerReadsThePackedBlock) {
   testing::WriteFile(path, testing::DosImage(1000) + *packed.block);
   viewer::Readme readme;
   std::ostringstream out;
-  ASSERT_TRUE(viewer::OpenReadme(readme, path, out));
+  ASSERT_TRUE(viewer::open_readme(readme, path, out));
   EXPECT_EQ(viewer::TitleText(readme.header.title), "ORB Manual");
   EXPECT_EQ(readme.header.title_attr, 0x4F);
   EXPECT_EQ(readme.topic_count, 8);
@@ -109,7 +109,7 @@ TEST(ManualPack, TheViewerReadsThePackedBlock) {
   };
   auto rows = [&](uint16_t parent) {
     std::vector<Row> found;
-    for (const viewer::TopicRecord& r : viewer::ReadTopicLevel(readme, parent).records)
+    for (const viewer::TopicRecord& r : viewer::read_topic_level(readme, parent).records)
       found.push_back({std::string(viewer::TitleText(r.title)), r.parent_id, r.group_id, r.width,
                        r.line_count, r.frame_attr, r.text_attr});
     return found;
@@ -132,17 +132,17 @@ TEST(ManualPack, TheViewerReadsThePackedBlock) {
   EXPECT_TRUE(same(rows(200), {{"A.2.1. Inside", 200, 0, 2, 2, 0, 0}}));
   EXPECT_TRUE(same(rows(300), {{"B.1.  Again", 300, 0, 2, 2, 0, 0}}));
 
-  const viewer::TopicRecord setup = viewer::ReadTopicLevel(readme, 100).records[0];
-  const std::optional<std::string> text = viewer::ReadTopicText(readme, setup);
+  const viewer::TopicRecord setup = viewer::read_topic_level(readme, 100).records[0];
+  const std::optional<std::string> text = viewer::read_topic_text(readme, setup);
   ASSERT_TRUE(text);
   EXPECT_EQ(*text, TextOf1772Bytes());
-  EXPECT_EQ(viewer::SplitLines(*text).lines.size(), 39u);
-  EXPECT_EQ(viewer::SplitLines(*text).longest, 54);
+  EXPECT_EQ(viewer::split_lines(*text).lines.size(), 39u);
+  EXPECT_EQ(viewer::split_lines(*text).longest, 54);
 
   // The texts lie back to back in table order, and the last ends the block.
-  const viewer::TopicRecord last = viewer::ReadTopicLevel(readme, 0).records[2];
+  const viewer::TopicRecord last = viewer::read_topic_level(readme, 0).records[2];
   EXPECT_EQ(readme.block_start + last.text_offset + last.text_length, readme.file.size());
-  EXPECT_EQ(viewer::ReadTopicText(readme, last), "\nx\n");
+  EXPECT_EQ(viewer::read_topic_text(readme, last), "\nx\n");
 }
 
 TEST(ManualPack, CodePage437IsWrittenForUtf8) {

@@ -20,7 +20,7 @@ TEST(ResolveAttr, MonochromeTakesFullGreyForAnyColourAndKeepsIntensityAndBlink) 
       {0x70, 0x70},   {0x10, 0x70}, {0x8C, 0x8F}, {0x9E, 0xFF}, {0x08, 0x08},
       {0x101E, 0x7F}, {0x00, 0x70},  // 0: the attribute of the last text
   };
-  for (const Case& c : cases) EXPECT_EQ(ResolveAttr(f.s, c.given), c.resolved) << c.given;
+  for (const Case& c : cases) EXPECT_EQ(resolve_attr(f.s, c.given), c.resolved) << c.given;
 }
 
 TEST(ResolveAttr, ColourGivesAForegroundTheWindowsBackground) {
@@ -32,7 +32,7 @@ TEST(ResolveAttr, ColourGivesAForegroundTheWindowsBackground) {
       {0x100F, 0x0F}, {0x1E, 0x1E},          {0x70, 0x70},   {0x71, 0x71},
       {0xF0, 0xF0},   {0x0400 | 0x0F, 0x1F}, {0x0000, 0x4E}, {0x1000, 0x4E},
   };
-  for (const Case& c : cases) EXPECT_EQ(ResolveAttr(f.s, c.given), c.resolved) << c.given;
+  for (const Case& c : cases) EXPECT_EQ(resolve_attr(f.s, c.given), c.resolved) << c.given;
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST(OpenReadme, FindsTheBlockBehindAnElfImage) {
     testing::WriteFile(path, c.file);
     Readme readme;
     std::ostringstream out;
-    EXPECT_EQ(OpenReadme(readme, path, out), c.ok) << c.what;
+    EXPECT_EQ(open_readme(readme, path, out), c.ok) << c.what;
     EXPECT_EQ(out.str(), c.ok ? "" : "Readme error: no attached data.\n") << c.what;
     if (c.ok) {
       EXPECT_EQ(readme.block_start, c.block_start) << c.what;

@@ -39,16 +39,16 @@ TEST(GetKey, CharactersAsThemselvesAndOtherKeysAsScanCodeTimes256Plus0x20) {
   };
   testing::ScreenFixture f;
   for (const Case& c : cases) f.t.keys.Type(c.typed);
-  for (const Case& c : cases) EXPECT_EQ(GetKey(f.s), c.code) << c.code;
+  for (const Case& c : cases) EXPECT_EQ(get_key(f.s), c.code) << c.code;
 }
 
 TEST(KeyReady, TellsWithoutTakingTheKey) {
   testing::ScreenFixture f;
   f.t.keys.Type({keys::kUp});
-  EXPECT_TRUE(KeyReady(f.s));
-  EXPECT_TRUE(KeyReady(f.s));
-  EXPECT_EQ(GetKey(f.s), key::kUp);
-  EXPECT_FALSE(KeyReady(f.s));
+  EXPECT_TRUE(key_ready(f.s));
+  EXPECT_TRUE(key_ready(f.s));
+  EXPECT_EQ(get_key(f.s), key::kUp);
+  EXPECT_FALSE(key_ready(f.s));
 }
 
 }  // namespace

@@ -12,15 +12,15 @@ namespace {
 using namespace orb::viewer;
 
 void List(Readme& readme, uint16_t parent, const std::string& indent) {
-  for (const TopicRecord& record : ReadTopicLevel(readme, parent).records) {
+  for (const TopicRecord& record : read_topic_level(readme, parent).records) {
     std::cout << indent << TitleText(record.title);
     if (record.IsHeading()) {
       std::cout << "\n";
       List(readme, record.group_id, indent + "  ");
       continue;
     }
-    const auto text = ReadTopicText(readme, record);
-    std::cout << ": " << (text ? SplitLines(*text).lines.size() : 0) << " lines\n";
+    const auto text = read_topic_text(readme, record);
+    std::cout << ": " << (text ? split_lines(*text).lines.size() : 0) << " lines\n";
   }
 }
 
@@ -28,9 +28,9 @@ void List(Readme& readme, uint16_t parent, const std::string& indent) {
 
 int main() {
   Readme readme;
-  if (!OpenReadme(readme, orb::platform::OwnExecutablePath(), std::cout)) return 1;
+  if (!open_readme(readme, orb::platform::OwnExecutablePath(), std::cout)) return 1;
   std::cout << TitleText(readme.header.title) << "\n";
   List(readme, 0, "");
-  CloseReadme(readme);
+  close_readme(readme);
   return 0;
 }

@@ -61,14 +61,14 @@ TEST(AttachedManual, TheBareImageHasNoManual) {
 TEST(AttachedManual, OrbhelpCarriesTheDeliveredManual) {
   Readme readme;
   std::ostringstream out;
-  ASSERT_TRUE(OpenReadme(readme, ORB_ORBHELP, out)) << out.str();
+  ASSERT_TRUE(open_readme(readme, ORB_ORBHELP, out)) << out.str();
   std::ifstream outline(ORB_MANUAL_OUTLINE);
   std::string line;
   while (std::getline(outline, line) && (line.empty() || line.starts_with('#'))) {
   }
   const std::string title = line.substr(line.find('\t') + 1);
   EXPECT_EQ(TitleText(readme.header.title), platform::Cp437(title.substr(0, title.find('\t'))));
-  EXPECT_GT(ReadTopicLevel(readme, 0).records.size(), 0u);
+  EXPECT_GT(read_topic_level(readme, 0).records.size(), 0u);
   OwnFile file;
   ASSERT_TRUE(file.Open(ORB_ORBHELP));
   EXPECT_EQ(LoadImageEnd(file), readme.block_start);

@@ -88,7 +88,7 @@ struct ViewerFixture : viewer::testing::ScreenFixture {
       : ScreenFixture(bios) {
     const std::string path = dir.File("orbhelp");
     std::ofstream(path, std::ios::binary) << ManualBytes(title, entries, title_attr);
-    opened = viewer::OpenReadme(readme, path, messages);
+    opened = viewer::open_readme(readme, path, messages);
   }
 
   std::vector<platform::Cell> Cells() const {

@@ -83,7 +83,7 @@ TEST(PageView, ColoursFromTheDisplayAndTheRecord) {
 }
 
 // A page of `lines` lines of 20 characters, with lines of other lengths where asked, opened
-// in a window, the keys applied one after another as ViewTopic applies them.
+// in a window, the keys applied one after another as view_topic applies them.
 struct KeyCase {
   int lines;
   std::vector<std::pair<int, int>> lengths;  // line (1-based), characters
@@ -162,8 +162,8 @@ TEST(PageView, EveryKeyOfThePage) {
     orb::viewer::testing::ScreenFixture f;
     PageView view(f.s, TextWithLengths(c));
     const PageWindow w = FitPage(f.s, view, RecordOfWidth(c.record_width));
-    OpenWindow(f.s, w.x, w.y, w.width, w.height, window_flag::kNoAnimation | w.frame_attr, w.attr,
-               ' ');
+    open_window(f.s, w.x, w.y, w.width, w.height, window_flag::kNoAnimation | w.frame_attr, w.attr,
+                ' ');
     DrawPageArea(f.s, view);
     for (uint16_t k : c.keys) {
       if (MovePageCursor(view, k).moved) DrawPageArea(f.s, view);
@@ -187,8 +187,8 @@ TEST(PageView, AreaShowsTheLinesFromTheScrolledColumn) {
   text.replace(0, 2, "12");
   PageView view(f.s, text);
   const PageWindow w = FitPage(f.s, view, RecordOfWidth(76));
-  OpenWindow(f.s, w.x, w.y, w.width, w.height, window_flag::kNoAnimation | w.frame_attr, w.attr,
-             ' ');
+  open_window(f.s, w.x, w.y, w.width, w.height, window_flag::kNoAnimation | w.frame_attr, w.attr,
+              ' ');
   DrawPageArea(f.s, view);
   // Window at row 11, frame column 1: text from screen column 3 of row 12, 74 characters.
   EXPECT_EQ(f.Text(12, 3, 74), "12" + std::string(72, 'A'));

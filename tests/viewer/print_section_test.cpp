@@ -68,7 +68,7 @@ class PrintSectionTest : public ::testing::Test {
   }
   // The printer P prints on: printers unless a test attaches another.
   void Attach(PrinterChannel& channel) { lpt1_in_use = &channel; }
-  void Print(const std::vector<std::string>& lines) { PrintSection(f.s, *lpt1_in_use, lines); }
+  void Print(const std::vector<std::string>& lines) { print_section(f.s, *lpt1_in_use, lines); }
 
   testing::ScreenFixture f;
   std::unique_ptr<orb::testing::RecordingPrinter> lpt1 =
@@ -163,7 +163,7 @@ TEST_F(PrintSectionTest, APrinterErrorSaysWhatTheTroubleIs) {
     EXPECT_EQ(f.Attr(9, 30), 0x07);
     EXPECT_EQ(f.Attr(10, 37), 0x0F);
     EXPECT_EQ(f.Attr(12, 30), 0x07);
-    CloseAllWindows(f.s);
+    close_all_windows(f.s);
     OpenWindowLayout(
         f.s, {1, 2, 77, 22, window_flag::kShadow | window_flag::kNoAnimation | 7, 7, ' ', 3});
   }
@@ -241,7 +241,7 @@ TEST_F(PrintSectionTest, EscEndsAPrintCommandThatNeverEndsAndTheDialogAsks) {
   EXPECT_THROW(Print({"one", "two"}), ScriptEnded);  // it waits in the dialog
   EXPECT_EQ(f.Text(7, 20, 40), TitleRow(" Printer error ", 40));
   EXPECT_EQ(f.Text(10, 20, 40), CentredRow("off line", 40));
-  CloseAllWindows(f.s);
+  close_all_windows(f.s);
   OpenWindowLayout(f.s,
                    {1, 2, 77, 22, window_flag::kShadow | window_flag::kNoAnimation | 7, 7, ' ', 3});
   f.t.keys.Type({" ", kEsc, kEsc});

@@ -47,7 +47,7 @@ Opened Open(Readme& readme, const std::string& file_bytes) {
   const std::string path = dir.File("orbhelp");
   testing::WriteFile(path, file_bytes);
   std::ostringstream out;
-  const bool ok = OpenReadme(readme, path, out);
+  const bool ok = open_readme(readme, path, out);
   return {ok, out.str()};
 }
 
@@ -90,7 +90,7 @@ TEST(OpenReadme, AFileThatCannotBeReadFailsSilently) {
   for (const std::string& path : {dir.File("missing"), dir.path().string()}) {
     Readme readme;
     std::ostringstream out;
-    EXPECT_FALSE(OpenReadme(readme, path, out)) << path;
+    EXPECT_FALSE(open_readme(readme, path, out)) << path;
     EXPECT_EQ(out.str(), "") << path;
   }
 }
@@ -101,10 +101,10 @@ TEST(OpenReadme, KeepsTheHeader) {
   EXPECT_EQ(TitleText(readme.header.title), "Test Manual");
   EXPECT_EQ(readme.header.title_attr, 0x2F);
   EXPECT_EQ(readme.topic_count, 3);
-  CloseReadme(readme);
+  close_readme(readme);
   EXPECT_FALSE(readme.file.is_open());
-  EXPECT_EQ(ReadTopicLevel(readme, 0).records.size(), 0u);
-  EXPECT_EQ(ReadTopicText(readme, DecodeTopicRecord(RecordBytes(kRecords[1]))), std::nullopt);
+  EXPECT_EQ(read_topic_level(readme, 0).records.size(), 0u);
+  EXPECT_EQ(read_topic_text(readme, DecodeTopicRecord(RecordBytes(kRecords[1]))), std::nullopt);
 }
 
 TEST(ReadTopicLevel, ListsOneLevelInTableOrder) {
@@ -117,11 +117,11 @@ TEST(ReadTopicLevel, ListsOneLevelInTableOrder) {
   };
   for (const Case& c :
        {Case{0, {"A.    First", "B.    Two"}, 11}, Case{100, {"A.1.  One"}, 9}, Case{200, {}, 0}}) {
-    const TopicLevel level = ReadTopicLevel(readme, c.parent);
+    const TopicLevel level = read_topic_level(readme, c.parent);
     EXPECT_EQ(Titles(level), c.titles) << c.parent;
     EXPECT_EQ(level.longest_title, c.longest) << c.parent;
   }
-  const TopicRecord two = ReadTopicLevel(readme, 0).records[1];
+  const TopicRecord two = read_topic_level(readme, 0).records[1];
   EXPECT_EQ(two.frame_attr, 0x4E);
   EXPECT_EQ(two.text_attr, 0x1F);
   EXPECT_EQ(two.width, 3);
@@ -130,9 +130,9 @@ TEST(ReadTopicLevel, ListsOneLevelInTableOrder) {
 TEST(ReadTopicText, ReadsTheRecordsBytes) {
   Readme readme;
   ASSERT_TRUE(Open(readme, DosImage(700) + Block(kRecords, 3)).ok);
-  const TopicLevel top = ReadTopicLevel(readme, 0);
-  EXPECT_EQ(ReadTopicText(readme, ReadTopicLevel(readme, 100).records[0]), "\nabc\n");
-  EXPECT_EQ(ReadTopicText(readme, top.records[1]), "\nxy\n");
+  const TopicLevel top = read_topic_level(readme, 0);
+  EXPECT_EQ(read_topic_text(readme, read_topic_level(readme, 100).records[0]), "\nabc\n");
+  EXPECT_EQ(read_topic_text(readme, top.records[1]), "\nxy\n");
 }
 
 // A heading's text is never shown, so its length is never trusted.
@@ -142,7 +142,7 @@ TEST(ReadTopicText, AHeadingsTextIsNeverRead) {
   records[0].text_length = 60000;
   records[0].text_offset = 0xFFFFFF00;
   ASSERT_TRUE(Open(readme, DosImage(700) + Block(records, 3)).ok);
-  EXPECT_EQ(ReadTopicText(readme, ReadTopicLevel(readme, 0).records[0]), "");
+  EXPECT_EQ(read_topic_text(readme, read_topic_level(readme, 0).records[0]), "");
 }
 
 // A damaged block shows what it holds: the records that are whole in the file, texts cut where
@@ -203,10 +203,10 @@ TEST(ReadmeDamaged, ShowsWhatTheFileHolds) {
     Readme readme;
     ASSERT_TRUE(Open(readme, DosImage(700) + c.block).ok) << c.what;
     EXPECT_EQ(readme.topic_count, c.topic_count) << c.what;
-    const TopicLevel top = ReadTopicLevel(readme, 0);
+    const TopicLevel top = read_topic_level(readme, 0);
     EXPECT_EQ(Titles(top), c.top_titles) << c.what;
     if (top.records.empty()) continue;
-    EXPECT_EQ(ReadTopicText(readme, top.records.back()), c.last_top_text) << c.what;
+    EXPECT_EQ(read_topic_text(readme, top.records.back()), c.last_top_text) << c.what;
     int longest = 0;
     for (const std::string& title : c.top_titles) longest = std::max<int>(longest, title.size());
     EXPECT_EQ(top.longest_title, longest) << c.what;

@@ -13,7 +13,7 @@ namespace orb::viewer::testing {
 struct ScreenFixture {
   explicit ScreenFixture(platform::Bios bios = {}, const char* mmmode = nullptr)
       : t(bios), s(t.machine) {
-    ScreenInit(s, mmmode);
+    screen_init(s, mmmode);
   }
 
   // n cells of a row from a column (both 1-based), as UTF-8.

@@ -57,7 +57,7 @@ TEST(ScreenInit, TheScreenIsTheBottomWindow) {
   EXPECT_EQ(screen.fill, ' ');
   EXPECT_EQ(screen.right_limit, 80);
   // Again: the stack starts afresh.
-  ScreenInit(f.s, nullptr);
+  screen_init(f.s, nullptr);
   EXPECT_EQ(f.s.windows.size(), 1u);
 }
 
@@ -67,7 +67,7 @@ TEST(ScreenInit, ThePauseIsAFortiethOfFourTicksAndTheCursorShapeIsKept) {
   // The machine starts with a hidden cursor; the shape's lines are kept, to be shown.
   EXPECT_EQ(f.s.saved_shape, 0x0607);
   f.t.machine.screen.SetCursorShape(0x000D);
-  ScreenInit(f.s, nullptr);
+  screen_init(f.s, nullptr);
   EXPECT_EQ(f.s.saved_shape, 0x000D);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// What PutText writes from a column: the characters and each one's attribute.
+// What put_text writes from a column: the characters and each one's attribute.
 struct Written {
   std::string text;
   std::vector<uint8_t> attrs;
@@ -51,14 +51,14 @@ TEST(PutText, ControlBytesChangeTheAttributeAndWriteNothing) {
     testing::ScreenFixture f;
     for (int col = 1; col <= 80; ++col) f.t.machine.screen.Put(3, col, platform::Cell{'.', 0x2E});
     f.s.cur_attr = c.call_attr;
-    PutText(f.s, 11, 3, c.text, 0);
+    put_text(f.s, 11, 3, c.text, 0);
     const int n = static_cast<int>(c.attrs.size());
     const Written w = WrittenFrom(f, 3, 11, n);
     EXPECT_EQ(w.text, c.shown) << c.name;
     EXPECT_EQ(w.attrs, c.attrs) << c.name;
     // The cursor on the cell after the last one written.
-    EXPECT_EQ(CursorCol(f.s), 11 + n - 1) << c.name;
-    EXPECT_EQ(CursorRow(f.s), 3) << c.name;
+    EXPECT_EQ(cursor_col(f.s), 11 + n - 1) << c.name;
+    EXPECT_EQ(cursor_row(f.s), 3) << c.name;
     EXPECT_EQ(f.s.cur_attr, c.call_attr) << c.name;
   }
 }
@@ -73,17 +73,17 @@ TEST(PutText, TheLimitCutsAndALimitAtOrLeftOfTheStartDoesNot) {
   };
   for (const Case& c : cases) {
     testing::ScreenFixture f;
-    PutText(f.s, 5, 1, "\001ABC\001DEFGH", c.limit);
+    put_text(f.s, 5, 1, "\001ABC\001DEFGH", c.limit);
     EXPECT_EQ(f.Text(1, 5, 8), c.row_from_col_5) << c.limit;
   }
 }
 
 TEST(PutText, CellsRunOnIntoTheNextRowAndStopAtThePageEnd) {
   testing::ScreenFixture f;
-  PutText(f.s, 79, 2, "ABCD", 0);
+  put_text(f.s, 79, 2, "ABCD", 0);
   EXPECT_EQ(f.Text(2, 79, 2), "AB");
   EXPECT_EQ(f.Text(3, 1, 3), "CD ");
-  PutText(f.s, 79, 25, "WXYZ", 0);  // past the last cell: nothing, and no fault
+  put_text(f.s, 79, 25, "WXYZ", 0);  // past the last cell: nothing, and no fault
   EXPECT_EQ(f.Text(25, 79, 2), "WX");
   EXPECT_EQ(f.Text(1, 1, 2), "  ");
 }
@@ -100,7 +100,7 @@ TEST(TextLength, CountsTheCellsATextTakes) {
       {"A\0BC"s, 1},   {"\x18\x19 PgUp", 7},  // arrows are characters
       {"\xB0\xFA", 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(TextLength(c.text), c.length) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(text_length(c.text), c.length) << c.text;
 }
 
 TEST(PutTextAt, PlacesTextInTheWindowAlignedAndCutAtItsRightLimit) {
@@ -123,8 +123,8 @@ TEST(PutTextAt, PlacesTextInTheWindowAlignedAndCutAtItsRightLimit) {
   };
   for (const Case& c : cases) {
     testing::ScreenFixture f;
-    OpenWindow(f.s, 11, 5, 20, 6, window_flag::kNoAnimation | 0x07, 0x17, ' ');
-    PutTextAt(f.s, c.col, 2, c.attr, c.text);
+    open_window(f.s, 11, 5, 20, 6, window_flag::kNoAnimation | 0x07, 0x17, ' ');
+    put_text_at(f.s, c.col, 2, c.attr, c.text);
     const int cells = static_cast<int>(platform::Utf8ToCp437(c.shown).size());
     const int from = c.shown[0] == ' ' ? c.screen_col - 1 : c.screen_col;
     EXPECT_EQ(f.Text(7, from, cells), c.shown) << c.name << ": " << f.t.Row(7);
@@ -135,9 +135,9 @@ TEST(PutTextAt, PlacesTextInTheWindowAlignedAndCutAtItsRightLimit) {
 
 TEST(PutTextAt, TextToColumn80RunsOverTheFrameAndALimitOfItsOwnStopsIt) {
   testing::ScreenFixture f;
-  OpenWindow(f.s, 11, 5, 20, 6, window_flag::kNoAnimation | window_flag::kTextToColumn80, 0x17,
-             ' ');
-  PutTextAt(f.s, 15, 1, 0x07, "ABCDEFGH");
+  open_window(f.s, 11, 5, 20, 6, window_flag::kNoAnimation | window_flag::kTextToColumn80, 0x17,
+              ' ');
+  put_text_at(f.s, 15, 1, 0x07, "ABCDEFGH");
   EXPECT_EQ(f.Text(6, 26, 8), "ABCDEFGH");
   PutTextAtLimit(f.s, 1, 2, 0x07, 14, "ABCDEFGH");
   EXPECT_EQ(f.Text(7, 12, 3), "AB ");
@@ -154,12 +154,12 @@ TEST(PutFormattedAt, FormatsIntoEightyBytes) {
 
 TEST(ClearRun, FillsWithTheWindowsFillAndStopsAtItsInnerRightEdge) {
   testing::ScreenFixture f;
-  OpenWindow(f.s, 11, 5, 20, 6, window_flag::kNoAnimation | 0x07, 0x17, ' ');
-  PutTextAt(f.s, 1, 1, 0x0E, std::string(18, 'X'));
-  ClearRun(f.s, 10, 1, 40);
+  open_window(f.s, 11, 5, 20, 6, window_flag::kNoAnimation | 0x07, 0x17, ' ');
+  put_text_at(f.s, 1, 1, 0x0E, std::string(18, 'X'));
+  clear_run(f.s, 10, 1, 40);
   EXPECT_EQ(f.Text(6, 11, 20), "│XXXXXXXXX         │");
   EXPECT_EQ(f.Attr(6, 29), 0x17);
-  ClearRun(f.s, 2, 1, 3);
+  clear_run(f.s, 2, 1, 3);
   EXPECT_EQ(f.Text(6, 11, 20), "│X   XXXXX         │");
 }
 
@@ -167,20 +167,20 @@ TEST(ClearScreen, BlanksEveryCellInTheWindowsAttributeAndHomesTheCursor) {
   testing::ScreenFixture f;
   f.Scribble();
   f.s.windows.back().attr = 0x1F;
-  ClearScreen(f.s);
+  clear_screen(f.s);
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(f.t.Row(row), std::string(80, ' ')) << row;
     EXPECT_EQ(f.Attr(row, 1), 0x1F);
     EXPECT_EQ(f.Attr(row, 80), 0x1F);
   }
-  EXPECT_EQ(CursorCol(f.s), 1);
-  EXPECT_EQ(CursorRow(f.s), 1);
+  EXPECT_EQ(cursor_col(f.s), 1);
+  EXPECT_EQ(cursor_row(f.s), 1);
 }
 
 TEST(RawCells, PutCellAndFillCellsWriteAsGivenAtZeroBasedPlaces) {
   testing::ScreenFixture f;
-  PutCell(f.s, 0, 0, 0x4F, 'Q');
-  FillCells(f.s, 0xB0, 0x07, 78, 1, 4);
+  put_cell(f.s, 0, 0, 0x4F, 'Q');
+  fill_cells(f.s, 0xB0, 0x07, 78, 1, 4);
   EXPECT_EQ(f.Text(1, 1, 1), "Q");
   EXPECT_EQ(f.Attr(1, 1), 0x4F);
   EXPECT_EQ(f.Text(2, 79, 2), "░░");

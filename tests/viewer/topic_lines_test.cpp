@@ -24,7 +24,7 @@ TEST(SplitLines, LineFeedsEndLines) {
       {std::string("ab\0cd\n", 6), {"ab"}, 2},  // the text ends at a NUL
   };
   for (const Case& c : cases) {
-    const TopicLines split = SplitLines(c.text);
+    const TopicLines split = split_lines(c.text);
     EXPECT_EQ(split.lines, c.lines) << c.text;
     EXPECT_EQ(split.longest, c.longest) << c.text;
   }
@@ -40,7 +40,8 @@ TEST(SplitLines, TabsRunToTheNextStop) {
       {"\tx", 4, "    x"},         {"a\tx", 4, "a   x"},       {"abc\tx", 4, "abc x"},
       {"abcd\tx", 4, "abcd    x"}, {"a\t\tx", 4, "a       x"}, {"ab\tx", 8, "ab      x"},
   };
-  for (const Case& c : cases) EXPECT_EQ(SplitLines(c.text, c.tab_width).lines[0], c.line) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(split_lines(c.text, c.tab_width).lines[0], c.line) << c.text;
 }
 
 // The line buffer holds 250 characters; the rest of a longer line is not shown, and the lines
@@ -57,7 +58,7 @@ TEST(SplitLines, ALongLineKeepsItsFirst250Characters) {
       {std::string(300, '\t') + "\nnext", std::string(250, ' ')},
   };
   for (const Case& c : cases) {
-    const TopicLines split = SplitLines(c.text);
+    const TopicLines split = split_lines(c.text);
     ASSERT_EQ(split.lines.size(), 2u);
     EXPECT_EQ(split.lines[0], c.first);
     EXPECT_EQ(split.lines[1], "next");

@@ -203,8 +203,8 @@ TEST(TopicList, AHeadingOpensNoListThatIsAlreadyOpen) {
     ViewerFixture f({});
     const std::string path = f.dir.File("damaged");
     std::ofstream(path, std::ios::binary) << bytes.substr(0, cut);
-    CloseReadme(f.readme);
-    ASSERT_TRUE(OpenReadme(f.readme, path, f.messages));
+    close_readme(f.readme);
+    ASSERT_TRUE(open_readme(f.readme, path, f.messages));
     f.t.keys.Type(kEnter);
     for (int k = 0; k < 30; ++k) f.t.keys.Type(kEnter);
     if (leave) f.t.keys.Type(kEsc);

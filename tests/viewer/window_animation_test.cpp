@@ -37,7 +37,7 @@ Box FrameIn(const platform::TextScreen& screen, uint8_t frame_attr) {
 TEST(WindowAnimation, OpeningShowsEachStepAndSleepsOnePauseAfterIt) {
   testing::ScreenFixture f;
   f.t.keys.KeepShownScreens(f.t.machine.screen);
-  OpenWindow(f.s, 20, 8, 40, 9, 0x4E, 0x17, ' ');
+  open_window(f.s, 20, 8, 40, 9, 0x4E, 0x17, ' ');
   const auto& shown = f.t.keys.shown_screens();
   ASSERT_EQ(shown.size(), 12u);
   for (int i = 1; i <= 9; ++i) {
@@ -60,9 +60,9 @@ TEST(WindowAnimation, ClosingShrinksTheFrameAndGivesTheCellsBackStepByStep) {
   f.Scribble();
   f.t.keys.KeepShownScreens(f.t.machine.screen);
   const platform::TextScreen before = f.t.machine.screen;
-  OpenWindow(f.s, 20, 8, 40, 9, 0x4E, 0x17, ' ');
+  open_window(f.s, 20, 8, 40, 9, 0x4E, 0x17, ' ');
   const size_t opening = f.t.keys.shown_screens().size();
-  CloseWindow(f.s);
+  close_window(f.s);
   const auto& shown = f.t.keys.shown_screens();
   // Three steps shrinking to the centre row, then eight narrowing to a width of 9.
   ASSERT_EQ(shown.size() - opening, 11u);
@@ -102,9 +102,9 @@ TEST(WindowAnimation, StepsFollowTheWindowsSize) {
   };
   for (const Case& c : cases) {
     testing::ScreenFixture f;
-    OpenWindow(f.s, 2, 2, c.width, c.height, 0x0F, 0x07, ' ');
+    open_window(f.s, 2, 2, c.width, c.height, 0x0F, 0x07, ' ');
     EXPECT_EQ(f.t.keys.shows(), static_cast<int>(c.opening_steps)) << c.width << "x" << c.height;
-    CloseWindow(f.s);
+    close_window(f.s);
     EXPECT_EQ(f.t.keys.shows(), static_cast<int>(c.opening_steps + c.closing_steps))
         << c.width << "x" << c.height;
     EXPECT_EQ(f.t.clock.sleeps().size(), c.opening_steps + c.closing_steps);
@@ -113,8 +113,8 @@ TEST(WindowAnimation, StepsFollowTheWindowsSize) {
 
 TEST(WindowAnimation, NoneWithoutAnimation) {
   testing::ScreenFixture f;
-  OpenWindow(f.s, 20, 8, 40, 9, window_flag::kNoAnimation | 0x4E, 0x17, ' ');
-  CloseWindow(f.s);
+  open_window(f.s, 20, 8, 40, 9, window_flag::kNoAnimation | 0x4E, 0x17, ' ');
+  close_window(f.s);
   EXPECT_EQ(f.t.keys.shows(), 0);
   EXPECT_TRUE(f.t.clock.sleeps().empty());
 }

@@ -36,7 +36,7 @@ TEST(OpenWindow, FramesInEachStyleCellForCell) {
   for (const Case& c : cases) {
     testing::ScreenFixture f;
     f.s.style = static_cast<uint8_t>(c.style);
-    OpenWindow(f.s, 10, 5, 6, 4, kNoAnimation | 0x4E, 0x1F, '.');
+    open_window(f.s, 10, 5, 6, 4, kNoAnimation | 0x4E, 0x1F, '.');
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(f.Text(5 + i, 10, 6), c.rows[i]) << "style " << c.style << " row " << 5 + i;
       EXPECT_EQ(f.Text(5 + i, 9, 1), " ");  // nothing left of it
@@ -54,20 +54,20 @@ TEST(OpenWindow, FramesInEachStyleCellForCell) {
 
 TEST(OpenWindow, TheInnerCornerIsItsOriginAndTheCursorGoesThere) {
   testing::ScreenFixture f;
-  SetCursor(f.s, 40, 20);
-  OpenWindow(f.s, 10, 5, 20, 6, kNoAnimation | 0x0F, 0x17, ' ');
+  set_cursor(f.s, 40, 20);
+  open_window(f.s, 10, 5, 20, 6, kNoAnimation | 0x0F, 0x17, ' ');
   const Window& w = CurrentWindow(f.s);
   EXPECT_EQ(w.x, 10);  // 0-based column of the inner corner: screen column 11
   EXPECT_EQ(w.y, 5);
   EXPECT_EQ(w.right_limit, 29);
   EXPECT_EQ(w.frame_attr, 0x1F);  // the frame's grey-less 15 takes the window's background
-  EXPECT_EQ(CursorCol(f.s), 11);
-  EXPECT_EQ(CursorRow(f.s), 6);
-  PutTextAt(f.s, 1, 1, 0x07, "X");
+  EXPECT_EQ(cursor_col(f.s), 11);
+  EXPECT_EQ(cursor_row(f.s), 6);
+  put_text_at(f.s, 1, 1, 0x07, "X");
   EXPECT_EQ(f.Text(6, 11, 1), "X");
-  CloseWindow(f.s);
-  EXPECT_EQ(CursorCol(f.s), 40);  // back where it was
-  EXPECT_EQ(CursorRow(f.s), 20);
+  close_window(f.s);
+  EXPECT_EQ(cursor_col(f.s), 40);  // back where it was
+  EXPECT_EQ(cursor_row(f.s), 20);
 }
 
 TEST(OpenWindow, PlacedAtTheCursorCentredOrMovedIntoTheScreen) {
@@ -91,8 +91,8 @@ TEST(OpenWindow, PlacedAtTheCursorCentredOrMovedIntoTheScreen) {
   };
   for (const Case& c : cases) {
     testing::ScreenFixture f;
-    SetCursor(f.s, c.cursor_col, c.cursor_row);
-    OpenWindow(f.s, c.x, c.y, c.width, c.height, c.flags | kNoAnimation | 0x07, 0x07, ' ');
+    set_cursor(f.s, c.cursor_col, c.cursor_row);
+    open_window(f.s, c.x, c.y, c.width, c.height, c.flags | kNoAnimation | 0x07, 0x07, ' ');
     const Window& w = CurrentWindow(f.s);
     EXPECT_EQ(w.x, c.frame_col) << c.name;  // the inner corner, 0-based, is the frame's, 1-based
     EXPECT_EQ(w.y, c.frame_row) << c.name;
@@ -103,8 +103,8 @@ TEST(OpenWindow, PlacedAtTheCursorCentredOrMovedIntoTheScreen) {
 
 TEST(OpenWindow, ANestedCentredWindowCentresOnItsParent) {
   testing::ScreenFixture f;
-  OpenWindow(f.s, 1, 2, 77, 22, kNoAnimation | 0x07, 0x07, ' ');
-  OpenWindow(f.s, 1, 1, 50, 3, kNoAnimation | window_flag::kCentred | 0x0F, 0x07, ' ');
+  open_window(f.s, 1, 2, 77, 22, kNoAnimation | 0x07, 0x07, ' ');
+  open_window(f.s, 1, 1, 50, 3, kNoAnimation | window_flag::kCentred | 0x0F, 0x07, ' ');
   const Window& w = CurrentWindow(f.s);
   // (parent width - width) / 2 on from the parent's inner corner (0-based 1, 2)
   EXPECT_EQ(w.x, (77 - 50) / 2 + 1);
@@ -126,7 +126,7 @@ TEST(OpenWindow, AShadowOnlyWhereItFitsLeftAndBelow) {
     testing::ScreenFixture f;
     f.Scribble();
     const auto before = AllCells(f);
-    OpenWindow(f.s, c.x, c.y, 12, c.height, kNoAnimation | kShadow | 0x07, 0x17, ' ');
+    open_window(f.s, c.x, c.y, 12, c.height, kNoAnimation | kShadow | 0x07, 0x17, ' ');
     EXPECT_EQ(CurrentWindow(f.s).has_shadow, c.shadow) << c.name;
     const int bottom = c.y + c.height - 1;
     const int left = c.x - 1;
@@ -146,7 +146,7 @@ TEST(OpenWindow, AShadowOnlyWhereItFitsLeftAndBelow) {
           EXPECT_EQ(f.t.machine.screen.at(row, left), before[(row - 1) * 80 + left - 1]) << c.name;
       }
     }
-    CloseWindow(f.s);
+    close_window(f.s);
     EXPECT_EQ(AllCells(f), before) << c.name;
   }
 }
@@ -174,14 +174,14 @@ TEST(CloseWindow, GivesBackEveryCellAsItWas) {
   for (const Case& c : cases) {
     testing::ScreenFixture f;
     f.Scribble();
-    SetCursor(f.s, 33, 17);
+    set_cursor(f.s, 33, 17);
     const auto before = AllCells(f);
-    OpenWindow(f.s, c.x, c.y, c.width, c.height, c.flags, 0x17, 0xB1);
+    open_window(f.s, c.x, c.y, c.width, c.height, c.flags, 0x17, 0xB1);
     EXPECT_NE(AllCells(f), before) << c.name;
-    CloseWindow(f.s);
+    close_window(f.s);
     EXPECT_EQ(AllCells(f), before) << c.name;
-    EXPECT_EQ(CursorCol(f.s), 33) << c.name;
-    EXPECT_EQ(CursorRow(f.s), 17) << c.name;
+    EXPECT_EQ(cursor_col(f.s), 33) << c.name;
+    EXPECT_EQ(cursor_row(f.s), 17) << c.name;
     EXPECT_EQ(f.s.windows.size(), 1u) << c.name;
   }
 }
@@ -192,8 +192,8 @@ TEST(CloseWindow, AWindowOfNoSizeChangesNothing) {
     testing::ScreenFixture f;
     f.Scribble();
     const auto before = AllCells(f);
-    OpenWindow(f.s, 10, 5, size, size, kShadow, 0x17, ' ');
-    CloseWindow(f.s);
+    open_window(f.s, 10, 5, size, size, kShadow, 0x17, ' ');
+    close_window(f.s);
     EXPECT_EQ(AllCells(f), before) << size;
   }
 }
@@ -202,19 +202,19 @@ TEST(CloseWindow, NestedWindowsCloseInTurnAndTheScreenNeverCloses) {
   testing::ScreenFixture f;
   f.Scribble();
   const auto before = AllCells(f);
-  OpenWindow(f.s, 8, 5, 30, 12, kShadow | kNoAnimation | 0x07, 0x71, ' ');
-  PutTextAt(f.s, 2, 2, 0x0F, "list");
+  open_window(f.s, 8, 5, 30, 12, kShadow | kNoAnimation | 0x07, 0x71, ' ');
+  put_text_at(f.s, 2, 2, 0x0F, "list");
   const auto with_list = AllCells(f);
-  OpenWindow(f.s, 10, 6, 30, 12, kShadow | 0x1E, 0x17, ' ');
-  OpenWindow(f.s, 1, 1, 50, 3, window_flag::kCentred | 0x0F, 0, ' ');
-  CloseWindow(f.s);
-  CloseWindow(f.s);
+  open_window(f.s, 10, 6, 30, 12, kShadow | 0x1E, 0x17, ' ');
+  open_window(f.s, 1, 1, 50, 3, window_flag::kCentred | 0x0F, 0, ' ');
+  close_window(f.s);
+  close_window(f.s);
   EXPECT_EQ(AllCells(f), with_list);
-  OpenWindow(f.s, 12, 7, 30, 12, kShadow | 0x1E, 0x17, ' ');
-  CloseAllWindows(f.s);
+  open_window(f.s, 12, 7, 30, 12, kShadow | 0x1E, 0x17, ' ');
+  close_all_windows(f.s);
   EXPECT_EQ(AllCells(f), before);
-  CloseWindow(f.s);  // the screen stays
-  CloseAllWindows(f.s);
+  close_window(f.s);  // the screen stays
+  close_all_windows(f.s);
   ASSERT_EQ(f.s.windows.size(), 1u);
   EXPECT_EQ(AllCells(f), before);
 }
@@ -232,18 +232,18 @@ TEST(OpenWindowLayout, UsesItsStyleForThisWindowOnly) {
   OpenWindowLayout(f.s, layout);
   EXPECT_EQ(f.Text(5, 8, 1), "╔");
   EXPECT_EQ(f.s.style, 0);
-  OpenWindow(f.s, 30, 5, 10, 4, kNoAnimation, 0x07, ' ');
+  open_window(f.s, 30, 5, 10, 4, kNoAnimation, 0x07, ' ');
   EXPECT_EQ(f.Text(5, 30, 1), "╒");
-  CloseWindow(f.s);
-  WindowTitle(f.s, "T");  // the layout's window keeps its own style for its title
+  close_window(f.s);
+  window_title(f.s, "T");  // the layout's window keeps its own style for its title
   EXPECT_EQ(f.Text(5, 8, 10), "╔═══T════╗");
 }
 
 TEST(WindowTitle, RedrawsTheTopRowAndCentresTheTitleInBright) {
   testing::ScreenFixture f;
-  OpenWindow(f.s, 10, 5, 20, 6, kNoAnimation | 0x70, 0x71, ' ');
-  WindowTitle(f.s, " Old long title ");
-  WindowTitle(f.s, " Topics ");
+  open_window(f.s, 10, 5, 20, 6, kNoAnimation | 0x70, 0x71, ' ');
+  window_title(f.s, " Old long title ");
+  window_title(f.s, " Topics ");
   EXPECT_EQ(f.Text(5, 10, 20), "╒═════ Topics ═════╕");
   EXPECT_EQ(f.Attr(5, 16), 0x7F);  // 15 on the window's background
   EXPECT_EQ(f.Attr(5, 15), 0x70);  // the frame's own
@@ -251,11 +251,11 @@ TEST(WindowTitle, RedrawsTheTopRowAndCentresTheTitleInBright) {
 
 TEST(ClearWindow, FillsOnlyTheInside) {
   testing::ScreenFixture f;
-  OpenWindow(f.s, 10, 5, 6, 4, kNoAnimation | 0x07, 0, ' ');
-  PutTextAt(f.s, 1, 1, 0x0E, "ABCD");
-  PutTextAt(f.s, 1, 2, 0x0E, "EFGH");
+  open_window(f.s, 10, 5, 6, 4, kNoAnimation | 0x07, 0, ' ');
+  put_text_at(f.s, 1, 1, 0x0E, "ABCD");
+  put_text_at(f.s, 1, 2, 0x0E, "EFGH");
   CurrentWindow(f.s).fill = 0xB0;
-  ClearWindow(f.s);
+  clear_window(f.s);
   EXPECT_EQ(f.Text(5, 10, 6), "╒════╕");
   EXPECT_EQ(f.Text(6, 10, 6), "│░░░░│");
   EXPECT_EQ(f.Text(7, 10, 6), "│░░░░│");
