@@ -10,7 +10,7 @@
 namespace orb::platform {
 
 // The page refuses a larger one before reading it (orb_page.js uses the same bound).
-inline constexpr std::uintmax_t kLargestParameterFile = 64 * 1024;
+inline constexpr std::uintmax_t kLargestParameterFile = std::uintmax_t{64} * 1024;
 
 // Why the file at path is no parameter file, from its size alone ("big.dft is larger than
 // 64 KB, ..."), or nothing when its size could be one's (or it cannot be read, which the
