@@ -4,30 +4,20 @@
 // programs take.
 import assert from 'node:assert/strict';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, openPage, serveSite } from './page_driver.mjs';
+import { openPage, siteAndBrowser } from './page_driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ORB_SITE || join(root, 'build-web/site');
 
-let served, chromium;
-
-before(async () => {
-  served = await serveSite(site);
-  chromium = await launchBrowser();
-});
-
-after(async () => {
-  await chromium.close();
-  served.server.close();
-});
+const web = siteAndBrowser(site);
 
 const focused = (page) => page.evaluate(() => document.activeElement.id);
 
 test('from the screen Tab reaches every button of the page and Shift+Tab comes back, and the screen shows its focus', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   assert.equal(await focused(orb.page), 'screen');
   const ring = await orb.page.$eval('#screen', (c) => getComputedStyle(c).outlineStyle);
   assert.notEqual(ring, 'none');
@@ -55,7 +45,7 @@ test('from the screen Tab reaches every button of the page and Shift+Tab comes b
 });
 
 test('"Load orb.dft..." is a button that opens the file chooser from the keyboard', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   const tag = await orb.page.$eval('#load-button', (b) => b.tagName);
   assert.equal(tag, 'BUTTON');
   await orb.page.focus('#load-button');
@@ -69,7 +59,7 @@ test('"Load orb.dft..." is a button that opens the file chooser from the keyboar
 });
 
 test('the programs take the keys they read, and the browser keeps find, print and its other keys', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   // Whether the page keeps a key from the browser, for a key sent to the screen.
   const taken = (key, mods = {}) => orb.page.evaluate((key, mods) => {
     const event = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true, ...mods });
@@ -96,7 +86,7 @@ test('the programs take the keys they read, and the browser keeps find, print an
 });
 
 test('"Keys" shows the short guide to the keys the programs take and what stands in for the browser\'s', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   const guide = () => orb.page.evaluate(() => {
     const panel = document.getElementById('key-guide');
     return { shown: panel.getClientRects().length > 0, text: panel.innerText,

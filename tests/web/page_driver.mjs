@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { after, before } from 'node:test';
 
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
@@ -61,6 +62,21 @@ export function serveWeb(folder) {
     });
     child.once('exit', (code) => reject(new Error(`serve-web.sh ended (${code}): ${said}`)));
   });
+}
+
+// For a test file: the site served and one browser started before its first test, and both
+// closed after its last. served and chromium are set once the tests run.
+export function siteAndBrowser(site) {
+  const run = { served: null, chromium: null };
+  before(async () => {
+    run.served = await serveSite(site);
+    run.chromium = await launchBrowser();
+  });
+  after(async () => {
+    await run.chromium.close();
+    run.served.server.close();
+  });
+  return run;
 }
 
 export async function launchBrowser() {

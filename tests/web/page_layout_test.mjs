@@ -3,25 +3,15 @@
 // beside) the screen, and "abc", the text input whose device keyboard types into the programs.
 import assert from 'node:assert/strict';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, openPage, serveSite, sleep } from './page_driver.mjs';
+import { openPage, siteAndBrowser, sleep } from './page_driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ORB_SITE || join(root, 'build-web/site');
 
-let served, chromium;
-
-before(async () => {
-  served = await serveSite(site);
-  chromium = await launchBrowser();
-});
-
-after(async () => {
-  await chromium.close();
-  served.server.close();
-});
+const web = siteAndBrowser(site);
 
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const phoneOnItsSide = { ...phone, width: 844, height: 390 };
@@ -60,7 +50,7 @@ test('the picture fills at least 80% of the window\'s limiting side at 4:3, in w
     { width: 800, height: 1280, deviceScaleFactor: 1, query: '?adapter=mono' },
   ];
   for (const { query = '', ...viewport } of cases) {
-    const orb = await openPage(chromium.browser, served.url + query, null, { viewport });
+    const orb = await openPage(web.chromium.browser, web.served.url + query, null, { viewport });
     const seen = await layout(orb.page);
     const what = JSON.stringify({ viewport, query, seen });
     assertWholeScreenInView(seen);
@@ -75,7 +65,7 @@ test('the picture fills at least 80% of the window\'s limiting side at 4:3, in w
 
 test('where whole steps of the adapter\'s width fill the window, the picture takes them', async () => {
   // 1920 x 1080: twice 640 pixels (1280 x 960) is 89% of the 1440 x 1080 the window holds.
-  const orb = await openPage(chromium.browser, served.url, null,
+  const orb = await openPage(web.chromium.browser, web.served.url, null,
                              { viewport: { width: 1920, height: 1080, deviceScaleFactor: 1 } });
   const seen = await layout(orb.page);
   assert.deepEqual([seen.width, seen.height], [1280, 960]);
@@ -92,7 +82,7 @@ function keyBar(page) {
 }
 
 test('on a phone the whole screen is in view, upright and on its side, with the key bar\'s keys large enough to hit', async () => {
-  const orb = await openPage(chromium.browser, served.url, null, { viewport: phone });
+  const orb = await openPage(web.chromium.browser, web.served.url, null, { viewport: phone });
   for (const viewport of [phone, phoneOnItsSide]) {
     await orb.page.setViewport(viewport);
     await sleep(100);
@@ -122,7 +112,7 @@ test('on a phone the whole screen is in view, upright and on its side, with the 
 
 test('a hardware keyboard\'s key puts the key bar away and the picture grows into its room; a touch brings it back', async () => {
   const tablet = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-  const orb = await openPage(chromium.browser, served.url, null, { viewport: tablet });
+  const orb = await openPage(web.chromium.browser, web.served.url, null, { viewport: tablet });
   const barShown = async () => {
     const keys = await keyBar(orb.page);
     return keys.length > 0 && keys.every((k) => k.shown);
@@ -141,7 +131,7 @@ test('a hardware keyboard\'s key puts the key bar away and the picture grows int
 });
 
 test('on a phone, taps on the key bar reach the parameter form and "abc" types a latitude into it', async () => {
-  const orb = await openPage(chromium.browser, served.url, null, { viewport: phone });
+  const orb = await openPage(web.chromium.browser, web.served.url, null, { viewport: phone });
   const latitudeRow = (r) => r.find((row) => row.includes('Latitude, in degree')) || '';
   const tapKey = async (key) => {
     await orb.page.tap(`#keys [data-key=${key}]`);

@@ -6,10 +6,10 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, openPage, serveSite, sleep } from './page_driver.mjs';
+import { openPage, setLatitude, siteAndBrowser, sleep } from './page_driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ORB_SITE || join(root, 'build-web/site');
@@ -17,23 +17,13 @@ const nativeBin = process.env.ORB_NATIVE_BIN || join(root, 'build-test/bin');
 const delivered = join(root, 'data/orb.dft');
 const scratch = mkdtempSync(join(tmpdir(), 'orb-web-test-'));
 
-let served, chromium;
-
-before(async () => {
-  served = await serveSite(site);
-  chromium = await launchBrowser();
-});
-
-after(async () => {
-  await chromium.close();
-  served.server.close();
-});
+const web = siteAndBrowser(site);
 
 const kBar = '  Edit  Run  Code  Help  Dos  Graphs  zOd   vesPer  Quit';
 const kTitle = 'S O L A R   E N G I N E E R I N G   O R B';
 
 test('the page loads with nothing from elsewhere and shows the title screen and the bar', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   const rows = await orb.rows();
   assert.ok(rows[0].startsWith(kBar), rows[0]);
   assert.equal(rows[1].trimEnd(), '  Enter the PARAMETERS CHANGING MENU to edit the input data');
@@ -47,7 +37,7 @@ test('the page loads with nothing from elsewhere and shows the title screen and 
 });
 
 test('"Show text" puts the screen\'s text under the canvas to select, kept up to date, and the keys stay with the programs', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   const hidden = await orb.page.$eval('#screen-text', (e) => e.getBoundingClientRect().width);
   assert.ok(hidden <= 1, `the text is on show before the button: ${hidden} px wide`);
   await orb.page.click('#show-text');
@@ -83,10 +73,10 @@ test('"Show text" puts the screen\'s text under the canvas to select, kept up to
 });
 
 test('"Copy text" puts the 25 rows on the clipboard, through the browser\'s copy command where the page may not write it', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  await context.overridePermissions(new URL(served.url).origin,
+  const context = await web.chromium.browser.createBrowserContext();
+  await context.overridePermissions(new URL(web.served.url).origin,
     ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  const orb = await openPage(chromium.browser, served.url, context);
+  const orb = await openPage(web.chromium.browser, web.served.url, context);
   const expected = (await orb.rows()).map((row) => row.trimEnd()).join('\n') + '\n';
   assert.ok(expected.startsWith(kBar.trimEnd() + ' ') && expected.includes(kTitle));
   for (const refused of [false, true]) {
@@ -121,7 +111,7 @@ test('"Copy text" puts the 25 rows on the clipboard, through the browser\'s copy
 });
 
 test('a menu move marks the next item and shows its line', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   await orb.press('ArrowRight');
   let rows = await orb.waitFor((r) => r[1].includes('General calculation'), 'the Run item marked');
   assert.equal(rows[1].trimEnd(), '  General calculation, TEXT output');
@@ -133,7 +123,7 @@ test('a menu move marks the next item and shows its line', async () => {
 });
 
 test("report d's first page holds the rows the batch report prints", async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   await orb.press('r', 'Enter');
   await orb.waitFor((r) => r.some((row) => row.includes('d. Solar (Surface) Angles')), 'the Run menu');
   await orb.press('d', 'Enter');
@@ -202,7 +192,7 @@ async function canvasAgainst(orb, png, doctored = null) {
 
 for (const adapter of ['colour', 'mono']) {
   test(`the title screen and bar are drawn pixel for pixel as the headless machine draws them (${adapter})`, async () => {
-    const orb = await openPage(chromium.browser, `${served.url}?adapter=${adapter}`);
+    const orb = await openPage(web.chromium.browser, `${web.served.url}?adapter=${adapter}`);
     const rows = await orb.waitFor((r) => r[0].startsWith(kBar) && r[4].includes(kTitle), 'the title screen');
     // The bar's date is the browser's; the headless machine's clock is set to it.
     const date = [...rows[0]].slice(68, 78).join('');
@@ -224,7 +214,7 @@ for (const adapter of ['colour', 'mono']) {
     const png = join(scratch, `graph_a_${adapter}.png`);
     execFileSync(join(nativeBin, 'orbgraph'), ['--graph', 'a', '--png', png, '--param-file', delivered],
       { env: { ...process.env, ORB_ADAPTER: adapter } });
-    const orb = await openPage(chromium.browser, `${served.url}?adapter=${adapter}`);
+    const orb = await openPage(web.chromium.browser, `${web.served.url}?adapter=${adapter}`);
     await orb.press('g', 'Enter');
     await orb.waitFor((r) => r.some((row) => row.includes('a. Sun Path Diagram')), 'the graphs menu');
     await orb.press('a', 'Enter');
@@ -246,7 +236,7 @@ for (const adapter of ['colour', 'mono']) {
 }
 
 test('the manual opens over the calculator, and the calculator is back as it was', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   const before = await orb.rows();
   await orb.press('h', 'Enter');
   await orb.waitFor((r) => r.some((row) => row.includes('Getting Started')), 'the topic list');
@@ -257,7 +247,7 @@ test('the manual opens over the calculator, and the calculator is back as it was
 });
 
 test('a page of the manual prints into a text file to download', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   await orb.press('h', 'Enter');
   await orb.waitFor((r) => r.some((row) => row.includes('Getting Started')), 'the topic list');
   await orb.press('Enter');
@@ -285,7 +275,7 @@ test('a page of the manual prints into a text file to download', async () => {
 });
 
 test('ZOD, VESPER and the DOS gateway, which the page does not hold, say so and go back', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   const cases = [
     { keys: ['o', 'Enter'], message: '"ZOD" does not run in the browser.', back: kBar },
     { keys: ['p', 'Enter'], message: '"VESPER" does not run in the browser.', back: kBar },
@@ -302,7 +292,7 @@ test('ZOD, VESPER and the DOS gateway, which the page does not hold, say so and 
 });
 
 test('Quit ends the calculator, and a key starts it again', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   await orb.press('q', 'Enter');
   await orb.waitFor((r) => r[1].includes('ORB has ended. Press a key to start it again.'), 'the end');
   await orb.press('x');
@@ -310,24 +300,7 @@ test('Quit ends the calculator, and a key starts it again', async () => {
   await orb.context.close();
 });
 
-// Edits the latitude in the parameters form and goes back to the bar, which saves orb.dft.
-async function setLatitude(orb, latitude) {
-  await orb.press('e', 'Enter');
-  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
-  await orb.press('p', 'Enter');
-  await orb.waitFor((r) => r.some((row) => row.includes('1.  Latitude, in degree')), 'the form');
-  await orb.press('1', 'Enter');
-  await orb.waitFor((r) => r.some((row) => row.includes('? ')), 'the prompt');
-  await orb.type(latitude);
-  await orb.press('Enter');
-  await orb.waitFor((r) => r.some((row) => row.includes('Latitude, in degree') && row.includes(latitude)),
-    'the new latitude');
-  await orb.press('q', 'Enter');
-  await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
-  await orb.press('b', 'Enter');
-  await orb.waitFor((r) => r[0].startsWith(kBar), 'the main bar');
-}
-
+// The latitude the parameters form shows; the form stays open.
 async function shownLatitude(orb) {
   await orb.press('e', 'Enter');
   await orb.waitFor((r) => r[0].includes('Parameters  Daylight'), 'the Edit bar');
@@ -340,8 +313,8 @@ const storedParameters = (orb) =>
   orb.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/orb/orb.dft')));
 
 test('orb.dft starts as delivered, and a saved change is there after a reload', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  let orb = await openPage(chromium.browser, served.url, context);
+  const context = await web.chromium.browser.createBrowserContext();
+  let orb = await openPage(web.chromium.browser, web.served.url, context);
   assert.equal(await storedParameters(orb), readFileSync(delivered, 'utf8'));
   await setLatitude(orb, '33.5');
   assert.match(await storedParameters(orb), /^ 33\.5 \r\n/);
@@ -349,7 +322,7 @@ test('orb.dft starts as delivered, and a saved change is there after a reload', 
   // its own) to end.
   await orb.page.evaluate(() => new Promise((stored) => Module.orbStore(stored)));
   await orb.page.close();
-  orb = await openPage(chromium.browser, served.url, context);
+  orb = await openPage(web.chromium.browser, web.served.url, context);
   assert.match(await storedParameters(orb), /^ 33\.5 \r\n/);
   assert.equal(await shownLatitude(orb), '33.5');
   // "Download orb.dft" gives the stored file as it is.
@@ -360,8 +333,8 @@ test('orb.dft starts as delivered, and a saved change is there after a reload', 
 });
 
 test('a loaded orb.dft is checked by the programs\' reader: a short one is refused with its message', async () => {
-  const context = await chromium.browser.createBrowserContext();
-  const orb = await openPage(chromium.browser, served.url, context);
+  const context = await web.chromium.browser.createBrowserContext();
+  const orb = await openPage(web.chromium.browser, web.served.url, context);
   const before = await storedParameters(orb);
   const short = join(scratch, 'short.dft');
   writeFileSync(short, '40.5\r\n74.5\r\n');

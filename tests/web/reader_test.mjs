@@ -3,25 +3,15 @@
 // the whole screen there; the canvas that takes the keys is named and not hidden.
 import assert from 'node:assert/strict';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, openPage, serveSite, sleep } from './page_driver.mjs';
+import { openPage, siteAndBrowser, sleep } from './page_driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ORB_SITE || join(root, 'build-web/site');
 
-let served, chromium;
-
-before(async () => {
-  served = await serveSite(site);
-  chromium = await launchBrowser();
-});
-
-after(async () => {
-  await chromium.close();
-  served.server.close();
-});
+const web = siteAndBrowser(site);
 
 // Box drawing, blocks and shades (U+2500 to U+259F) and the small block ■.
 const kFrameGlyph = /[\u2500-\u25A0]/;
@@ -39,7 +29,7 @@ async function spokenWhen(orb, test, what) {
 }
 
 test('a move on the bar and in a menu says the item marked and its help line, and nothing else', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   await orb.press('ArrowRight');
   let lines = await spokenWhen(orb, (l) => l[0] === 'Run', 'Run marked');
   assert.deepEqual(lines, ['Run', 'General calculation, TEXT output']);
@@ -62,7 +52,7 @@ test('a move on the bar and in a menu says the item marked and its help line, an
 });
 
 test('F2 reads the whole screen, all 25 rows without the frames, and the programs never see it', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   const rows = await orb.rows();
   await orb.press('F2');
   const lines = await spokenWhen(orb, (l) => l.length > 2, 'the whole screen');
@@ -79,7 +69,7 @@ test('F2 reads the whole screen, all 25 rows without the frames, and the program
 });
 
 test('the canvas that takes the keys is named "ORB screen" and is not hidden', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   const tree = await orb.page.accessibility.snapshot();
   const found = [];
   const walk = (node) => {

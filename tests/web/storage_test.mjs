@@ -5,27 +5,17 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, openPage, serveSite, setLatitude, shownLatitude, sleep, waitInPage } from './page_driver.mjs';
+import { openPage, setLatitude, shownLatitude, siteAndBrowser, sleep, waitInPage } from './page_driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ORB_SITE || join(root, 'build-web/site');
 const delivered = join(root, 'data/orb.dft');
 const scratch = mkdtempSync(join(tmpdir(), 'orb-storage-test-'));
 
-let served, chromium;
-
-before(async () => {
-  served = await serveSite(site);
-  chromium = await launchBrowser();
-});
-
-after(async () => {
-  await chromium.close();
-  served.server.close();
-});
+const web = siteAndBrowser(site);
 
 // Words no user should read: the runtime's, the browser's and the build's.
 const kRawError = /error|abort|assert|exception|undefined|null|idbfs|wasm|emscripten|\bat [\w.]+ \(/i;
@@ -63,13 +53,13 @@ const kClaims = {
 
 for (const [claim, beforeLoad] of Object.entries(kClaims)) {
   test(`two tabs (${claim}): the second offers to take ORB over, gets the first one's saved parameters, and neither overwrites the other's save`, async () => {
-    const context = await chromium.browser.createBrowserContext();
-    const first = await openPage(chromium.browser, served.url, context, { beforeLoad });
+    const context = await web.chromium.browser.createBrowserContext();
+    const first = await openPage(web.chromium.browser, web.served.url, context, { beforeLoad });
     await setLatitude(first, '11.1');
     await stored(first);
 
     // Each page is brought to the front before it is used, as a user clicks its tab.
-    const second = await openPage(chromium.browser, served.url, context, { beforeLoad, ready: false });
+    const second = await openPage(web.chromium.browser, web.served.url, context, { beforeLoad, ready: false });
     assert.match(await waitForNotice(second, /open in another tab/), /^ORB is open in another tab/);
     assert.ok((await second.rows()).every((row) => row.trim() === ''), 'the calculator runs in the second tab');
     // What needs the calculator says where it is.
@@ -151,7 +141,7 @@ const kRefusals = {
 
 for (const [refusal, { beforeLoad, carries }] of Object.entries(kRefusals)) {
   test(`storage refused (${refusal}): the page runs on the delivered parameters and says in one line that they will not be kept`, async () => {
-    const orb = await openPage(chromium.browser, served.url, null, { beforeLoad });
+    const orb = await openPage(web.chromium.browser, web.served.url, null, { beforeLoad });
     assert.equal(await waitForNotice(orb, /not be kept/),
       'This browser keeps no storage for the page: the parameters will not be kept after it closes (Download orb.dft saves them).');
     assert.equal(await shownLatitude(orb), '40.5');
@@ -184,7 +174,7 @@ for (const [refusal, { beforeLoad, carries }] of Object.entries(kRefusals)) {
 
 test('a notice leaves the screen whole in the window', async () => {
   // Tall enough for the doubled screen under the bar, and not with a line more.
-  const orb = await openPage(chromium.browser, served.url, null,
+  const orb = await openPage(web.chromium.browser, web.served.url, null,
     { beforeLoad: () => { delete window.indexedDB; }, viewport: { width: 1400, height: 745 } });
   await waitForNotice(orb, /not be kept/);
   const { bottom, height } = await orb.page.evaluate(() =>
@@ -194,7 +184,7 @@ test('a notice leaves the screen whole in the window', async () => {
 });
 
 test('opened from disk, the page says in one paragraph that it must be served, and how', async () => {
-  const orb = await openPage(chromium.browser, 'file://' + join(site, 'index.html'), null, { ready: false });
+  const orb = await openPage(web.chromium.browser, 'file://' + join(site, 'index.html'), null, { ready: false });
   const words = await waitForNotice(orb, /served/);
   assert.match(words, /^This page must be served, not opened as a file\b.*`?scripts\/serve-web\.sh`?/);
   assert.equal(await orb.page.$$eval('#page-notice', (e) => e.length), 1);
@@ -212,7 +202,7 @@ test('opened from disk, the page says in one paragraph that it must be served, a
 test('a fault that stops the programs is said in plain words, never in the runtime\'s', async () => {
   // IndexedDB goes away after the page found it: the runtime's file system gives up, with
   // its build hint.
-  const orb = await openPage(chromium.browser, served.url, null, {
+  const orb = await openPage(web.chromium.browser, web.served.url, null, {
     ready: false,
     beforeLoad: () => {
       const open = IDBFactory.prototype.open;

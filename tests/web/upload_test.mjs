@@ -4,30 +4,20 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launchBrowser, openPage, serveSite, shownLatitude, waitInPage } from './page_driver.mjs';
+import { openPage, shownLatitude, siteAndBrowser, waitInPage } from './page_driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ORB_SITE || join(root, 'build-web/site');
 const delivered = join(root, 'data/orb.dft');
 const scratch = mkdtempSync(join(tmpdir(), 'orb-upload-test-'));
 
-let served, chromium;
-
-before(async () => {
-  served = await serveSite(site);
-  chromium = await launchBrowser();
-});
-
-after(async () => {
-  await chromium.close();
-  served.server.close();
-});
+const web = siteAndBrowser(site);
 
 test('a loaded file larger than any parameter file is refused, by the page before reading it and by the program, and orb.dft stays', async () => {
-  const orb = await openPage(chromium.browser, served.url);
+  const orb = await openPage(web.chromium.browser, web.served.url);
   const before = await orb.page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/orb/orb.dft')));
   // A valid orb.dft at its start, and 1 MB after.
   const big = join(scratch, 'big.dft');
