@@ -30,6 +30,8 @@ enum class Scan : unsigned char {
   Delete = 83,
   CtrlPageDown = 118,
   CtrlPageUp = 132,
+  // No key sends it: what a program reads for a press of the pointer (Keyboard::PushClick).
+  kClick = 0xFE,
 };
 
 inline std::string Extended(Scan scan) {
@@ -47,6 +49,9 @@ inline const std::string kUp = Extended(Scan::Up);
 inline const std::string kDown = Extended(Scan::Down);
 inline const std::string kLeft = Extended(Scan::Left);
 inline const std::string kRight = Extended(Scan::Right);
+// A click or tap: a wait for any key ends on it, and a program that compares keys finds none
+// of its own.
+inline const std::string kClick = Extended(Scan::kClick);
 
 // The BIOS view of a key (what interrupt 16h returns in AX): the character for ordinary keys,
 // scan code * 256 for extended ones.

@@ -6,8 +6,14 @@
 namespace orb::platform {
 
 std::string Machine::Inkey() {
+  return InkeyEvent().key;
+}
+
+KeyEvent Machine::InkeyEvent() {
   if (keyboard.empty() && front_end_ != nullptr) front_end_->Sync(false);
-  return keyboard.Take();
+  KeyEvent event = keyboard.TakeEvent();
+  if (event.click) last_click_ = event.click;
+  return event;
 }
 
 void Machine::WaitForKey() {
@@ -27,8 +33,12 @@ bool Machine::WaitForKeyOr(int fd, short events) {
 }
 
 std::string Machine::ReadKey() {
+  return ReadKeyEvent().key;
+}
+
+KeyEvent Machine::ReadKeyEvent() {
   WaitForKey();
-  return Inkey();
+  return InkeyEvent();
 }
 
 bool Machine::KeyWaiting() {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/bios.h"
@@ -56,10 +57,14 @@ struct Machine {
   // INKEY$: the next key, or an empty text when none is waiting. Never blocks, and shows
   // nothing: a program that draws between polls shows its steps with PresentFrame.
   std::string Inkey();
+  // As Inkey, with the cell of a click (keys::kClick) beside its key.
+  KeyEvent InkeyEvent();
   // Blocks until a key is waiting, without taking it; the screen is shown first.
   void WaitForKey();
   // Blocks for the next key and takes it.
   std::string ReadKey();
+  // As ReadKey, with the cell of a click beside its key.
+  KeyEvent ReadKeyEvent();
   // Blocks, without using the processor, until a key is waiting (it stays in the queue) or fd
   // has one of events (poll(2)); true for fd, false for a key.
   bool WaitForKeyOr(int fd, short events);
@@ -70,6 +75,9 @@ struct Machine {
   // Function 0: waits for the next key and takes it, as the BIOS gives it in AX: the character
   // in the low byte; for a key without one, 0 there and the scan code in the high byte.
   uint16_t ReadBiosKey();
+  // Where the last click taken from the queue was (as a mouse driver tells the place of its
+  // last press), for a program that read it through a plain key; none before the first.
+  std::optional<Click> last_click() const { return last_click_; }
 
   // Shows the screen at once, as it is now, where a front end is connected: each step of an
   // animation is seen, not only the last.
@@ -98,6 +106,7 @@ struct Machine {
  private:
   Console* console_ = &screen;
   FrontEnd* front_end_ = nullptr;
+  std::optional<Click> last_click_;
 };
 
 }  // namespace orb::platform

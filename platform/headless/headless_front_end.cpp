@@ -5,12 +5,19 @@
 namespace orb::platform {
 
 void HeadlessFrontEnd::Type(std::initializer_list<std::string> keys) {
-  for (const auto& key : keys) script_.push_back({key});
+  for (const auto& key : keys) Type(key);
+}
+
+void HeadlessFrontEnd::TypeAhead(const std::vector<std::string>& keys) {
+  std::vector<KeyEvent> together;
+  together.reserve(keys.size());
+  for (const auto& key : keys) together.push_back(KeyEvent{key, std::nullopt});
+  script_.push_back(std::move(together));
 }
 
 void HeadlessFrontEnd::TypeText(std::string_view text, bool enter) {
-  for (char c : text) script_.push_back({std::string(1, c)});
-  if (enter) script_.push_back({"\r"});
+  for (char c : text) Type(std::string(1, c));
+  if (enter) Type("\r");
 }
 
 void HeadlessFrontEnd::Show() {
@@ -42,7 +49,13 @@ void HeadlessFrontEnd::Sync(bool wait) {
     if (idle_polls_left_ > 0) --idle_polls_left_;
     return;
   }
-  for (auto& key : script_.front()) machine_.keyboard.Push(std::move(key));
+  for (auto& event : script_.front()) {
+    if (event.click) {
+      machine_.keyboard.PushClick(*event.click);
+    } else {
+      machine_.keyboard.Push(std::move(event.key));
+    }
+  }
   script_.pop_front();
   delivered_last_time_ = true;
 }

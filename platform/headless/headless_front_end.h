@@ -33,11 +33,15 @@ class HeadlessFrontEnd : public FrontEnd {
 
   // Keys typed one by one, reaching the program as the typing model says.
   void Type(std::initializer_list<std::string> keys);
-  void Type(const std::string& key) { script_.push_back({key}); }
+  void Type(const std::string& key) { script_.push_back({KeyEvent{key, std::nullopt}}); }
+  // A click (or tap) on the text cell at row, col, reaching the program as a key does.
+  void Click(int row, int col) {
+    script_.push_back({KeyEvent{keys::kClick, platform::Click{row, col}}});
+  }
   // Every character of text as a key of its own, then Enter when enter is set.
   void TypeText(std::string_view text, bool enter = true);
   // Keys that arrive together, before the program reads the first of them.
-  void TypeAhead(std::vector<std::string> keys) { script_.push_back(std::move(keys)); }
+  void TypeAhead(const std::vector<std::string>& keys);
   // Ends the script (ScriptEnded) also at a poll, once the script has run out and the program
   // has polled `polls` times more: a program left alone that goes on drawing (the year graphs
   // poll before each day) ends as one left waiting does. Unset, polls never end it.
@@ -75,7 +79,7 @@ class HeadlessFrontEnd : public FrontEnd {
  private:
   Machine& machine_;
   Typing typing_;
-  std::deque<std::vector<std::string>> script_;
+  std::deque<std::vector<KeyEvent>> script_;
   SnapshotWriter snapshot_writer_;
   std::vector<std::string> snapshots_;
   bool delivered_last_time_ = false;

@@ -84,5 +84,27 @@ TEST(HeadlessKeyboard, TheBiosServicePollsWithoutTakingAndReadsKeysInAxForm) {
   EXPECT_THROW(pc.machine.ReadBiosKey(), ScriptEnded);
 }
 
+// A click takes its place among the keys typed around it and reads as a key no keyboard gives;
+// its cell comes with it, and stays known to a reader of plain keys (the BIOS path) until the
+// next click is taken.
+TEST(HeadlessKeyboard, AClickQueuesInOrderWithTheKeysAndCarriesItsCell) {
+  Scripted pc(HeadlessFrontEnd::Typing::kKeyOnEveryPoll);
+  pc.front.Type("a");
+  pc.front.Click(1, 9);
+  pc.front.Type("\r");
+  pc.front.Click(25, 80);
+  EXPECT_FALSE(pc.machine.last_click());
+  const KeyEvent a = pc.machine.ReadKeyEvent();
+  EXPECT_EQ(a.key, "a");
+  EXPECT_FALSE(a.click);
+  const KeyEvent click = pc.machine.ReadKeyEvent();
+  EXPECT_EQ(click.key, keys::kClick);
+  EXPECT_EQ(click.click, (Click{1, 9}));
+  EXPECT_EQ(pc.machine.ReadKey(), "\r");
+  EXPECT_EQ(pc.machine.last_click(), (Click{1, 9}));
+  EXPECT_EQ(pc.machine.ReadBiosKey(), keys::BiosCode(keys::kClick));
+  EXPECT_EQ(pc.machine.last_click(), (Click{25, 80}));
+}
+
 }  // namespace
 }  // namespace orb::platform
