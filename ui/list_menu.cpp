@@ -127,6 +127,13 @@ int FrameColumn(const ListLayout& layout) {
   return layout.col + layout.box_w - 1;
 }
 
+// The item whose line, frame to frame, holds the cell at, 0 for none.
+int ItemAt(const ListLayout& layout, platform::Click at) {
+  const int k = at.row - layout.row - 1;
+  if (k < 1 || k > layout.n) return 0;
+  return at.col >= layout.col && at.col <= FrameColumn(layout) ? k : 0;
+}
+
 // Reads a new value for item k in its field, between the value column and the right frame,
 // checks it and takes it when it passes. Nothing outside the field changes but the "? ",
 // which stands on the label's last column and the blank before the value.
@@ -231,15 +238,28 @@ int RunList(Ui& ui, ListLayout layout, ListModel& form) {
   DrawItem(ui, layout, form, sel, true);
   MenuKeyReader reader(ui.machine);
   for (;;) {
-    const std::string key = reader.Next();
+    const platform::KeyEvent input = reader.Next();
+    const std::string& key = input.key;
     int next = sel;
-    if (const int item = HotLetterItem(key, std::span(form.hot).first(n)); item != 0) {
+    bool enter = IsEnterKey(key);
+    if (input.click) {
+      // A click on a line is a move there and Enter; anywhere else it is nothing.
+      next = ItemAt(layout, *input.click);
+      if (next == 0) continue;
+      enter = true;
+    } else if (const int item = HotLetterItem(key, std::span(form.hot).first(n)); item != 0) {
       next = item;
     } else if (IsPreviousKey(key)) {
       next = layout.form ? FormPrevious(layout, form, sel) : (sel <= 1 ? n : sel - 1);
     } else if (IsNextKey(key)) {
       next = layout.form ? FormNext(layout, form, sel) : (sel >= n ? 1 : sel + 1);
-    } else if (IsEnterKey(key)) {
+    }
+    if (next != sel) {
+      DrawItem(ui, layout, form, sel, false);
+      sel = next;
+      DrawItem(ui, layout, form, sel, true);
+    }
+    if (enter) {
       if (!layout.form) break;
       if (form.values[sel].starts_with('>')) {
         ui.SlotColor(3, 0);
@@ -247,8 +267,6 @@ int RunList(Ui& ui, ListLayout layout, ListModel& form) {
       }
       if (!IsSeparator(form, sel)) EditValue(ui, layout, form, sel);
     }
-    if (next != sel) DrawItem(ui, layout, form, sel, false);
-    sel = next;
     DrawItem(ui, layout, form, sel, true);
   }
   return sel;

@@ -111,6 +111,14 @@ int BarLayout::MarkColumn(int i) const {
   return x;
 }
 
+int BarLayout::ItemAt(int col) const {
+  for (int i = 1; i <= static_cast<int>(labels.size()); ++i) {
+    const int from = MarkColumn(i);
+    if (col >= from && col <= from + static_cast<int>(labels[i - 1].size()) + 1) return i;
+  }
+  return 0;
+}
+
 void MenuBarShow(Ui& ui, const BarSpec& bar, int sel) {
   DrawFrame(ui);
   DrawBar(ui, bar.row, BarLayout::From(bar), sel, nullptr);
@@ -127,7 +135,15 @@ int MenuBar(Ui& ui, const BarSpec& bar, int sel) {
 
   MenuKeyReader reader(ui.machine);
   for (;;) {
-    const std::string key = reader.Next();
+    const platform::KeyEvent input = reader.Next();
+    const std::string& key = input.key;
+    if (input.click) {
+      // A click on a label is a move there and Enter.
+      const int item = input.click->row == bar.row ? layout.ItemAt(input.click->col) : 0;
+      if (item == 0) continue;
+      sel = item;
+      break;
+    }
     if (const int item = HotLetterItem(key, hot_keys); item != 0) {
       sel = item;
     } else if (IsPreviousKey(key)) {

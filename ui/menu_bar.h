@@ -33,6 +33,8 @@ struct BarLayout {
   // Column of item i's hot letter, and of the blank before item i's label.
   int HotColumn(int i) const;
   int MarkColumn(int i) const;
+  // The item whose marked label (" Run ") covers column col, 0 for none.
+  int ItemAt(int col) const;
 };
 
 // Shows the bar with item sel marked (item 1 when sel is no item) and lets the user move the

@@ -4,17 +4,21 @@
 
 namespace orb::ui {
 
-std::string MenuKeyReader::Next() {
+platform::KeyEvent MenuKeyReader::Next() {
   for (;;) {
-    std::string key = machine_.Inkey();
-    if (key.empty()) {
+    platform::KeyEvent event = machine_.InkeyEvent();
+    if (event.key.empty()) {
       last_.clear();
       machine_.WaitForKey();
       continue;
     }
-    if (key == last_) continue;
-    last_ = key;
-    return key;
+    if (event.click) {
+      last_.clear();
+      return event;
+    }
+    if (event.key == last_) continue;
+    last_ = event.key;
+    return event;
   }
 }
 

@@ -9,13 +9,14 @@
 
 namespace orb::ui {
 
-// Polls the machine's keyboard for the next key to handle. A key equal to the one handled last is
-// thrown away until a poll has found the keyboard empty, so a key held or typed twice into
-// a full buffer counts once. Waiting blocks instead of spinning.
+// Polls the machine's keyboard for the next key to handle, a click with its cell. A key equal to
+// the one handled last is thrown away until a poll has found the keyboard empty, so a key held
+// or typed twice into a full buffer counts once; clicks always count. Waiting blocks instead
+// of spinning.
 class MenuKeyReader {
  public:
   explicit MenuKeyReader(platform::Machine& machine) : machine_(machine) {}
-  std::string Next();
+  platform::KeyEvent Next();
 
  private:
   platform::Machine& machine_;

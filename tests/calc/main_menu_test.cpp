@@ -62,6 +62,31 @@ TEST_F(MainMenuTest, StartsOnALatitudeRangeTooLongToDropOneAtATime) {
   EXPECT_EQ(calc.params.LatCurves(), 30000090);
 }
 
+// Clicks alone: "Run" on the bar drops the Run list, its line d starts the angle tables, and
+// Quit on the bar ends the program.
+TEST_F(MainMenuTest, ClicksAloneOpenTheRunMenuRunReportDAndQuit) {
+  t.keys.Click(1, 9);
+  EXPECT_THROW(RunCalculator(calc), platform::ScriptEnded);
+  EXPECT_EQ(t.Cells(1, 8, 5), "│Run│");
+  EXPECT_EQ(t.Cells(6, 9, 10), " d. Solar ");
+
+  orb::testing::TestMachine again;
+  Calculator calc_again(again.machine);
+  calc_again.param_path = calc.param_path;
+  again.keys.Click(1, 10);
+  again.keys.Click(6, 30);
+  EXPECT_THROW(RunCalculator(calc_again), platform::ScriptEnded);
+  EXPECT_NE(again.Row(10).find("Local Latitude"), std::string::npos) << again.Row(10);
+  EXPECT_NE(again.Row(22).find("Press Enter to continue"), std::string::npos);
+
+  orb::testing::TestMachine quit;
+  Calculator calc_quit(quit.machine);
+  calc_quit.param_path = calc.param_path;
+  quit.keys.Click(1, 54);
+  RunCalculator(calc_quit);
+  EXPECT_EQ(quit.Row(1), std::string(80, ' '));
+}
+
 TEST_F(MainMenuTest, ShowsTheTitleScreenUnderTheBar) {
   EXPECT_THROW(RunCalculator(calc), platform::ScriptEnded);
   EXPECT_EQ(t.Row(1).substr(0, 58), "  Edit  Run  Code  Help  Dos  Graphs  zOd   vesPer  Quit  ");
