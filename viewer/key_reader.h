@@ -24,6 +24,8 @@ inline constexpr uint16_t kDown = 0x5020;
 inline constexpr uint16_t kPgDn = 0x5120;
 inline constexpr uint16_t kCtrlPgDn = 0x7620;
 inline constexpr uint16_t kCtrlPgUp = 0x8420;
+// A click or tap of the pointer; where it was, ScreenLayer's machine.last_click() tells.
+inline constexpr uint16_t kClick = 0xFE20;
 }  // namespace key
 
 // Whether a key is waiting; it stays waiting. Never blocks.

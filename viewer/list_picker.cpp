@@ -20,6 +20,14 @@ class Picking {
     for (;;) {
       DrawRow(current_, Bar(), row_flag::kBar | (current_ == top_ ? row_flag::kFirstRow : 0));
       uint16_t key = get_key(s_);
+      // A click on a row is a move there and Enter; anywhere else it is nothing.
+      if (key == key::kClick) {
+        const std::optional<size_t> item = ClickedItem();
+        if (!item) continue;
+        MoveTo(*item);
+        key = key::kEnter;
+        DrawRow(current_, Bar(), row_flag::kBar | (current_ == top_ ? row_flag::kFirstRow : 0));
+      }
       // A key that an action hands back is taken as if pressed, until one is not.
       for (;;) {
         if (Move(key)) break;
@@ -87,6 +95,29 @@ class Picking {
       default:
         return false;
     }
+  }
+
+  // The item on the row shown where the last click was, in the current window's rows and
+  // columns; none off them.
+  std::optional<size_t> ClickedItem() const {
+    const std::optional<platform::Click> at = s_.machine.last_click();
+    if (!at) return std::nullopt;
+    const Window& w = CurrentWindow(s_);
+    const int row = at->row - w.y - p_.row;
+    const int col = at->col - w.x;
+    if (row < 0 || row >= static_cast<int>(Rows()) || col < p_.column ||
+        col >= p_.column + p_.width)
+      return std::nullopt;
+    const size_t item = top_ + static_cast<size_t>(row);
+    if (item >= Count()) return std::nullopt;
+    return item;
+  }
+
+  // Puts the bar on an item shown.
+  void MoveTo(size_t item) {
+    if (item == current_) return;
+    DrawRow(current_, Normal(), PlainFlags(current_));
+    current_ = item;
   }
 
   // Steps one item at a time, stopping at either end of the list.

@@ -150,6 +150,36 @@ TEST(TopicList, ListsCascadeAndReturnWithTheSameItemUnderTheBar) {
   }
 }
 
+// A click on a row of the list in front is a move there and Enter; a click on a row of a list
+// behind it, or off the rows, is nothing.
+TEST(TopicList, AClickOnARowChoosesIt) {
+  const std::vector<ManualEntry> manual = {
+      {0, 0, "A.    Intro", "\nfirst\n"},
+      {0, 100, "B.    Group", "\n"},
+      {100, 0, "B.1.  Inside", "\ninside text\n"},
+      {0, 0, "C.    Last", "\nlast\n"},
+  };
+  const auto shows = [](const ViewerFixture& f, const std::string& text) {
+    for (int row = 1; row <= 25; ++row) {
+      if (f.Text(row, 1, 80).find(text) != std::string::npos) return true;
+    }
+    return false;
+  };
+  ViewerFixture f(manual);
+  f.t.keys.Click(20, 70);                       // off the list
+  f.t.keys.Click(kListRow + 1, kListText + 4);  // B: its list opens one row and two columns in
+  f.t.keys.Click(kListRow + 2, kListText);      // C in the list behind: nothing
+  EXPECT_THROW(RunOrbHelp(f.s, f.readme, f.printers, true), platform::ScriptEnded);
+  EXPECT_EQ(f.Text(kListRow + 1, kListText + 2, 12), "B.1.  Inside");
+  EXPECT_FALSE(shows(f, "last"));
+
+  ViewerFixture page(manual);
+  page.t.keys.Click(kListRow + 1, kListText);
+  page.t.keys.Click(kListRow + 1, kListText + 2);
+  EXPECT_THROW(RunOrbHelp(page.s, page.readme, page.printers, true), platform::ScriptEnded);
+  EXPECT_TRUE(shows(page, "inside text"));
+}
+
 TEST(TopicList, TitlesAndColoursOnBothDisplays) {
   const std::vector<ManualEntry> manual = {{0, 100, "B.    Group", "\n"},
                                            {100, 0, "B.1.  Inside", "\ntext\n"}};
