@@ -28,8 +28,10 @@
 #include "platform/terminal/escape_delay.h"
 #include "platform/terminal/graphics_setting.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/mouse_setting.h"
 #include "platform/terminal/picture_frame.h"
 #include "platform/terminal/pixel_painter.h"
+#include "platform/terminal/pointer_cell.h"
 #include "platform/terminal/size_notice.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/terminal/terminal_type.h"
@@ -73,10 +75,15 @@ std::string TerminfoString(const char* name) {
   return text;
 }
 
+// The mouse buttons whose presses reach the programs: a click is the press of the left one.
+constexpr mmask_t kClickButtons = BUTTON1_PRESSED | BUTTON1_CLICKED;
+
 // What endwin sends to leave the program's screen mode: plain attributes and colours, the
-// normal cursor, the keypad in its local mode, the shell's own screen back.
-std::string ResetSequence() {
-  std::string reset;
+// normal cursor, the keypad in its local mode, the shell's own screen back; and the mouse
+// reports off where they were asked for (xterm's modes, which every terminal that reports the
+// mouse takes).
+std::string ResetSequence(bool mouse) {
+  std::string reset = mouse ? "\033[?1006l\033[?1000l" : "";
   for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) reset += TerminfoString(name);
   // Without a screen of its own the terminal keeps ours; the shell goes on below it.
   if (TerminfoString("rmcup").empty()) reset += "\r\n";
@@ -168,6 +175,9 @@ struct TerminalFrontEnd::Session {
   // Moves the keys typed into the keyboard; whether there was one. read_failed tells whether
   // the read that found no more failed.
   bool DrainInput();
+  // A mouse event curses read: a press of the left button on the PC's screen joins the keyboard
+  // as a click. Whether it did.
+  bool TakeMouseEvent();
 
   void Suspend();
   void Resume();
@@ -197,6 +207,9 @@ struct TerminalFrontEnd::Session {
   int cursor_shown = -1;
   bool suspended = false;
   bool read_failed = false;
+  bool mouse = false;  // the terminal reports clicks (ORB_MOUSE is not off)
+  // Where the PC's cells stand among the terminal's, as shown last; none under the size notice.
+  terminal::PictureFrame pointer_frame;
 };
 
 std::string TerminalFrontEnd::Session::Start() {
@@ -236,13 +249,18 @@ std::string TerminalFrontEnd::Session::Start() {
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   set_escdelay(terminal::EscapeDelayFromSetting(std::getenv("ESCDELAY")));
+  if (terminal::MouseWantedFromSetting(std::getenv("ORB_MOUSE"))) {
+    // Presses come at once, not first waited on to see whether a release makes them a click.
+    mouseinterval(0);
+    mouse = mousemask(kClickButtons, nullptr) != 0;
+  }
   BindModifiedKeys();
   KeepFlowControlKeys(in_fd);
   if (options.suspend_key_is_a_key) TakeSuspendKey(in_fd);
   SetUpColours();
   BuildTables();
   clear_sequence = TerminfoString("clear");
-  terminal::SetResetSequence(ResetSequence());
+  terminal::SetResetSequence(ResetSequence(mouse));
   terminal::SetRestoreNeeded(true);
   ShowCursor(false);
   return {};
@@ -318,7 +336,9 @@ void TerminalFrontEnd::Session::Show() {
     shown_revision = revision;
     return;
   }
+  pointer_frame = terminal::CellForCell(kTextCols, kTextRows);
   if (wanted == Shown::kSizeNotice) {
+    pointer_frame = {};
     DrawSizeNotice(cols, rows);
   } else if (wanted == Shown::kSymbols) {
     DrawSymbols(machine.graphics);
@@ -380,6 +400,7 @@ void TerminalFrontEnd::Session::DrawPixels(const GraphicsScreen& graphics, int r
   // below a picture and a 26th row would scroll it away.
   const terminal::PictureFrame frame = terminal::FitPicture(
       GraphicsScreen::kCols, std::min(GraphicsScreen::kRows, rows - 1), cell_width, cell_height);
+  pointer_frame = frame;
   const std::vector<uint8_t>& pixels = graphics.pixels();
   // Where the picture shown is kept cell for cell, only the character rows that changed go
   // again: typing at a prompt sends one row, not the screen.
@@ -459,6 +480,10 @@ bool TerminalFrontEnd::Session::DrainInput() {
     // A key typed while the size notice hides the screen is dropped: it was typed at a screen
     // the user could not see, and kept for later it would act on one not yet seen either.
     if (shown == Shown::kSizeNotice) continue;
+    if (function_key && ch == KEY_MOUSE) {
+      got_key = TakeMouseEvent() || got_key;
+      continue;
+    }
     const terminal::LineFeed line_feed =
         options.line_feed_is_a_key ? terminal::LineFeed::kKey : terminal::LineFeed::kEnter;
     if (auto key = terminal::DecodeKey(static_cast<int>(ch), function_key, line_feed)) {
@@ -468,6 +493,16 @@ bool TerminalFrontEnd::Session::DrainInput() {
   }
   read_failed = errno == EIO;
   return got_key;
+}
+
+bool TerminalFrontEnd::Session::TakeMouseEvent() {
+  MEVENT event{};
+  if (getmouse(&event) != OK || !mouse || (event.bstate & kClickButtons) == 0) return false;
+  const std::optional<Click> at =
+      terminal::PcCellAt(pointer_frame, kTextCols, kTextRows, event.y, event.x);
+  if (!at) return false;
+  keyboard.PushClick(*at);
+  return true;
 }
 
 bool TerminalFrontEnd::Session::ReadKeys(bool wait, int other_fd, short other_events) {

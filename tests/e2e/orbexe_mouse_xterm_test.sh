@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Drives the real orbexe in an xterm of 80 x 25 cells on a virtual X display, and clicks with
+# the X mouse (xdotool): a click on "Run" drops the Run menu (its lines reach the terminal, as
+# xterm's log of what the program wrote shows), one on its "Q." line closes it again, and one
+# on "Quit" ends the program, which could not end by clicks had the first two missed.
+set -euo pipefail
+orbexe=$(realpath "$1")
+delivered=$2
+for tool in Xvfb xterm xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
+done
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$delivered" "$work/orb.dft"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A display of our own, on the first number free (Xvfb writes it to the file).
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The fixed font's cells are 6 x 13 pixels; no border, so cell (1, 1) starts at pixel 0, 0.
+(cd "$work" && exec xterm -fn 6x13 -b 0 -geometry 80x25+0+0 -l -lf "$work/log" \
+  -e sh -c "ASAN_OPTIONS=detect_leaks=0 '$orbexe'; echo \$? >'$work/exit'") &
+pids+=($!)
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --class xterm 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no xterm window"
+# Waits until the program has written the fixed text $1 to the terminal.
+wait_output() {
+  for _ in $(seq 300); do
+    grep -qF -- "$1" "$work/log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "the program never wrote '$1'"
+}
+# A click in the middle of the cell at row $1, column $2 (from 1).
+click() {
+  xdotool mousemove --window "$window" $((($2 - 1) * 6 + 3)) $((($1 - 1) * 13 + 6)) click 1
+  sleep 0.3
+}
+
+wait_output "$(date +%m-%d-%Y)"  # the bar's date
+grep -qF "Hourly Radiation" "$work/log" && fail "the Run menu was shown before any click"
+click 1 9
+wait_output "Hourly Radiation/day"
+click 7 10
+click 1 54
+for _ in $(seq 100); do [ -s "$work/exit" ] && break; sleep 0.1; done
+[ "$(cat "$work/exit" 2>/dev/null)" = 0 ] || fail "Quit by click did not end orbexe"
+echo "orbexe mouse in xterm: ok"
