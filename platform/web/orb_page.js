@@ -151,6 +151,9 @@
     push('k' + (ctrl ? 1 : 0) + (alt ? 1 : 0) + (shift ? 1 : 0) + key);
   };
 
+  // A click or tap on the canvas's pixel (x, y), in the adapter's pixels (page_pointer.js).
+  Module.orbPushPoint = (x, y) => push('p' + x + ',' + y);
+
   // The keys the programs read go to them; every other key stays the browser's: Tab, the
   // function keys, and Ctrl and Alt but for the few the manual reads (the key guide of
   // index.html lists them), so find, print, reload and the rest work as anywhere. Where the

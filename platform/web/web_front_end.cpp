@@ -2,10 +2,13 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "platform/web/browser_keys.h"
+#include "platform/web/canvas_cell.h"
 #include "platform/web/screen_announcement.h"
 #include "platform/web/working_folder.h"
 
@@ -67,11 +70,16 @@ void WebFrontEnd::TakeEvents() {
   while (char* raw = page_take_event()) {
     const std::string event(raw);
     std::free(raw);
-    // "k<ctrl><alt><shift><key>" for a key, "u<path>" for a loaded file.
+    // "k<ctrl><alt><shift><key>" for a key, "p<x>,<y>" for a click or tap on the canvas's pixel
+    // (x, y), "u<path>" for a loaded file.
     if (event.size() >= 4 && event[0] == 'k') {
       const BrowserModifiers modifiers{event[1] == '1', event[2] == '1', event[3] == '1'};
       if (auto key = DosKey(std::string_view(event).substr(4), modifiers))
         machine_->keyboard.Push(std::move(*key));
+    } else if (int x = 0, y = 0;
+               event[0] == 'p' && std::sscanf(event.c_str(), "p%d,%d", &x, &y) == 2) {
+      if (const std::optional<Click> at = CellAtCanvasPixel(*machine_, x, y))
+        machine_->keyboard.PushClick(*at);
     } else if (event.size() > 1 && event[0] == 'u') {
       const UploadResult result = upload_check_(event.substr(1));
       if (result.taken) KeepStorage();

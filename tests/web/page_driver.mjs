@@ -154,6 +154,21 @@ export async function openPage(browser, url, context = null,
     async type(text) {
       for (const c of text) await orb.press(c);
     },
+    // A tap (or, with mouse set, a click) in the middle of the screen's text cell at row, col
+    // (from 1): 80 columns across the canvas, 14 of its pixels a row, wherever the page put it.
+    async tapCell(row, col, { mouse = false } = {}) {
+      const { x, y } = await page.evaluate((r, c) => {
+        const canvas = document.getElementById('screen');
+        const box = canvas.getBoundingClientRect();
+        return {
+          x: box.left + (c - 0.5) * box.width / 80,
+          y: box.top + (r - 0.5) * 14 * box.height / canvas.height,
+        };
+      }, row, col);
+      if (mouse) await page.mouse.click(x, y);
+      else await page.touchscreen.tap(x, y);
+      await sleep(60);
+    },
     // Clicks the page's button and returns the file it hands the browser to save: its name
     // and its bytes (base64), taken from the link the page clicks.
     async download(button) {
