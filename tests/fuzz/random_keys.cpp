@@ -33,10 +33,20 @@ using namespace orb;
 namespace keys = platform::keys;
 
 // Keys weighted towards what moves through the menus and forms: Enter and the arrows most,
-// then the hot-key letters, digits and the characters of numbers, then anything at all.
+// then the hot-key letters, digits and the characters of numbers, then anything at all; and
+// now and then a click, on the bar's row or anywhere on the screen.
 class RandomKeys {
  public:
   explicit RandomKeys(unsigned seed) : random_(seed) {}
+
+  void TypeNext(platform::HeadlessFrontEnd& front) {
+    if (Below(20) != 0) {
+      front.Type(Next());
+      return;
+    }
+    const int row = Below(2) == 0 ? 1 : Below(25) + 1;
+    front.Click(row, Below(80) + 1);
+  }
 
   std::string Next() {
     const int kind = Below(100);
@@ -116,7 +126,7 @@ int main(int argc, char** argv) {
                                      platform::HeadlessFrontEnd::Typing::kEmptyPollBetweenKeys);
     shell.Attach(machine);
     const long share = std::min(kKeysPerSession, total - typed);
-    for (long k = 0; k < share; ++k) front.Type(random.Next());
+    for (long k = 0; k < share; ++k) random.TypeNext(front);
 
     const bool graphs_alone_now = session % 2 == 1;
     platform::ProgramOutcome outcome;
