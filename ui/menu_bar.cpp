@@ -142,6 +142,7 @@ int MenuBar(Ui& ui, const BarSpec& bar, int sel) {
       const int item = input.click->row == bar.row ? layout.ItemAt(input.click->col) : 0;
       if (item == 0) continue;
       sel = item;
+      DrawBar(ui, bar.row, layout, sel, &bar.items[sel - 1].help);
       break;
     }
     if (const int item = HotLetterItem(key, hot_keys); item != 0) {

@@ -62,6 +62,15 @@ TEST_F(Clicked, OnABarLabelChoosesItsItemAndElsewhereIsIgnored) {
   }
 }
 
+// As a move there and Enter would, the click leaves the chosen item's help line under the bar.
+TEST_F(Clicked, OnABarLabelShowsItsHelpLine) {
+  BarSpec bar = kBar;
+  for (int i = 1; i <= 9; ++i) bar.items[i - 1].help = "help " + std::to_string(i);
+  Script({{1, 9}}, {});
+  EXPECT_EQ(MenuBar(ui, bar, 1), 2);
+  EXPECT_EQ(t.Cells(2, 1, 8), "  help 2");
+}
+
 TEST_F(Clicked, TheSameCellTwiceIsTwoClicks) {
   Script({{1, 9}}, {});
   EXPECT_EQ(MenuBar(ui, kBar, 1), 2);
