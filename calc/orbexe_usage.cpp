@@ -119,6 +119,7 @@ std::string OrbexeHelpText() {
          "  PATH         where ORBgraph, OrbHelp, ZOD, VESPER and list are looked for, after\n"
          "               orbexe's own folder\n"
          "  ESCDELAY     milliseconds Esc waits for the rest of a key's sequence (default 25)\n"
+         "  ORB_MOUSE    off: the mouse stays the terminal's; else a click chooses as Enter does\n"
          "  PAGER        the viewer of \"List any text file\" when there is no list program\n"
          "               (default less, else more)\n"
          "  TERM         the terminal's type\n";

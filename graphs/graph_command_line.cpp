@@ -153,6 +153,7 @@ std::string GraphHelpText() {
       "PNG\n"
       "  ORB_SNAPSHOT_ASPECT  native or 4:3: the shape of those snapshots\n"
       "  ESCDELAY             milliseconds Esc waits for the rest of a key's sequence\n"
+      "  ORB_MOUSE            off: the mouse stays the terminal's; else a click chooses\n"
       "  TERM                 the terminal's type\n"
       "Only ORB_ADAPTER matters to --graph, which opens no terminal.\n"
       "\n"

@@ -27,6 +27,7 @@ constexpr const char* kHelpText =
     "  ORB_PRINTER  where the printer LPT1 prints: a file (appended to) or |command\n"
     "               (default |lp when lp is on PATH, else the file LPT1.PRN)\n"
     "  ESCDELAY     milliseconds Esc waits for the rest of a key's sequence (default 25)\n"
+    "  ORB_MOUSE    off: the mouse stays the terminal's; else a click chooses as Enter does\n"
     "  TERM         the terminal's type\n"
     "\n"
     "Exit status: 0 done; 1 no manual attached, its own file unreadable, no usable\n"

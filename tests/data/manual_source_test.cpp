@@ -325,7 +325,7 @@ TEST(ManualSource, NamesEveryScreenOfThePackage) {
         "ORB needs a terminal of at least 80 x 25",
         // the settings
         "ORB_ADAPTER", "ORB_GRAPHICS", "ORB_SNAPSHOTS", "ORB_SNAPSHOT_ASPECT", "ORB_PRINTER",
-        "ESCDELAY", "COMSPEC", "PAGER", "MMMODE"}) {
+        "ESCDELAY", "COMSPEC", "PAGER", "MMMODE", "ORB_MOUSE"}) {
     EXPECT_NE(all.find(screen_text), std::string::npos) << "no topic says \"" << screen_text << '"';
   }
 }

@@ -378,7 +378,7 @@ TEST(BatchPicture, HelpAndVersion) {
        {"--graph", "--png", "--svg", "--scale", "--date", "--param-file", "--version", "d2",
         "  a   Sun Path Diagram: Overhead & East sideview",
         "  e   ET radiant on a NORMAL plane, W/m²", "  j   ET rad.: HORIZ. plane, GLOBAL view",
-        "ORB_ADAPTER", "ORB_GRAPHICS", "ORB_SNAPSHOTS"}) {
+        "ORB_ADAPTER", "ORB_GRAPHICS", "ORB_SNAPSHOTS", "ORB_MOUSE"}) {
     EXPECT_NE(help.out.find(wanted), std::string::npos) << wanted;
   }
   EXPECT_EQ(folder.Files(), std::vector<std::string>{"orb.dft"});

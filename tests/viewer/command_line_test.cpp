@@ -71,8 +71,8 @@ TEST(CommandLine, HelpListsTheSwitchAndTheSettings) {
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(a.err, "");
   EXPECT_EQ(a.out.rfind(std::string(kUsageLine) + "\n", 0), 0u) << a.out;
-  for (const char* needed :
-       {"/s", "--version", "MMMODE", "ORB_ADAPTER", "ORB_PRINTER", "ESCDELAY", "Exit status"})
+  for (const char* needed : {"/s", "--version", "MMMODE", "ORB_ADAPTER", "ORB_PRINTER", "ESCDELAY",
+                             "ORB_MOUSE", "Exit status"})
     EXPECT_NE(a.out.find(needed), std::string::npos) << needed;
 }
 

@@ -168,7 +168,7 @@ TEST_F(OrbexeFolder, VersionAndHelpAnswerOnStandardOutput) {
        {"--report",    "--param-file", "--lat",    "--lon",  "--std-lon", "--date",
         "--tilt",      "--azimuth",    "--dst",    "--kt",   "--ground",  "--rho",
         "--csv",       "--table",      "--sites",  "--init", "--help",    "--version",
-        "ORB_ADAPTER", "COMSPEC",      "ESCDELAY", "PAGER"}) {
+        "ORB_ADAPTER", "COMSPEC",      "ESCDELAY", "PAGER",  "ORB_MOUSE"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   // The limits are the forms' own.
