@@ -33,6 +33,8 @@
   const kUseHere = 'Use ORB here';
   const kFault = 'ORB stopped on a fault it cannot go on from. Reloading the page starts it ' +
     'again, with the parameters saved before.';
+  const kNotLoaded = 'ORB could not load its program from the server. Reloading the page tries ' +
+    'again; if it still fails, the copy of ORB on the server is not complete.';
 
   // The page's buttons that act on the programs or their files.
   const kProgramButtons = ['download-parameters', 'load-button', 'load-parameters', 'save-picture',
@@ -96,9 +98,13 @@
   Module.orbRunning = () => running;
   // Whatever stops the programs on a fault says so in plain words; the runtime's own message
   // goes to the console only.
+  // Before its program has loaded (a server without orb.wasm, a network that dropped it) the
+  // runtime gives up the same way: that is said as what it is.
+  let loaded = false;
   Module.onAbort = () => {
     running = false;
-    notice(kFault);
+    notice(loaded ? kFault : kNotLoaded);
+    if (!loaded) $('status').textContent = '';
     faulted = true;
   };
 
@@ -295,6 +301,7 @@
   const storageOpensNow = storageOpens();
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
+    loaded = true;  // the runtime runs preRun once the program has loaded
     FS.mkdir(kFolder);
     addRunDependency('orb-storage');
     storageOpensNow.then((opens) => {

@@ -1,14 +1,14 @@
 // The page's storage in a real browser: one tab holds the calculator at a time and hands it
 // over with its parameters saved; a browser that keeps no storage, and the page opened from
-// disk, get plain words.
+// disk, get plain words, as does a program file the server does not send.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { openPage, setLatitude, shownLatitude, siteAndBrowser, sleep, waitInPage } from './page_driver.mjs';
+import { openPage, serveSite, setLatitude, shownLatitude, siteAndBrowser, sleep, waitInPage } from './page_driver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const site = process.env.ORB_SITE || join(root, 'build-web/site');
@@ -217,4 +217,22 @@ test('a fault that stops the programs is said in plain words, never in the runti
     'ORB stopped on a fault it cannot go on from. Reloading the page starts it again, with the parameters saved before.');
   assert.doesNotMatch(await orb.pageWords(), kRawError);
   await orb.context.close();
+});
+
+test('a program file the server does not send is said in plain words, not left at "Loading"', async () => {
+  // The site as a server that lost orb.wasm (or a network that dropped it) gives it.
+  const partial = mkdtempSync(join(tmpdir(), 'orb-partial-site-'));
+  cpSync(site, partial, { recursive: true });
+  for (const copy of ['orb.wasm', 'orb.wasm.gz', 'orb.wasm.br']) rmSync(join(partial, copy), { force: true });
+  const served = await serveSite(partial);
+  try {
+    const orb = await openPage(web.chromium.browser, served.url, null, { ready: false });
+    assert.match(await waitForNotice(orb, /could not/), /ORB could not load its program/);
+    assert.doesNotMatch(await orb.status(), /Loading/);
+    assert.doesNotMatch(await orb.pageWords(), kRawError);
+    await orb.context.close();
+  } finally {
+    served.server.close();
+    rmSync(partial, { recursive: true, force: true });
+  }
 });
