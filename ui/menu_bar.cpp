@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/keys.h"
 #include "ui/menu_keys.h"
 
 namespace orb::ui {
 namespace {
+
+// A digit marks its item on every bar; only a letter or Esc leaves at once.
+bool IsDigit(const std::string& key) {
+  return key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+}
 
 constexpr char kHalfLeft = '\xDD';   // ▌
 constexpr char kHalfRight = '\xDE';  // ▐
@@ -145,7 +151,14 @@ int MenuBar(Ui& ui, const BarSpec& bar, int sel) {
       DrawBar(ui, bar.row, layout, sel, &bar.items[sel - 1].help);
       break;
     }
-    if (const int item = HotLetterItem(key, hot_keys); item != 0) {
+    const int item = HotLetterItem(key, hot_keys);
+    if (bar.leave_item != 0 && (key == platform::keys::kEscape || item == bar.leave_item) &&
+        !IsDigit(key)) {
+      sel = bar.leave_item;
+      DrawBar(ui, bar.row, layout, sel, &bar.items[sel - 1].help);
+      break;
+    }
+    if (item != 0) {
       sel = item;
     } else if (IsPreviousKey(key)) {
       sel = sel <= 1 ? n : sel - 1;

@@ -16,6 +16,9 @@ namespace orb::ui {
 struct BarSpec {
   std::vector<MenuItem> items;
   int row = 1;
+  // An item that Esc, and its own hot letter, choose at once, without Enter (0 for none): the
+  // way out of a program whose bar is its main menu.
+  int leave_item = 0;
 };
 
 // The items 1..n of a bar text as the package writes it ("1.Edit@2.Run@...@9.Quit@"): label i
