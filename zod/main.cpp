@@ -1,0 +1,33 @@
+// zod: ORB's teaching lab, started by the calculator's "zOd" item or by hand.
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/package_notice.h"
+#include "platform/standard_output.h"
+#include "platform/terminal/program_main.h"
+#include "runtime/program_end.h"
+#include "zod/zod.h"
+#include "zod/zod_command_line.h"
+
+int main(int argc, char** argv) {
+  using namespace orb;
+  const auto parsed = zod::ParseZodCommand(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto* problem = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "zod: %s\n%s\n", problem->c_str(), zod::kZodUsage);
+    return 2;
+  }
+  switch (std::get<zod::ZodCommand>(parsed).action) {
+    case zod::ZodCommand::Action::kHelp:
+      return platform::PrintAndCloseStandardOutput("zod", zod::ZodHelpText());
+    case zod::ZodCommand::Action::kVersion:
+      return platform::PrintAndCloseStandardOutput("zod", platform::VersionText("zod"));
+    case zod::ZodCommand::Action::kInteractive:
+      break;
+  }
+  return platform::RunOnTerminal("zod", [](platform::Machine& machine) {
+    zod::Zod z(machine);
+    return runtime::RunToEnd([&] { zod::RunZod(z); });
+  });
+}

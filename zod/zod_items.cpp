@@ -1,0 +1,36 @@
+#include "zod/zod_items.h"
+
+#include <array>
+
+#include "zod/settings_form.h"
+
+namespace orb::zod {
+
+std::span<const ZodItem> ZodItems() {
+  static constexpr std::array kItems = {
+      ZodItem{"Settings", "The year of the precise sun, and the lab's model choices", SettingsForm},
+      ZodItem{"Quit", "Back to ORB's main menu", nullptr},
+  };
+  return kItems;
+}
+
+const ui::BarSpec& ZodBar() {
+  static const ui::BarSpec bar = [] {
+    ui::BarSpec spec;
+    for (const ZodItem& item : ZodItems()) {
+      char hot = 0;
+      for (const char* c = item.label; *c != 0; ++c) {
+        if (*c >= 'A' && *c <= 'Z') {
+          hot = *c;
+          break;
+        }
+      }
+      spec.items.push_back({item.label, hot, item.help});
+    }
+    spec.leave_item = static_cast<int>(spec.items.size());
+    return spec;
+  }();
+  return bar;
+}
+
+}  // namespace orb::zod
