@@ -1,4 +1,4 @@
-# Bash completion for the programs of ORB: orbexe, orbgraph and orbhelp. Installed once under
+# Bash completion for the programs of ORB: orbexe, orbgraph, orbhelp and zod. Installed once under
 # each program's name in share/bash-completion/completions/, where bash-completion loads it on
 # the first Tab after that name; or sourced by hand. The options and report a..d's table names
 # come from the program's own --help, so they are always the ones it takes.
@@ -66,6 +66,7 @@ _orb_complete() {
         --date) return 0 ;;
       esac
       ;;
+    zod) ;;
     *) return 0 ;;
   esac
   [[ $cur == -* || -z $cur ]] &&
@@ -73,4 +74,4 @@ _orb_complete() {
   return 0
 }
 
-complete -F _orb_complete orbexe orbgraph orbhelp
+complete -F _orb_complete orbexe orbgraph orbhelp zod

@@ -43,13 +43,14 @@ done
 
 dpkg -x "$deb" "$scratch/root"
 usr=$scratch/root/usr
-for file in bin/orbexe bin/orbgraph bin/orbhelp; do
+for file in bin/orbexe bin/orbgraph bin/orbhelp bin/zod; do
   [ -x "$usr/$file" ] || fail "usr/$file is not there or not executable"
 done
 for file in share/orb/manual/outline.txt share/doc/orb/README.md share/doc/orb/copyright \
-  share/man/man1/orbexe.1.gz share/man/man1/orbgraph.1.gz share/man/man1/orbhelp.1.gz \
+  share/man/man1/orbexe.1.gz share/man/man1/orbgraph.1.gz share/man/man1/orbhelp.1.gz share/man/man1/zod.1.gz \
   share/man/man5/orb.dft.5.gz share/doc/orb/changelog.gz share/bash-completion/completions/orbexe \
-  share/bash-completion/completions/orbgraph share/bash-completion/completions/orbhelp; do
+  share/bash-completion/completions/orbgraph share/bash-completion/completions/orbhelp \
+  share/bash-completion/completions/zod; do
   [ -f "$usr/$file" ] || fail "usr/$file is not there"
 done
 # The changelog's last entry is this version (a new version needs its entry).
@@ -61,14 +62,14 @@ unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -vE '^\./usr/(bin|shar
 
 # Stripped as Debian ships programs, their symbols kept in the build tree's <program>.debug,
 # which each names.
-for program in orbexe orbgraph orbhelp; do
+for program in orbexe orbgraph orbhelp zod; do
   ! readelf -S "$usr/bin/$program" | grep -qF .symtab || fail "usr/bin/$program is not stripped"
   readelf -p .gnu_debuglink "$usr/bin/$program" 2>/dev/null | grep -qF "$program.debug" ||
     fail "usr/bin/$program does not name $program.debug"
   readelf -S "$build/bin/$program.debug" 2>/dev/null | grep -qF .symtab ||
     fail "$build/bin/$program.debug holds no symbols"
 done
-for program in orbexe orbgraph orbhelp; do
+for program in orbexe orbgraph orbhelp zod; do
   got=$("$usr/bin/$program" --version) || fail "$program --version ended with status $?"
   [ "$(head -1 <<<"$got")" = "$program (ORB) $version" ] || fail "$program --version says '$got'"
 done

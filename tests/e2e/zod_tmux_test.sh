@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Drives ZOD from the real calculator in an 80 x 25 tmux pane: item 7 starts zod (found beside
+# orbexe) on the site of orb.dft; Esc leaves it and the calculator's bar is back with item 7
+# marked; started again, Q leaves it; the calculator then quits, and orb.dft is as delivered.
+set -euo pipefail
+orbexe=$1
+zod=$2
+delivered=$3
+[ "$(dirname "$orbexe")" = "$(dirname "$zod")" ] || { echo "zod is not beside orbexe"; exit 1; }
+socket="orb-zod-e2e-$$"
+source "$(dirname "$0")/tmux_driver.sh"
+
+start_pane "$orbexe"
+wait_row 1 "Edit  Run"
+for way in Escape q; do
+  key o
+  wait_row 2 "^  run ZOD program"
+  key Enter
+  wait_row 24 "\[ZOD lab\]"
+  expect_at 1 1 "  Settings  Quit"
+  expect_at 8 6 "Site of orb.dft : latitude 40.50, longitude 74.50, zone 75.00 (west +)"
+  expect_at 9 6 "Date            : 6/21"
+  key "$way"
+  wait_row 1 "Edit  Run"
+  row 24 | grep -q "ZOD lab" && fail "ZOD's frame is still on screen after $way"
+  expect_at 2 1 "  run ZOD program"
+done
+
+key 9
+wait_row 2 "^  QUIT this program"
+key Enter
+wait_row 1 "EXIT=0 MODES=same"
+cmp -s "$delivered" "$work/orb.dft" || fail "orb.dft differs from the delivered file"
+[ ! -e "$work/zod.dft" ] || fail "ZOD wrote zod.dft without a changed setting"
+echo "PASS"
