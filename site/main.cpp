@@ -1,6 +1,6 @@
-// The web page's one program: the calculator, with the graphs program and the manual viewer
-// run in-process when it calls them, on the web front end. The working folder /orb is the
-// browser's storage (orb_page.js mounts it), holding "orb.dft".
+// The web page's one program: the calculator, with the graphs program, the lab (ZOD) and the
+// manual viewer run in-process when it calls them, on the web front end. The working folder /orb is
+// the browser's storage (orb_page.js mounts it), holding "orb.dft".
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +19,7 @@
 #include "viewer/orbhelp.h"
 #include "viewer/printer_channel.h"
 #include "viewer/readme.h"
+#include "zod/zod.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ platform::ProgramOutcome RunViewer(platform::Machine& machine,
   viewer::PrinterChannel lpt1(std::make_unique<platform::BrowserPrinter>());
   viewer::RunOrbHelp(screen, readme, lpt1, sub_screen);
   return {};
+}
+
+platform::ProgramOutcome RunLab(platform::Machine& machine, const std::vector<std::string>&) {
+  zod::Zod z(machine);
+  return runtime::RunToEnd([&] { zod::RunZod(z); });
 }
 
 // After Quit, or a failure that ends the calculator: its message, and a key to start again.
@@ -87,6 +93,7 @@ int main() {
   shell.interpreter = &interpreter;
   interpreter.Add("ORBgraph", RunGraphsProgram);
   interpreter.Add("OrbHelp", RunViewer);
+  interpreter.Add("ZOD", RunLab);
 
   for (;;) {
     std::string message = folder_ready ? "" : error;
