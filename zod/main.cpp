@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zod: %s\n%s\n", problem->c_str(), zod::kZodUsage);
     return 2;
   }
-  switch (std::get<zod::ZodCommand>(parsed).action) {
+  const auto& command = *std::get_if<zod::ZodCommand>(&parsed);  // the other is above
+  switch (command.action) {
     case zod::ZodCommand::Action::kHelp:
       return platform::PrintAndCloseStandardOutput("zod", zod::ZodHelpText());
     case zod::ZodCommand::Action::kVersion:
