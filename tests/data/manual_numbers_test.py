@@ -11,16 +11,17 @@ until the manual says the new one.
 Columns, separated by tabs (a line starting with # is a comment):
   stem     the topic, data/manual/<stem>.txt
   quote    its text, blanks and line ends folded to one blank; {..} marks the number
-  command  "orbexe ARGS" or "orbgraph GRAPH ARGS" (the graph's texts, from its SVG
-           picture); the parameters are the delivered orb.dft, or the file that
-           --param-file names, beside the table
-  table    a table of `orbexe --csv --table` to read, or - for the text output
+  command  "orbexe ARGS", "orbgraph GRAPH ARGS" (the graph's texts, from its SVG
+           picture) or "zod ARGS"; the parameters are the delivered orb.dft, or the
+           file that --param-file names, beside the table
+  table    a table of `orbexe --csv --table` to read, "csv" for zod's --csv output,
+           or - for the text output
   field    with a table: the column, its name without the unit (with it where two
            columns share a name); with -: a regular
            expression whose first group is the number
   row      with a table: the record whose first column is this, or - for the first
 
-Run: manual_numbers_test.py TABLE MANUAL_DIR ORBEXE ORBGRAPH ORB_DFT
+Run: manual_numbers_test.py TABLE MANUAL_DIR ORBEXE ORBGRAPH ZOD ORB_DFT
 """
 
 import csv
@@ -123,7 +124,7 @@ def check_the_checker():
 
 
 def main():
-    table_path, manual, orbexe, orbgraph, orb_dft = map(os.path.abspath, sys.argv[1:6])
+    table_path, manual, orbexe, orbgraph, zod, orb_dft = map(os.path.abspath, sys.argv[1:7])
     faults = check_the_checker()
     outputs = {}
     rows = 0
@@ -149,6 +150,8 @@ def main():
                 args = [orbexe] + words[1:]
                 if table != "-":
                     args += ["--csv", "--table", table]
+            elif words[0] == "zod" and table in ("-", "csv"):
+                args = [zod] + words[1:] + (["--csv"] if table == "csv" else [])
             elif words[0] == "orbgraph" and table == "-":
                 picture = os.path.join(scratch, "graph.svg")
                 args = [orbgraph, "--graph"] + words[1:] + ["--svg", picture]
