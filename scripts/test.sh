@@ -8,13 +8,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
+# The web page's packages (Node.js and tests/web's npm packages) come first, since the test
+# build's ephemeris check reads one of them; ORB_WEB_TESTS=0 leaves them uninstalled and that
+# check skipped.
+if [ "${ORB_WEB_TESTS:-1}" != 0 ]; then
+  scripts/install-web-packages.sh
+fi
 cmake --preset test >/dev/null
 cmake --build --preset test
 ctest --preset test -j "$(nproc)"
 # The web page, built with Emscripten and tested in headless chromium; ORB_WEB_TESTS=0 leaves
-# it out (and its packages uninstalled).
+# it out.
 if [ "${ORB_WEB_TESTS:-1}" != 0 ]; then
-  scripts/install-web-packages.sh
   scripts/test-web.sh
 fi
 cmake --preset werror >/dev/null

@@ -1,0 +1,53 @@
+// The precise sun's days over 1950-2050 as CSV, for ephemeris_check.mjs to hold against an
+// ephemeris: every year, 24 dates a year (two a month, moving through the month from year to
+// year), seven latitudes from 60 south to 60 north and five sites' longitudes and time zones.
+#include <cstdio>
+#include <initializer_list>
+
+#include "model/precise_sun.h"
+
+namespace {
+
+using orb::model::DaylightKind;
+using orb::model::PreciseDay;
+using orb::model::PreciseSite;
+using orb::model::PreciseSunDay;
+
+const char* KindName(DaylightKind kind) {
+  switch (kind) {
+    case DaylightKind::kRiseAndSet:
+      return "rise_and_set";
+    case DaylightKind::kPolarDay:
+      return "polar_day";
+    case DaylightKind::kPolarNight:
+      return "polar_night";
+  }
+  return "?";
+}
+
+}  // namespace
+
+int main() {
+  // Longitude and standard meridian, west positive: Greenwich, Philadelphia, Sydney, Berlin and
+  // San Francisco, the last four off their zones' meridians by 0.2 to 2.4 degrees.
+  const double kSites[][2] = {{0, 0}, {75.16, 75}, {-151.21, -150}, {-13.40, -15}, {122.42, 120}};
+  const double kLatitudes[] = {-60, -45, -30, 0, 30, 45, 60};
+  std::printf("year,month,day,latitude,longitude,standard_meridian,kind,Sd,EofT,Noon,Rise,Set\n");
+  for (int year = 1950; year <= 2050; ++year) {
+    const int first = 1 + (year * 5) % 14;
+    for (int month = 1; month <= 12; ++month) {
+      for (const int day : {first, first + 14}) {
+        for (const double latitude : kLatitudes) {
+          for (const auto& site : kSites) {
+            const PreciseSite s{latitude, site[0], site[1]};
+            const PreciseDay d = PreciseSunDay(year, month, day, s);
+            std::printf("%d,%d,%d,%g,%g,%g,%s,%.9f,%.9f,%.9f,%.9f,%.9f\n", year, month, day,
+                        latitude, site[0], site[1], KindName(d.kind), d.Sd, d.EofT, d.Noon, d.Rise,
+                        d.Set);
+          }
+        }
+      }
+    }
+  }
+  return 0;
+}
