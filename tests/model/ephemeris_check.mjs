@@ -5,12 +5,13 @@
 //    nutation) at the precise sun's own apparent noon;
 //  - equation of time: apparent minus mean solar time at that instant, the ephemeris's hour
 //    angle of the sun (+ 12 h) minus the local mean time, UT - longitude / 15;
+//  - solar noon: the ephemeris's first transit of the sun after the site's standard midnight;
 //  - sunrise and sunset: the ephemeris's first rise and set after the site's standard midnight
 //    of the date, which put the upper limb on the horizon with 34' of refraction, as the
 //    precise sun's -0.833 degree for the centre does (the ephemeris takes the semidiameter at
 //    the day's distance, 15.8'-16.3', where 0.833 holds 16').
-// Fails when a declination differs by more than 0.01 degree, an equation of time by more than
-// 5 s, or a sunrise or sunset by more than 1 minute, and prints the largest difference of each
+// Fails when a declination differs by more than 0.01 degree, an equation of time or a noon by
+// more than 5 s, or a sunrise or sunset by more than 1 minute, and prints the largest difference of each
 // with where it was found. Exit 77 (skipped) when astronomy-engine is not installed.
 // Usage: node ephemeris_check.mjs <precise_sun_table program> [<node_modules folder>]
 import { execFileSync } from 'node:child_process';
@@ -32,12 +33,16 @@ try {
   process.exit(77);
 }
 
-const limits = { declination: 0.01, equation_of_time: 5 / 60, sunrise: 1, sunset: 1 };
+const limits = {
+  declination: 0.01, equation_of_time: 5 / 60, noon: 5 / 60, sunrise: 1, sunset: 1,
+};
 const limitText = {
-  declination: '0.01 degree', equation_of_time: '5 s', sunrise: '1 minute', sunset: '1 minute',
+  declination: '0.01 degree', equation_of_time: '5 s', noon: '5 s', sunrise: '1 minute',
+  sunset: '1 minute',
 };
 const units = {
-  declination: 'degree', equation_of_time: 'minute', sunrise: 'minute', sunset: 'minute',
+  declination: 'degree', equation_of_time: 'minute', noon: 'minute', sunrise: 'minute',
+  sunset: 'minute',
 };
 const largest = Object.fromEntries(Object.keys(limits).map((k) => [k, { diff: 0, where: '' }]));
 const failures = [];
@@ -83,6 +88,8 @@ for (const row of rows) {
   note('equation_of_time', get('EofT') - equation, where);
 
   const start = A.MakeTime(new Date(midnight));
+  const transit = A.SearchHourAngle(A.Body.Sun, observer, 0, start, +1).time;
+  note('noon', (get('Noon') - (transit.date.getTime() - midnight) / HOUR) * 60, where);
   for (const [quantity, direction, name] of [['sunrise', +1, 'Rise'], ['sunset', -1, 'Set']]) {
     const event = A.SearchRiseSet(A.Body.Sun, observer, direction, start, 1);
     if (!event) {

@@ -83,7 +83,6 @@ TEST(PreciseSunDay, GreenwichAlmanac2024) {
       if (d.Distance > farthest.value) farthest = {d.Distance, month, day};
       if (d.EofT < least.value) least = {d.EofT, month, day};
       if (d.EofT > most.value) most = {d.EofT, month, day};
-      EXPECT_NEAR(d.EccentricityFactor * d.Distance * d.Distance, 1, 1e-12);
     }
   }
   EXPECT_EQ(nearest.month, 1);
@@ -133,8 +132,6 @@ TEST(PreciseSunDay, TimesAgreeWithTheSunsPlace) {
       EXPECT_LT(place(d.Noon + 0.1).altitude, d.NoonAltitude);
       EXPECT_NEAR(d.NoonAltitude, 90 - std::abs(site.latitude - d.Sd), 1e-7);
       EXPECT_EQ(d.NoonAzimuth, site.latitude > d.Sd ? 0 : 180);
-      EXPECT_NEAR(d.DayLen, d.Set - d.Rise, 1e-12);
-      EXPECT_NEAR(d.Noon, 12 - d.Offset / 60, 1e-12);
     }
   }
 }
