@@ -42,6 +42,9 @@ struct SunCoordinates {
 // 29 s in 1950, 64 s in 2000, 69 s in 2020, perhaps 90 s by 2050) is the sun's motion in that
 // time: at most 0.0011 degree in longitude, 0.0005 degree in declination and 0.04 s in the
 // equation of time.
+// The polynomials in T are fitted to some centuries either side of 2000 (the ephemeris check
+// covers 1950-2050); far from it the values stay finite but lose their meaning (the year 100000
+// gives a June declination of 36.9 degrees), so a caller offering years keeps them near ours.
 SunCoordinates PreciseSunAt(double jd);
 
 }  // namespace orb::model

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace orb::model {
 namespace {
@@ -192,6 +193,29 @@ TEST(PreciseSunDay, RobustNearThePolarCircles) {
                     kSunriseAltitude - 1e-5);
         }
       }
+    }
+  }
+}
+
+// Whatever a parameter file holds for the site, as far as a float goes (the package keeps its
+// site in single precision) and beyond the globe's range, the day comes back as numbers, in
+// order, and the sun's place too: nothing divides by zero, takes the arc sine of more than 1 or
+// runs on without end.
+TEST(PreciseSunDay, WildSitesGiveNumbers) {
+  for (const double v : {3.4028235e38, -3.4028235e38, 1e30, 1e9, -1e9, 1000.0, -1000.0, 90.0}) {
+    for (int field = 0; field < 3; ++field) {
+      PreciseSite site{40.5, 74.5, 75};
+      (field == 0 ? site.latitude : field == 1 ? site.longitude : site.standard_meridian) = v;
+      SCOPED_TRACE(testing::Message() << "field " << field << " value " << v);
+      const PreciseDay d = PreciseSunDay(2024, 6, 21, site);
+      for (const double x : {d.Sd, d.EofT, d.Offset, d.Noon, d.Rise, d.Set, d.DayLen,
+                             d.NoonAltitude, d.NoonAzimuth, d.Distance, d.EccentricityFactor}) {
+        ASSERT_TRUE(std::isfinite(x));
+      }
+      EXPECT_LE(d.Rise, d.Noon);
+      EXPECT_LE(d.Noon, d.Set);
+      const SunPlace place = PreciseSunPlace(2024, 6, 21, 12, site);
+      EXPECT_TRUE(std::isfinite(place.altitude) && std::isfinite(place.azimuth));
     }
   }
 }
