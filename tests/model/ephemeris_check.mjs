@@ -13,14 +13,15 @@
 // Fails when a declination differs by more than 0.01 degree, an equation of time or a noon by
 // more than 5 s, or a sunrise or sunset by more than 1 minute, and prints the largest difference of each
 // with where it was found. Exit 77 (skipped) when astronomy-engine is not installed.
-// Usage: node ephemeris_check.mjs <precise_sun_table program> [<node_modules folder>]
+// Usage: node ephemeris_check.mjs <precise_sun_table program> [<node_modules folder> [FIRST LAST]]
+// (FIRST and LAST: other years than 1950-2050, handed to the table program).
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [table, modules = path.join(here, '../web/node_modules')] = process.argv.slice(2);
+const [table, modules = path.join(here, '../web/node_modules'), ...years] = process.argv.slice(2);
 if (!table) {
   console.error('usage: node ephemeris_check.mjs <precise_sun_table program> [<node_modules>]');
   process.exit(2);
@@ -48,7 +49,7 @@ const largest = Object.fromEntries(Object.keys(limits).map((k) => [k, { diff: 0,
 const failures = [];
 
 const HOUR = 3600 * 1000;
-const csv = execFileSync(table, { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 });
+const csv = execFileSync(table, years, { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 });
 const [header, ...rows] = csv.trim().split('\n');
 const column = Object.fromEntries(header.split(',').map((name, i) => [name, i]));
 
@@ -101,7 +102,8 @@ for (const row of rows) {
   }
 }
 
-console.log(`precise sun against astronomy-engine on ${rows.length} days:`);
+const span = `${rows[0].split(',')[0]}-${rows[rows.length - 1].split(',')[0]}`;
+console.log(`precise sun against astronomy-engine on ${rows.length} days of ${span}:`);
 for (const [quantity, { diff, where }] of Object.entries(largest)) {
   const seconds = units[quantity] === 'minute' ? ` (${(diff * 60).toFixed(2)} s)` : '';
   console.log(`  ${quantity}: largest difference ${diff.toFixed(5)} ${units[quantity]}` +

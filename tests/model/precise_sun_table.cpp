@@ -1,7 +1,9 @@
-// The precise sun's days over 1950-2050 as CSV, for ephemeris_check.mjs to hold against an
-// ephemeris: every year, 24 dates a year (two a month, moving through the month from year to
-// year), seven latitudes from 60 south to 60 north and five sites' longitudes and time zones.
+// The precise sun's days over 1950-2050 (or the years given: precise_sun_table FIRST LAST) as
+// CSV, for ephemeris_check.mjs to hold against an ephemeris: every year, 24 dates a year (two a
+// month, moving through the month from year to year), seven latitudes from 60 south to 60 north and
+// five sites' longitudes and time zones.
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "model/precise_sun.h"
@@ -27,13 +29,15 @@ const char* KindName(DaylightKind kind) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int first_year = argc == 3 ? std::atoi(argv[1]) : 1950;
+  const int last_year = argc == 3 ? std::atoi(argv[2]) : 2050;
   // Longitude and standard meridian, west positive: Greenwich, Philadelphia, Sydney, Berlin and
   // San Francisco, the last four off their zones' meridians by 0.2 to 2.4 degrees.
   const double kSites[][2] = {{0, 0}, {75.16, 75}, {-151.21, -150}, {-13.40, -15}, {122.42, 120}};
   const double kLatitudes[] = {-60, -45, -30, 0, 30, 45, 60};
   std::printf("year,month,day,latitude,longitude,standard_meridian,kind,Sd,EofT,Noon,Rise,Set\n");
-  for (int year = 1950; year <= 2050; ++year) {
+  for (int year = first_year; year <= last_year; ++year) {
     const int first = 1 + (year * 5) % 14;
     for (int month = 1; month <= 12; ++month) {
       for (const int day : {first, first + 14}) {
