@@ -269,5 +269,179 @@ def main():
                                         for p in ("horizontal", "vertical", "tilted")))
 
 
+# --- The lab's variants (model/spencer.h, extraterrestrial_day.h, diffuse_fraction.h, hdkr.h,
+# hottel.h, clear_day.h) ---
+#
+# Written from Duffie and Beckman's equations (DB, 4th ed., 2013), apart from the C++: the
+# library's pi, double precision, and a clear day integrated by Simpson's rule in its own steps.
+
+
+def lab_day_angle(n):
+    """Spencer's B, radian (DB eq. 1.4.2)."""
+    return 2 * math.pi * (n - 1) / 365
+
+
+def lab_spencer(n):
+    """Declination (degree, DB eq. 1.6.1b), equation of time (minute, eq. 1.5.3) and
+    eccentricity correction (eq. 1.4.1b) of day n."""
+    b = lab_day_angle(n)
+    c = [math.cos(k * b) for k in range(4)]
+    s = [math.sin(k * b) for k in range(4)]
+    dec = math.degrees(0.006918 - 0.399912 * c[1] + 0.070257 * s[1] - 0.006758 * c[2]
+                       + 0.000907 * s[2] - 0.002697 * c[3] + 0.00148 * s[3])
+    eot = 229.2 * (0.000075 + 0.001868 * c[1] - 0.032077 * s[1] - 0.014615 * c[2]
+                   - 0.04089 * s[2])
+    ecc = 1.000110 + 0.034221 * c[1] + 0.001280 * s[1] + 0.000719 * c[2] + 0.000077 * s[2]
+    return dec, eot, ecc
+
+
+def lab_cooper(n):
+    """The package's declination and eccentricity in double: DB eq. 1.6.1a and 1.4.1a."""
+    return (23.45 * math.sin(math.radians(360 * (284 + n) / 365)),
+            1 + 0.033 * math.cos(math.radians(360 * n / 365)))
+
+
+def lab_h0(lat, dec, gon, slope):
+    """Daily E.T. radiation on an equator-facing plane, MJ/m2 (DB eq. 1.10.3 at phi - beta,
+    Klein's sunset of the plane), mirrored south of the equator."""
+    def acos(x):
+        return math.acos(max(-1.0, min(1.0, x)))
+    ws = acos(-math.tan(math.radians(lat)) * math.tan(math.radians(dec)))
+    if lat < 0:
+        lat, dec = -lat, -dec
+    pb, d = math.radians(lat - slope), math.radians(dec)
+    w = min(ws, acos(-math.tan(pb) * math.tan(d)))
+    h = 86400 * gon / math.pi * (math.cos(pb) * math.cos(d) * math.sin(w)
+                                 + w * math.sin(pb) * math.sin(d)) / 1e6
+    return max(h, 0.0)
+
+
+def lab_erbs(kt, ws):
+    """DB eq. 2.11.1."""
+    if ws <= 81.4:
+        return 0.143 if kt >= 0.715 else (1 - 0.2727 * kt + 2.4495 * kt ** 2
+                                          - 11.9514 * kt ** 3 + 9.3879 * kt ** 4)
+    return 0.175 if kt >= 0.722 else min(1.0, 1 + 0.2832 * kt - 2.5557 * kt ** 2
+                                         + 0.8448 * kt ** 3)
+
+
+def lab_liu_jordan(kt):
+    if kt >= 0.75:
+        return 0.166
+    return min(1.0, 1.0045 + 0.04349 * kt - 3.5227 * kt ** 2 + 2.6313 * kt ** 3)
+
+
+def lab_cpr(kt):
+    if kt <= 0.17:
+        return 0.99
+    if kt < 0.75:
+        return 1.188 - 2.272 * kt + 9.473 * kt ** 2 - 21.865 * kt ** 3 + 14.648 * kt ** 4
+    return -0.54 * kt + 0.632 if kt < 0.8 else 0.2
+
+
+def lab_sky(i, i_d, i_o, rb, slope, rho):
+    """Isotropic (DB eq. 2.15.1) and HDKR (eq. 2.16.7) parts: beam, sky, ground, total."""
+    ib = i - i_d
+    up, down = (1 + math.cos(math.radians(slope))) / 2, (1 - math.cos(math.radians(slope))) / 2
+    ground = i * rho * down
+    iso = (ib * rb, i_d * up, ground)
+    ai, f = ib / i_o, math.sqrt(ib / i)
+    hdkr = ((ib + i_d * ai) * rb,
+            i_d * (1 - ai) * up * (1 + f * math.sin(math.radians(slope / 2)) ** 3), ground)
+    return iso + (sum(iso),), hdkr + (sum(hdkr),)
+
+
+HOTTEL = {"Tropical": (0.95, 0.98, 1.02), "Midlatitude summer": (0.97, 0.99, 1.02),
+          "Subarctic summer": (0.99, 0.99, 1.01), "Midlatitude winter": (1.03, 1.01, 1.00)}
+
+
+def lab_tau_b(zenith, a, climate):
+    """DB eq. 2.8.1 with Table 2.8.1."""
+    if zenith >= 90:
+        return 0.0
+    r0, r1, rk = HOTTEL[climate]
+    a0 = r0 * (0.4237 - 0.00821 * (6 - a) ** 2)
+    a1 = r1 * (0.5055 + 0.00595 * (6.5 - a) ** 2)
+    k = rk * (0.2711 + 0.01858 * (2.5 - a) ** 2)
+    return a0 + a1 * math.exp(-k / math.cos(math.radians(zenith)))
+
+
+def lab_clear_day(lat, dec, gon, slope, a, climate, rho, steps=20000):
+    """Clear day by Simpson's rule over the hour angle from sunrise to sunset, MJ/m2:
+    E.T., beam and diffuse on the horizontal, tilted beam, sky diffuse, reflected, total."""
+    ws = math.acos(max(-1.0, min(1.0, -math.tan(math.radians(lat))
+                                 * math.tan(math.radians(dec)))))
+    p, d = math.radians(lat), math.radians(dec)
+    sign = -1 if lat < 0 else 1
+    pt, dt = math.radians(sign * lat - slope), sign * d
+
+    def g(w):
+        cz = math.cos(p) * math.cos(d) * math.cos(w) + math.sin(p) * math.sin(d)
+        if cz <= 0:
+            return (0.0,) * 4
+        tb = lab_tau_b(math.degrees(math.acos(min(cz, 1.0))), a, climate)
+        ct = max(math.cos(pt) * math.cos(dt) * math.cos(w) + math.sin(pt) * math.sin(dt), 0.0)
+        return gon * cz, gon * tb * cz, gon * cz * (0.271 - 0.294 * tb), gon * tb * ct
+
+    h = 2 * ws / steps
+    sums = [0.0] * 4
+    for k in range(steps + 1):
+        wk = 1 if k in (0, steps) else (4 if k % 2 else 2)
+        for j, v in enumerate(g(-ws + k * h)):
+            sums[j] += wk * v * h / 3
+    et, beam, diff, tbeam = (x * 43200 / math.pi / 1e6 for x in sums)
+    cb = math.cos(math.radians(slope))
+    sky, refl = diff * (1 + cb) / 2, (beam + diff) * rho * (1 - cb) / 2
+    return et, beam, diff, tbeam, sky, refl, tbeam + sky + refl
+
+
+def lab():
+    print("The lab's variants")
+    print("  Spencer (n: declination, equation of time, eccentricity):")
+    for n in (1, 34, 81, 105, 172, 234, 266, 305, 355, 365):
+        dec, eot, ecc = lab_spencer(n)
+        print(f"    {n}: {dec:.6f} {eot:.6f} {ecc:.8f}")
+    print("  Daily E.T., Spencer's sun with 1367 W/m2 (lat, n: slope 0, 45, 90, MJ/m2):")
+    for lat, n in ((40.5, 172), (40.5, 355), (-33.9, 172), (-33.9, 355), (0.0, 81), (75.0, 172),
+                   (75.0, 355), (-75.0, 172), (60.0, 100)):
+        dec, _, ecc = lab_spencer(n)
+        print(f"    {lat}, {n}: " + " ".join(f"{lab_h0(lat, dec, 1367 * ecc, s):.6f}"
+                                             for s in (0, 45, 90)))
+    print("  Monthly means on the horizontal at 40.5 N, package's sun with 1353, 1367, 1361:")
+    start = 1
+    for m, days in enumerate((31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31), 1):
+        ns = range(start, start + days)
+        start += days
+        means = [sum(lab_h0(40.5, lab_cooper(n)[0], sc * lab_cooper(n)[1], 0) for n in ns) / days
+                 for sc in (1353, 1367, 1361)]
+        if m in (1, 6, 12):
+            print(f"    month {m}: " + " ".join(f"{v:.6f}" for v in means))
+    print("  Diffuse fractions (KT: Erbs omega_s 80, Erbs omega_s 100, Liu-Jordan, CPR):")
+    for kt in (0.0, 0.1, 0.17, 0.3, 0.5, 0.7, 0.715, 0.722, 0.75, 0.78, 0.8, 0.9):
+        print(f"    {kt}: {lab_erbs(kt, 80):.6f} {lab_erbs(kt, 100):.6f} "
+              f"{lab_liu_jordan(kt):.6f} {lab_cpr(kt):.6f}")
+    print("  Tilted hour (I, Id, Io, Rb, slope, rho: isotropic parts and total; HDKR's):")
+    for case in ((1.04, 0.796, 2.3349, 1.7144, 60, 0.6), (3.2, 0.6, 4.1, 0.9, 45, 0.2),
+                 (0.5, 0.45, 1.5, 2.5, 90, 0.3)):
+        iso, hdkr = lab_sky(*case)
+        print(f"    {case}: " + " ".join(f"{v:.6f}" for v in iso) + " | "
+              + " ".join(f"{v:.6f}" for v in hdkr))
+    print("  Hottel tau_b (zenith, km: Tropical, Midlatitude summer, Subarctic summer, "
+          "Midlatitude winter):")
+    for z, a in ((0, 0.0), (30, 0.27), (60, 1.0), (80, 2.5), (89, 0.0)):
+        print(f"    {z}, {a}: " + " ".join(f"{lab_tau_b(z, a, c):.6f}" for c in HOTTEL))
+    print("  Clear days (E.T., beam, diffuse; tilted beam, sky, reflected, total; KT):")
+    for lat, n, slope, a, climate in ((40.5, 172, 45, 0.1, "Midlatitude summer"),
+                                      (40.5, 355, 45, 0.1, "Midlatitude winter"),
+                                      (-33.9, 172, 30, 0.0, "Midlatitude winter"),
+                                      (10.0, 80, 10, 2.0, "Tropical"),
+                                      (70.0, 172, 60, 0.5, "Subarctic summer")):
+        dec, ecc = lab_cooper(n)
+        r = lab_clear_day(lat, dec, 1353 * ecc, slope, a, climate, 0.2)
+        print(f"    {lat}, {n}, {slope}, {a}, {climate}: " + " ".join(f"{v:.6f}" for v in r)
+              + f" {(r[1] + r[2]) / r[0]:.6f}")
+
+
 if __name__ == "__main__":
     main()
+    lab()
