@@ -395,6 +395,41 @@ def lab_clear_day(lat, dec, gon, slope, a, climate, rho, steps=20000):
     return et, beam, diff, tbeam, sky, refl, tbeam + sky + refl
 
 
+def lab_split_skies(day, tilt, kt=0.75, rho=0.2, az=0.0):
+    """The package's hourly split of the ground-level page (ground() above) on the isotropic
+    and the HDKR sky: sums of beam, sky, ground and total, each sky."""
+    h0 = day.hday("horizontal")
+    cd = kt * 0.31 + math.sin(4.62 * kt) * 0.139
+    hg, hdf = kt * h0, h0 * cd
+    _, rows = ground(day, tilt, kt, rho, az)
+    n = len(rows)
+    p, d, b, g = day.phi, day.delta, rad(tilt), rad(az)
+    sums = [[0.0] * 4, [0.0] * 4]
+    for k, r in enumerate(rows, 1):
+        w_deg = 15 * (k - (n + 1) / 2)
+        w = w_deg * 0.0174532
+        cz = math.cos(p) * math.cos(d) * math.cos(w) + math.sin(p) * math.sin(d)
+        if cz <= 0:
+            continue
+        ct = (math.sin(d) * math.sin(p) * math.cos(b) - math.sin(d) * math.cos(p) * math.sin(b)
+              * math.cos(g) + math.cos(d) * math.cos(p) * math.cos(b) * math.cos(w)
+              + math.cos(d) * math.sin(p) * math.sin(b) * math.cos(g) * math.cos(w)
+              + math.cos(d) * math.sin(b) * math.sin(g) * math.sin(w))
+        rb = max(ct, 0.0) / cz
+        w1 = max(math.radians(w_deg - 7.5), -math.radians(day.ws))
+        w2 = min(math.radians(w_deg + 7.5), math.radians(day.ws))
+        lat, dec = math.radians(day.lat), math.radians(day.sd)
+        i_o = max(0.0, 43200 * day.gsc / math.pi * (math.cos(lat) * math.cos(dec)
+                                                     * (math.sin(w2) - math.sin(w1))
+                                                     + (w2 - w1) * math.sin(lat)
+                                                     * math.sin(dec)) / 1e6)
+        i, i_d = r[4] * hg, r[5] * hdf
+        for s, parts in zip(sums, lab_sky(i, i_d, i_o, rb, tilt, rho)):
+            for j in range(4):
+                s[j] += parts[j]
+    return sums
+
+
 def lab():
     print("The lab's variants")
     print("  Spencer (n: declination, equation of time, eccentricity):")
@@ -430,6 +465,14 @@ def lab():
           "Midlatitude winter):")
     for z, a in ((0, 0.0), (30, 0.27), (60, 1.0), (80, 2.5), (89, 0.0)):
         print(f"    {z}, {a}: " + " ".join(f"{lab_tau_b(z, a, c):.6f}" for c in HOTTEL))
+    print("  The package's split on both skies (site, n, tilt, azimuth, Kt: isotropic sums of "
+          "beam, sky, ground, total | HDKR's):")
+    for lat, n, tilt, az, kt in ((40.5, 172, 45, 0, 0.75), (40.5, 355, 45, 0, 0.5),
+                                 (40.5, 172, 90, 30, 0.75), (-33.9, 172, 30, 180, 0.6)):
+        site = Day(n, lat=lat) if lat > 0 else Day(n, lat=lat, lloc=-151.2, lst=-150.0)
+        iso, hdkr = lab_split_skies(site, tilt, kt, 0.2, az)
+        print(f"    {lat}, {n}, {tilt}, {az}, {kt}: " + " ".join(f"{v:.6f}" for v in iso) + " | "
+              + " ".join(f"{v:.6f}" for v in hdkr))
     print("  Clear days (E.T., beam, diffuse; tilted beam, sky, reflected, total; KT):")
     for lat, n, slope, a, climate in ((40.5, 172, 45, 0.1, "Midlatitude summer"),
                                       (40.5, 355, 45, 0.1, "Midlatitude winter"),
