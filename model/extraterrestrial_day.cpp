@@ -40,12 +40,17 @@ double SunsetHourAngle(const DayAngles& a) {
   return SunsetRadian(a) * 180.0 / kPi;
 }
 
+double PlaneSunsetHourAngle(const DayAngles& a, double slope) {
+  const DayAngles f = EquatorFacing(a);
+  return SunsetRadian({f.latitude - slope, f.declination}) * 180.0 / kPi;
+}
+
 double ExtraterrestrialDay(const DayAngles& a, double normal_irradiance, double slope) {
   const DayAngles f = EquatorFacing(a);
   const double phi_beta = Radian(f.latitude - slope);
   const double delta = Radian(f.declination);
   const double omega_sun = SunsetRadian(a);
-  const double omega_plane = ClampedArcCos(-std::tan(phi_beta) * std::tan(delta));
+  const double omega_plane = SunsetRadian({f.latitude - slope, f.declination});
   const double omega = std::min(omega_sun, omega_plane);
   const double integral = std::cos(phi_beta) * std::cos(delta) * std::sin(omega) +
                           omega * std::sin(phi_beta) * std::sin(delta);

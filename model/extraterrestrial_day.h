@@ -28,6 +28,13 @@ struct DayAngles {
 // night, 180 in polar day.
 double SunsetHourAngle(const DayAngles& a);
 
+// Sunset hour angle of an equator-facing plane of the given slope (degree), degree: the hour
+// angle at which the sun passes behind it, omega_s' = arccos(-tan(phi - beta) tan delta)
+// (Klein 1977; DB section 1.6's plane at latitude phi - beta), mirrored south of the equator.
+// It may come after the sun's own sunset (then the sun sets first) and is 180 when the sun never
+// passes behind the plane.
+double PlaneSunsetHourAngle(const DayAngles& a, double slope);
+
 // Daily E.T. radiation on a plane of the given slope (degree from the horizontal) facing the
 // equator, MJ/m2, with normal_irradiance Gon the day's E.T. irradiance normal to the rays
 // (W/m2, the solar constant times the eccentricity correction):

@@ -25,11 +25,15 @@ TiltedHour IsotropicHour(double I, double Id, double Rb, double slope, double rh
                 I * rho * (1.0 - cos_beta) / 2.0);
 }
 
+HdkrIndices HdkrIndicesOf(double I, double Id, double Io) {
+  const double Ib = I - std::min(Id, I);
+  return {Ib, Io > 0.0 ? std::clamp(Ib / Io, 0.0, 1.0) : 0.0,
+          I > 0.0 ? std::sqrt(std::max(Ib, 0.0) / I) : 0.0};
+}
+
 TiltedHour HdkrHour(double I, double Id, double Io, double Rb, double slope, double rho) {
   const double diffuse = std::min(Id, I);
-  const double Ib = I - diffuse;
-  const double Ai = Io > 0.0 ? std::clamp(Ib / Io, 0.0, 1.0) : 0.0;
-  const double f = I > 0.0 ? std::sqrt(std::max(Ib, 0.0) / I) : 0.0;
+  const auto [Ib, Ai, f] = HdkrIndicesOf(I, Id, Io);
   const double beta = Radian(slope);
   const double cos_beta = std::cos(beta);
   const double horizon = 1.0 + f * std::pow(std::sin(beta / 2.0), 3);

@@ -22,6 +22,14 @@ struct TiltedHour {
 // rho the ground reflectance (0-1). An Id above I (no beam) is taken as I.
 TiltedHour IsotropicHour(double I, double Id, double Rb, double slope, double rho);
 
+// HDKR's beam Ib = I - Id (Id taken as at most I), anisotropy index Ai = Ib / Io held to 0..1
+// (0 for an Io of 0 or below) and horizon factor f = sqrt(Ib / I) (0 for an I of 0 or below),
+// dimensionless but Ib (in the unit of I), for a page of working.
+struct HdkrIndices {
+  double Ib = 0, Ai = 0, f = 0;
+};
+HdkrIndices HdkrIndicesOf(double I, double Id, double Io);
+
 // The HDKR sky (DB eq. 2.16.7):
 //   IT = (Ib + Id Ai) Rb + Id (1 - Ai) (1 + cos beta) / 2 (1 + f sin^3(beta / 2))
 //        + I rho (1 - cos beta) / 2,

@@ -42,15 +42,19 @@ const char* ClimateTypeName(ClimateType climate) {
   return "Midlatitude winter";
 }
 
+HottelCoefficients HottelCoefficientsFor(double altitude_km, ClimateType climate) {
+  const ClimateFactors c = FactorsOf(climate);
+  const double A = altitude_km;
+  return {c.r0 * (0.4237 - 0.00821 * (6.0 - A) * (6.0 - A)),
+          c.r1 * (0.5055 + 0.00595 * (6.5 - A) * (6.5 - A)),
+          c.rk * (0.2711 + 0.01858 * (2.5 - A) * (2.5 - A))};
+}
+
 double HottelBeamTransmittance(double zenith_deg, double altitude_km, ClimateType climate) {
   const double cos_zenith = std::cos(zenith_deg * std::numbers::pi / 180.0);
   if (zenith_deg >= 90.0 || cos_zenith <= 0.0) return 0.0;
-  const ClimateFactors c = FactorsOf(climate);
-  const double A = altitude_km;
-  const double a0 = c.r0 * (0.4237 - 0.00821 * (6.0 - A) * (6.0 - A));
-  const double a1 = c.r1 * (0.5055 + 0.00595 * (6.5 - A) * (6.5 - A));
-  const double k = c.rk * (0.2711 + 0.01858 * (2.5 - A) * (2.5 - A));
-  return a0 + a1 * std::exp(-k / cos_zenith);
+  const HottelCoefficients h = HottelCoefficientsFor(altitude_km, climate);
+  return h.a0 + h.a1 * std::exp(-h.k / cos_zenith);
 }
 
 double LiuJordanDiffuseTransmittance(double beam_transmittance) {

@@ -17,14 +17,22 @@ inline constexpr ClimateType kClimateTypes[] = {
 // "Midlatitude winter".
 const char* ClimateTypeName(ClimateType climate);
 
+// Hottel's constants for altitude A km and a climate: a0 = r0 a0*, a1 = r1 a1*, k = rk k*, with
+// a0* = 0.4237 - 0.00821 (6 - A)^2, a1* = 0.5055 + 0.00595 (6.5 - A)^2,
+// k* = 0.2711 + 0.01858 (2.5 - A)^2 (DB section 2.8) and r0, r1, rk of Table 2.8.1;
+// dimensionless.
+struct HottelCoefficients {
+  double a0 = 0, a1 = 0, k = 0;
+};
+HottelCoefficients HottelCoefficientsFor(double altitude_km, ClimateType climate);
+
 // Beam transmittance tau_b = Gbn / Gon of a clear sky, dimensionless, for the sun at zenith
 // angle theta_z (degree) seen from altitude A km above sea level:
 //   tau_b = a0 + a1 exp(-k / cos theta_z)  (DB eq. 2.8.1, Hottel 1976),
-//   a0 = r0 (0.4237 - 0.00821 (6 - A)^2), a1 = r1 (0.5055 + 0.00595 (6.5 - A)^2),
-//   k = rk (0.2711 + 0.01858 (2.5 - A)^2),
-// the constants of the 1962 standard atmosphere with 23 km visibility, r0, r1, rk of Table
-// 2.8.1 for the climate. Hottel fitted them for altitudes up to 2.5 km; the altitude is taken
-// as it comes. 0 when the sun is at or below the horizon (zenith 90 degrees or more).
+// with HottelCoefficientsFor's a0, a1, k: the 1962 standard atmosphere with 23 km visibility.
+// Hottel fitted them for altitudes up to 2.5 km; the altitude is taken as it comes. 0 when the
+// sun is at or below the horizon (zenith 90 degrees or more); just above it tau_b tends to a0,
+// not to 0: the model is not made for the last degrees.
 double HottelBeamTransmittance(double zenith_deg, double altitude_km, ClimateType climate);
 
 // Diffuse transmittance tau_d = Gd / Go of a clear sky, the diffuse radiation on the horizontal

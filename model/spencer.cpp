@@ -7,12 +7,16 @@ namespace orb::model {
 
 namespace {
 
-// Spencer's day angle B = (n - 1) 360 / 365 degrees, in radian (DB eq. 1.4.2).
+// Spencer's day angle B in radian.
 double DayAngle(int n) {
-  return static_cast<double>(n - 1) * 2.0 * std::numbers::pi / 365.0;
+  return SpencerDayAngle(n) * std::numbers::pi / 180.0;
 }
 
 }  // namespace
+
+double SpencerDayAngle(int n) {
+  return static_cast<double>(n - 1) * 360.0 / 365.0;
+}
 
 double SpencerDeclination(int n) {
   const double B = DayAngle(n);

@@ -8,6 +8,9 @@
 
 namespace orb::model {
 
+// Spencer's day angle B = (n - 1) 360 / 365, degree (DB eq. 1.4.2), for a page of working.
+double SpencerDayAngle(int n);
+
 // Declination delta, degree: (180 / pi) (0.006918 - 0.399912 cos B + 0.070257 sin B
 // - 0.006758 cos 2B + 0.000907 sin 2B - 0.002697 cos 3B + 0.00148 sin 3B) (Spencer 1971; DB
 // eq. 1.6.1b). Spencer gives it to within 0.035 degree of the almanac of its time.

@@ -179,6 +179,31 @@ TEST(ExtraterrestrialDay, SouthernPlanesAreTheMirrorImageOfNorthernOnes) {
   }
 }
 
+// A plane's own sunset is the hour angle at which the sun passes into its plane: there the angle
+// of incidence of DB eq. 1.6.2 (a surface facing the equator, gamma 0 north of it and 180 south
+// of it) is 90 degrees. A south wall at 40.5 N loses the June sun four hours from noon.
+TEST(PlaneSunsetHourAngle, IsWhereTheSunPassesBehindThePlane) {
+  const auto rad = [](double degree) { return degree * std::numbers::pi / 180.0; };
+  for (const DayAngles a : {DayAngles{40.5, 23.45}, DayAngles{-33.9, -23.45}, DayAngles{60, 10}}) {
+    for (double slope : {60.0, 90.0}) {
+      const double omega = rad(PlaneSunsetHourAngle(a, slope));
+      const double phi = rad(a.latitude), delta = rad(a.declination), beta = rad(slope);
+      const double gamma = a.latitude < 0 ? std::numbers::pi : 0.0;
+      const double cos_incidence =
+          std::sin(delta) * std::sin(phi) * std::cos(beta) -
+          std::sin(delta) * std::cos(phi) * std::sin(beta) * std::cos(gamma) +
+          std::cos(delta) * std::cos(phi) * std::cos(beta) * std::cos(omega) +
+          std::cos(delta) * std::sin(phi) * std::sin(beta) * std::cos(gamma) * std::cos(omega);
+      EXPECT_NEAR(cos_incidence, 0.0, 1e-12) << a.latitude << " " << slope;
+    }
+  }
+  EXPECT_NEAR(PlaneSunsetHourAngle({40.5, 23.45}, 90.0), 59.5, 0.05);
+  // The horizontal plane's sunset is the sun's; a plane that the winter sun never passes behind
+  // has 180.
+  EXPECT_DOUBLE_EQ(PlaneSunsetHourAngle({40.5, -20.0}, 0.0), SunsetHourAngle({40.5, -20.0}));
+  EXPECT_EQ(PlaneSunsetHourAngle({10.0, -23.45}, 80.0), 180.0);
+}
+
 // The hours of a day add up to the day; hours beyond sunset and sunrise add nothing.
 TEST(ExtraterrestrialHour, HoursAddUpToTheDay) {
   for (const DayAngles a : {DayAngles{40.5, 23.45}, DayAngles{-33.9, 23.45}, DayAngles{70, 20},

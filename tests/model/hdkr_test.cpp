@@ -69,6 +69,15 @@ TEST(SkyModels, HoursAgreeWithTheReferenceEvaluation) {
   }
 }
 
+// The indices of that hour: Ai = 0.244 / 2.3349 of the beam's share of the E.T. radiation, f =
+// sqrt(0.244 / 1.04) from the book's Ib and I.
+TEST(SkyModels, HdkrIndicesOfExample2161) {
+  const HdkrIndices x = HdkrIndicesOf(1.04, 0.796, 2.3349);
+  EXPECT_NEAR(x.Ib, 0.244, 1e-12);
+  EXPECT_NEAR(x.Ai, 0.104501, 1e-6);
+  EXPECT_NEAR(x.f, 0.484371, 1e-6);
+}
+
 // The Io of that hour, from the package's declination of 20 February (n = 51).
 TEST(SkyModels, ExtraterrestrialHourOfExample2151) {
   const DayAngles a{40.0, static_cast<double>(Declination(51))};

@@ -54,12 +54,16 @@ TEST(Hottel, TransmittanceAgreesWithTheReferenceEvaluation) {
   }
 }
 
+// Below the horizon there is no beam; just above it the fit tends to its constant a0 (0.15 at
+// 300 m in a midlatitude summer), not to 0.
 TEST(Hottel, NothingWithTheSunAtOrBelowTheHorizon) {
   for (const ClimateType climate : kClimateTypes) {
     EXPECT_EQ(HottelBeamTransmittance(90.0, 0.3, climate), 0.0);
     EXPECT_EQ(HottelBeamTransmittance(95.0, 0.3, climate), 0.0);
-    EXPECT_GT(HottelBeamTransmittance(89.9, 0.3, climate), 0.0);
+    EXPECT_NEAR(HottelBeamTransmittance(89.99, 0.3, climate),
+                HottelCoefficientsFor(0.3, climate).a0, 1e-6);
   }
+  EXPECT_NEAR(HottelCoefficientsFor(0.3, ClimateType::kMidlatitudeSummer).a0, 0.15, 0.005);
 }
 
 // Higher up there is less air above: the beam transmittance grows with the altitude up to
