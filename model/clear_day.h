@@ -5,8 +5,8 @@
 //
 // The rows are the whole solar hours of the day (11 to 12 is the hour before solar noon), the
 // first and last cut at sunrise and sunset. Each row is integrated over its hour angles in steps
-// of at most a quarter degree (one minute), not taken from its midpoint as in DB's Example
-// 2.8.2: tau_b changes fast near the horizon, where the midpoint of a short sunrise or sunset
+// of at most a quarter degree (one minute), not taken from its midpoint as a table by hand
+// would be: tau_b changes fast near the horizon, where the midpoint of a short sunrise or sunset
 // hour misstates it, and with the fine step the day's sum is the day's integral, so that its
 // clearness index is one of the day and not of a table of midpoints. Double precision.
 #pragma once

@@ -13,7 +13,7 @@ double SpencerDayAngle(int n);
 
 // Declination delta, degree: (180 / pi) (0.006918 - 0.399912 cos B + 0.070257 sin B
 // - 0.006758 cos 2B + 0.000907 sin 2B - 0.002697 cos 3B + 0.00148 sin 3B) (Spencer 1971; DB
-// eq. 1.6.1b). Spencer gives it to within 0.035 degree of the almanac of its time.
+// eq. 1.6.1b), whose error DB gives as below 0.035 degree.
 double SpencerDeclination(int n);
 
 // Equation of time E, minute, apparent minus mean solar time: 229.2 (0.000075
