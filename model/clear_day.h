@@ -7,8 +7,9 @@
 // first and last cut at sunrise and sunset. Each row is integrated over its hour angles in steps
 // of at most a quarter degree (one minute), not taken from its midpoint as a table by hand
 // would be: tau_b changes fast near the horizon, where the midpoint of a short sunrise or sunset
-// hour misstates it, and with the fine step the day's sum is the day's integral, so that its
-// clearness index is one of the day and not of a table of midpoints. Double precision.
+// hour misstates it (hour midpoints put 0.1 per cent more on the day at 40.5 N in June, 0.4 in
+// December), and with the fine step the day's sum is the day's integral, so that its clearness
+// index is one of the day and not of a table of midpoints. Double precision.
 #pragma once
 
 #include <vector>
