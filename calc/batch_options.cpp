@@ -4,8 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "calc/edit_menus.h"
-#include "params/date_argument.h"
+#include "program/param_overrides.h"
 #include "runtime/number_argument.h"
 
 namespace orb::calc {
@@ -112,7 +111,7 @@ class Parser {
       if (option->option == Option::kVersion) return CommandLine{CommandKind::kVersion, {}};
       if (Seen(option->option)) return std::string(name) + ": given twice";
       given_.push_back(*option);
-      if (!Take(option->option, value)) return std::string(name) + ": " + problem_;
+      if (!Take(option->option, name, value)) return std::string(name) + ": " + problem_;
     }
     return Finish();
   }
@@ -138,31 +137,7 @@ class Parser {
     return true;
   }
 
-  // A line of the main parameter form, within its limits.
-  bool MainLine(std::string_view text, int line, std::optional<float>& into) {
-    return Limited(text, LowerLimit(MainParamForm(), line), UpperLimit(MainParamForm(), line),
-                   into);
-  }
-
-  // MM/DD within the form's limits of month and day; the form lets 31 April through and the
-  // report then works on day 0, but here there is no one to show the error to and ask again,
-  // so a day the month does not have is refused at once.
-  bool Date(std::string_view text) {
-    const auto limit = [](std::optional<float> value) {
-      return static_cast<int16_t>(value.value_or(0.0f));
-    };
-    const params::DateLimits limits{
-        limit(LowerLimit(MainParamForm(), 4)), limit(UpperLimit(MainParamForm(), 4)),
-        limit(LowerLimit(MainParamForm(), 5)), limit(UpperLimit(MainParamForm(), 5))};
-    const params::DateArgument date = params::ReadDateArgument(text, limits);
-    if (!date.problem.empty()) return Fail(date.problem);
-    request_.overrides.Month = date.month;
-    request_.overrides.Day = date.day;
-    return true;
-  }
-
-  bool Take(Option option, std::string_view value) {
-    ParamOverrides& o = request_.overrides;
+  bool Take(Option option, std::string_view name, std::string_view value) {
     switch (option) {
       case Option::kInit:
         return true;
@@ -189,23 +164,14 @@ class Parser {
         request_.table = value;
         return true;
       case Option::kLat:
-        return Limited(value, kLatitudeLowest, kLatitudeHighest, o.Lat);
       case Option::kLon:
-        return MainLine(value, 2, o.Lloc);
       case Option::kStdLon:
-        return MainLine(value, 3, o.Lst);
       case Option::kTilt:
-        return MainLine(value, 6, o.Tilt);
       case Option::kAzimuth:
-        return MainLine(value, 7, o.SurfAz);
       case Option::kDate:
-        return Date(value);
       case Option::kDst: {
-        const std::string word = Lowered(value);
-        if (word != "on" && word != "off")
-          return Fail(runtime::Quoted(value) + " is neither on nor off");
-        o.DstOn = word == "on" ? 1.0f : 0.0f;
-        return true;
+        std::string problem = program::ReadOverrideOption(name, value, request_.overrides);
+        return problem.empty() || Fail(std::move(problem));
       }
       case Option::kKt:
         return Limited(value, kFractionLowest, kFractionHighest, request_.Kt);
@@ -254,20 +220,6 @@ class Parser {
 };
 
 }  // namespace
-
-void ApplyOverrides(const ParamOverrides& overrides, params::ParamSet& p) {
-  const auto put = [](const std::optional<float>& value, float& into) {
-    if (value) into = *value;
-  };
-  put(overrides.Lat, p.Lat());
-  put(overrides.Lloc, p.Lloc());
-  put(overrides.Lst, p.Lst());
-  put(overrides.Month, p.Month());
-  put(overrides.Day, p.Day());
-  put(overrides.Tilt, p.Tilt());
-  put(overrides.SurfAz, p.SurfAz());
-  put(overrides.DstOn, p.DstOn());
-}
 
 std::variant<CommandLine, std::string> ParseCommandLine(std::span<const std::string_view> args) {
   return Parser().Parse(args);

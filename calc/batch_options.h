@@ -11,26 +11,18 @@
 
 #include "params/param_file.h"
 #include "params/param_set.h"
+#include "program/param_overrides.h"
 
 namespace orb::calc {
 
 enum class CommandKind { kInteractive, kHelp, kVersion, kInit, kReport };
 
-// Single parameters given on the command line, each already inside its form's limits.
-struct ParamOverrides {
-  std::optional<float> Lat, Lloc, Lst, Month, Day, Tilt, SurfAz, DstOn;
-
-  bool operator==(const ParamOverrides&) const = default;
-};
-
-// Puts the given parameters into p (the working copies are the report's to make).
-void ApplyOverrides(const ParamOverrides& overrides, params::ParamSet& p);
-
-// The latitude of a run without a screen is one the Earth has. The form takes any number
-// (its line has no limits), and keeps its own rule; here there is no one to see what a
-// latitude of 100 degrees would make of the tables.
-inline constexpr float kLatitudeLowest = -90.0f;
-inline constexpr float kLatitudeHighest = 90.0f;
+// The parameters a report takes from the command line, and their limits, are the shared
+// program layer's, as zod reads the same options.
+using program::ApplyOverrides;
+using program::kLatitudeHighest;
+using program::kLatitudeLowest;
+using program::ParamOverrides;
 
 // The clearness index and the reflectance take 0 to 1, as the ground-level questions do.
 inline constexpr float kFractionLowest = 0.0f;

@@ -7,6 +7,7 @@
 #include "calc/column_names.h"
 #include "calc/param_file_init.h"
 #include "calc/report_output.h"
+#include "program/param_overrides.h"
 #include "runtime/number_argument.h"
 #include "runtime/program_end.h"
 
@@ -85,10 +86,9 @@ std::string BatchReportText(const ReportRequest& request) {
   std::string text;
   if (request.sites_file.empty()) {
     // The form saves any latitude; a report without a screen takes only one the Earth has.
-    if (!(p.Lat() >= kLatitudeLowest && p.Lat() <= kLatitudeHighest)) {
-      throw BatchInputError(request.param_file + ": the latitude " + runtime::NumberText(p.Lat()) +
-                            " is out of range (" + runtime::NumberText(kLatitudeLowest) + " to " +
-                            runtime::NumberText(kLatitudeHighest) + ")");
+    if (const std::string problem = program::LatitudeProblem(request.param_file, p.Lat());
+        !problem.empty()) {
+      throw BatchInputError(problem);
     }
     AppendBatchReport(p, job, text);
     return text;

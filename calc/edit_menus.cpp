@@ -4,6 +4,7 @@
 
 #include "calc/wave_band.h"
 #include "platform/cp437.h"
+#include "program/main_form_limits.h"
 #include "runtime/number_text.h"
 #include "runtime/number_value.h"
 #include "runtime/rounding.h"
@@ -80,8 +81,8 @@ const ParamForm& MainParamForm() {
        " Q. -----RETURN TO MAIN MENU------------ "},
       10,
       5,
-      "X@X@X@12@31@X@X@^@Q@",
-      "X@X@X@00@00@X@X@^@Q@",
+      program::kMainFormMaxLimits,
+      program::kMainFormMinLimits,
       "ABCDEFGHQ"};
   return form;
 }
