@@ -485,6 +485,37 @@ def lab():
               + f" {(r[1] + r[2]) / r[0]:.6f}")
 
 
+# --- ZOD's compare table: Spencer's column (zod/compare_table.h) ---
+#
+# Spencer's declination and equation of time put through the package's own day formulas in
+# double precision (offset DB eq. 1.5.2, sunset hour angle eq. 1.6.10, no refraction), his
+# eccentricity on the package's 1353 W/m2, and the E.T. days of lab_h0.
+
+
+def compare_spencer(n, lat, lloc, lst, tilt, dst=0.0):
+    dec, eot, ecc = lab_spencer(n)
+    offset = 4 * (lst - lloc) + eot
+    noon = dst - offset / 60 + 12
+    ws = math.degrees(math.acos(max(-1.0, min(1.0, -math.tan(math.radians(lat))
+                                               * math.tan(math.radians(dec))))))
+    gon = 1353 * ecc
+    return {"declination": dec, "equation of time": eot, "time offset": offset,
+            "solar noon": noon, "sunrise": noon - ws / 15, "sunset": noon + ws / 15,
+            "day length": 2 * ws / 15, "noon altitude": 90 - abs(lat - dec),
+            "normal irradiance": gon, "horizontal": lab_h0(lat, dec, gon, 0),
+            "vertical": lab_h0(lat, dec, gon, 90), "tilted": lab_h0(lat, dec, gon, tilt)}
+
+
+def compare():
+    print("ZOD's compare table, Spencer's column (site, n: the rows in order)")
+    for name, n, site in (("delivered", 172, (40.5, 74.5, 75.0, 45.0)),
+                          ("delivered", 355, (40.5, 74.5, 75.0, 45.0)),
+                          ("Sydney", 172, (-33.9, -151.2, -150.0, 45.0))):
+        values = compare_spencer(n, *site)
+        print(f"  {name}, {n}: " + " ".join(f"{v:.6f}" for v in values.values()))
+
+
 if __name__ == "__main__":
     main()
     lab()
+    compare()
