@@ -2,12 +2,15 @@
 
 #include <array>
 
+#include "zod/compare_screen.h"
 #include "zod/settings_form.h"
 
 namespace orb::zod {
 
 std::span<const ZodItem> ZodItems() {
   static constexpr std::array kItems = {
+      ZodItem{"Compare", "The package's formulas beside Spencer's series and the precise sun",
+              CompareScreen},
       ZodItem{"Settings", "The year of the precise sun, and the lab's model choices", SettingsForm},
       ZodItem{"Quit", "Back to ORB's main menu", nullptr},
   };

@@ -45,8 +45,9 @@ TEST_F(ZodMenuTest, EscAndQLeaveAtOnce) {
 
 TEST_F(ZodMenuTest, TheBarAndWhatZodWorksOn) {
   EXPECT_THROW(RunZod(z), platform::ScriptEnded);
-  EXPECT_EQ(t.Row(1).substr(0, 20), "  Settings  Quit    ");
-  EXPECT_EQ(t.Cells(2, 1, 60), "  The year of the precise sun, and the lab's model choices  ");
+  EXPECT_EQ(t.Row(1).substr(0, 29), "  Compare  Settings  Quit    ");
+  EXPECT_EQ(t.Cells(2, 1, 72),
+            "  The package's formulas beside Spencer's series and the precise sun    ");
   EXPECT_EQ(t.Cells(24, 72, 9), "[ZOD lab]");
   EXPECT_EQ(t.Cells(8, 6, 70),
             "Site of orb.dft : latitude 40.50, longitude 74.50, zone 75.00 (west +)");
@@ -54,9 +55,9 @@ TEST_F(ZodMenuTest, TheBarAndWhatZodWorksOn) {
   EXPECT_EQ(t.Cells(11, 6, 36), "Precise sun for : 2026 (this year)  ");
 }
 
-// Digits only mark their item, as on the calculator's bar: "2" marks Quit, Enter leaves.
+// Digits only mark their item, as on the calculator's bar: "3" marks Quit, Enter leaves.
 TEST_F(ZodMenuTest, ADigitMarksWithoutLeaving) {
-  t.keys.Type({"2"});
+  t.keys.Type({"3"});
   EXPECT_THROW(RunZod(z), platform::ScriptEnded);
   t.keys.Type({keys::kEnter});
   // The script ran out while Quit was marked and waiting.
