@@ -4,10 +4,12 @@
 #include <variant>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/package_notice.h"
 #include "platform/standard_output.h"
 #include "platform/terminal/program_main.h"
 #include "runtime/program_end.h"
+#include "zod/compare_batch.h"
 #include "zod/zod.h"
 #include "zod/zod_command_line.h"
 
@@ -24,6 +26,15 @@ int main(int argc, char** argv) {
       return platform::PrintAndCloseStandardOutput("zod", zod::ZodHelpText());
     case zod::ZodCommand::Action::kVersion:
       return platform::PrintAndCloseStandardOutput("zod", platform::VersionText("zod"));
+    case zod::ZodCommand::Action::kCompare: {
+      const zod::CompareOutput out = zod::CompareOutputFor(command.compare, zod::kSettingsFileName,
+                                                           platform::SystemClock().Now().year);
+      if (!out.problem.empty()) {
+        std::fprintf(stderr, "zod: %s\n", out.problem.c_str());
+        return 2;
+      }
+      return platform::PrintAndCloseStandardOutput("zod", out.text);
+    }
     case zod::ZodCommand::Action::kInteractive:
       break;
   }
