@@ -142,7 +142,7 @@ TablePage ComparePage(const CompareTable& t) {
                 "Tilt " + Degrees(t.Tilt) + ", azimuth " + Degrees(t.SurfAz) +
                     (t.DstHr != 0 ? ", w/" : ", w/o") + " daylight saving, precise sun of " +
                     std::to_string(t.year) + KindText(t.precise_kind)};
-  page.columns = {{"Quantity", 21}, {"unit", 6},      {"package", 14}, {"Spencer", 10},
+  page.columns = {{"Quantity", 19}, {"unit", 7},      {"package", 15}, {"Spencer", 10},
                   {"precise", 10},  {"pkg-prec", 10}, {"Sp.-prec", 9}};
   if (!t.problem.empty()) {
     page.notes = {t.problem};

@@ -207,7 +207,7 @@ TEST(CompareProgram, WritesTheTableOrSaysWhatIsWrong) {
   const auto run = orb::testing::RunProgram(ORB_ZOD, {"--compare", "--year", "2026"}, dir.path());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("Compare: the package's formulas")) << run.out;
-  EXPECT_NE(run.out.find("\nDeclination          degree        23.450   23.4520   23.4377"),
+  EXPECT_NE(run.out.find("\nDeclination         degree         23.450   23.4520   23.4377"),
             std::string::npos)
       << run.out;
   const auto bad = orb::testing::RunProgram(ORB_ZOD, {"--compare", "--lat", "91"}, dir.path());

@@ -36,8 +36,8 @@ TEST_F(CompareScreenTest, CShowsTheTableOfOrbDftsSiteAndDate) {
   EXPECT_EQ(t.Cells(3, 1, 66),
             "Tilt 45.00, azimuth 0.00, w/o daylight saving, precise sun of 2026");
   EXPECT_EQ(t.Cells(7, 1, 80),
-            "Declination          degree        23.450   23.4520   23.4377   +0.0121  +0.0144");
-  EXPECT_EQ(t.Cells(19, 1, 21), "E.T. day tilted      ");
+            "Declination         degree         23.450   23.4520   23.4377   +0.0121  +0.0144");
+  EXPECT_EQ(t.Cells(19, 1, 26), "E.T. day tilted      MJ/m²");
   EXPECT_EQ(t.Cells(21, 1, 16), "Package: as repo");
   EXPECT_EQ(t.Cells(25, 1, 46), " ↑↓ mark a row   Enter its working   Esc back ");
 }
