@@ -1,0 +1,150 @@
+// The numbers of the working pages are the digits the calculator's report b shows: each page's
+// result against the field of the report's own table, for every quantity on every case.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "calc/month_tables.h"
+#include "model/calendar.h"
+#include "platform/cp437.h"
+#include "tests/zod/working_cases.h"
+#include "zod/report_b_working.h"
+
+namespace orb::zod {
+namespace {
+
+// The fields of a row template, as (first byte, width): a run of "#" with at most one ".", or
+// a text field "\ ... \".
+std::vector<std::pair<size_t, size_t>> Fields(const std::string& tmpl) {
+  std::vector<std::pair<size_t, size_t>> fields;
+  for (size_t i = 0; i < tmpl.size();) {
+    const size_t start = i;
+    if (tmpl[i] == '\\') {
+      i = tmpl.find('\\', i + 1) + 1;
+    } else if (tmpl[i] == '#' || (tmpl[i] == '.' && i + 1 < tmpl.size() && tmpl[i + 1] == '#')) {
+      bool point = false;
+      while (i < tmpl.size() && (tmpl[i] == '#' || (tmpl[i] == '.' && !point))) {
+        point = point || tmpl[i] == '.';
+        ++i;
+      }
+    } else {
+      ++i;
+      continue;
+    }
+    fields.emplace_back(start, i - start);
+  }
+  return fields;
+}
+
+// Fields first..last of a table's row for day, as the screen shows them.
+std::string RowFields(const calc::ReportTable& t, int16_t day, size_t first, size_t last) {
+  const auto fields = Fields(t.row_template);
+  const std::string line = t.Rows().at(static_cast<size_t>(day - 1));
+  const size_t from = fields.at(first).first;
+  const size_t to = fields.at(last).first + fields.at(last).second;
+  return platform::Cp437ToUtf8(line.substr(from, to - from));
+}
+
+// The quantities' fields in the sun-times table and in the radiation table (none: -1).
+struct Columns {
+  int sun_first, sun_last;
+  int radiation;
+};
+
+const std::map<std::string, Columns> kColumns = {
+    {"day-number", {2, 2, 2}},        {"daylight-saving", {3, 3, 3}},
+    {"declination", {4, 4, -1}},      {"sunset-hour-angle", {5, 5, -1}},
+    {"normal-irradiance", {6, 6, 4}}, {"sunrise", {7, 8, -1}},
+    {"sunset", {9, 10, -1}},          {"solar-noon", {11, 12, -1}},
+    {"day-length", {13, 14, -1}},     {"daily-horizontal", {-1, -1, 5}},
+    {"daily-par", {-1, -1, 6}},
+};
+
+// The month's sum and average: the field after the colon of the lines below the table.
+constexpr size_t kSumField = 39;
+constexpr size_t kSumWidth = 10;
+
+class WorkingReportTest : public ::testing::TestWithParam<testing::WorkingCase> {};
+
+TEST_P(WorkingReportTest, EveryResultIsTheFieldReportBShows) {
+  const testing::WorkingCase& c = GetParam();
+  params::ParamSet p = c.params;
+  p.Month() = c.month;
+  p.Day() = c.day;
+  model::WorkingCopies w;
+  params::MakeWorkingCopies(p, w);
+  const calc::ReportTable sun = calc::SunTimesTable(w);
+  const calc::ReportTables radiation = calc::RadiationTables(w, p.SurfAz());
+
+  int compared = 0;
+  for (const WorkingQuantity& q : ReportBQuantities()) {
+    const std::optional<Working> working = WorkingFor(q.id, c.params, c.month, c.day);
+    ASSERT_TRUE(working) << q.id;
+    const std::string& result = working->result.text;
+    if (const auto it = kColumns.find(q.id); it != kColumns.end()) {
+      const Columns& col = it->second;
+      if (col.sun_first >= 0) {
+        EXPECT_EQ(result, RowFields(sun, c.day, static_cast<size_t>(col.sun_first),
+                                    static_cast<size_t>(col.sun_last)))
+            << q.id;
+        ++compared;
+      }
+      if (col.radiation >= 0) {
+        const size_t f = static_cast<size_t>(col.radiation);
+        EXPECT_EQ(result, RowFields(radiation[0], c.day, f, f)) << q.id;
+        ++compared;
+      }
+    } else if (q.id == std::string("monthly-total") || q.id == std::string("average-daily")) {
+      const std::string& line = radiation[1].head.at(q.id == std::string("monthly-total") ? 0 : 1);
+      EXPECT_EQ(result, line.substr(kSumField, kSumWidth)) << q.id;
+      ++compared;
+    } else {
+      // Not a column of the report: the equation of time and the time offset.
+      EXPECT_TRUE(working->result.field.empty()) << q.id;
+    }
+  }
+  EXPECT_EQ(compared, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkingReportTest, ::testing::ValuesIn(testing::WorkingCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// An input taken from another quantity has that quantity's value as its page states it, on the
+// same day or on the day the input names.
+TEST_P(WorkingReportTest, InputsFromAnotherQuantityAreItsStatedValues) {
+  const testing::WorkingCase& c = GetParam();
+  for (const WorkingQuantity& q : ReportBQuantities()) {
+    const Working w = *WorkingFor(q.id, c.params, c.month, c.day);
+    for (const WorkingInput& input : w.inputs) {
+      if (input.origin != InputOrigin::kQuantity) continue;
+      const int16_t day = input.day != 0 ? input.day : c.day;
+      const std::optional<Working> from = WorkingFor(input.where, c.params, c.month, day);
+      ASSERT_TRUE(from) << q.id << " " << input.name;
+      std::string stated = "(no step " + input.step + ")";
+      for (const WorkingStep& step : from->steps) {
+        if (step.name == input.step) stated = step.value;
+      }
+      EXPECT_EQ(input.value, stated) << q.id << " " << input.name;
+    }
+  }
+}
+
+// Only the dates the calendar takes, and only the package's quantities, have a working.
+TEST(WorkingFor, RefusesAnUnknownQuantityAndARejectedDate) {
+  const params::ParamSet p = testing::Delivered();
+  EXPECT_FALSE(WorkingFor("zenith", p, 6, 21));
+  EXPECT_FALSE(WorkingFor("declination", p, 4, 31));
+  EXPECT_FALSE(WorkingFor("declination", p, 13, 1));
+  EXPECT_FALSE(WorkingFor("declination", p, 6, 0));
+  // 29 February counts as 1 March, as on the calculator's screens.
+  EXPECT_EQ(WorkingFor("day-number", p, 2, 29)->result.text, " 60");
+  // Without a date: that of the parameter set, 21 June.
+  const Working w = *WorkingFor("declination", p);
+  EXPECT_EQ(w.n, 172);
+  EXPECT_EQ(w.result.text, "  23.450");
+}
+
+}  // namespace
+}  // namespace orb::zod
