@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct WorkingCase {
   params::ParamSet params;
   int16_t month = 0, day = 0;
 };
+
+// gtest names a failing case by its name, not its bytes.
+inline void PrintTo(const WorkingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 inline params::ParamSet Delivered() {
   params::ParamSet p;

@@ -1,0 +1,290 @@
+#include "tests/zod/working_evaluator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+
+namespace orb::zod::testing {
+namespace {
+
+// One rounding of a float operation, relative.
+constexpr double kU = 1.0 / (1 << 24);
+// The package's pi, as a float.
+const double kPi = static_cast<double>(3.14159f);
+
+Bounded Rounded(double value, double error, int roundings = 1) {
+  return {value, error + roundings * kU * std::fabs(value)};
+}
+
+// The largest change of f over [v - e, v + e], from its ends: f is monotonic on the bound's
+// span wherever it is used here.
+double EndChange(const std::function<double(double)>& f, const Bounded& x) {
+  const double at = f(x.value);
+  return std::max(std::fabs(f(x.value - x.error) - at), std::fabs(f(x.value + x.error) - at));
+}
+
+Bounded ToRadians(const Bounded& degrees) {
+  return Rounded(degrees.value * kPi / 180.0, degrees.error * kPi / 180.0, 2);
+}
+
+Bounded ToDegrees(const Bounded& radians) {
+  return Rounded(radians.value * 180.0 / kPi, radians.error * 180.0 / kPi, 2);
+}
+
+// A library function of float: within one unit of its last place.
+Bounded Library(double value, double error) {
+  return Rounded(value, error, 2);
+}
+
+Bounded Floor(const Bounded& x) {
+  const double low = std::floor(x.value - x.error), high = std::floor(x.value + x.error);
+  return {std::floor(x.value), high - low};
+}
+
+class Parser {
+ public:
+  Parser(std::string_view text, const std::map<std::string, Bounded>& values)
+      : text_(text), values_(values) {}
+
+  Bounded Whole() {
+    Bounded v = Comparison();
+    Skip();
+    if (at_ < text_.size()) Fail("unexpected '" + std::string(1, text_[at_]) + "'");
+    return v;
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& why) {
+    throw std::invalid_argument(why + " at " + std::to_string(at_) + " of \"" + std::string(text_) +
+                                "\"");
+  }
+  void Skip() {
+    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+  }
+  bool Eat(std::string_view op) {
+    Skip();
+    if (text_.substr(at_, op.size()) != op) return false;
+    at_ += op.size();
+    return true;
+  }
+  // The name at the cursor, without taking it.
+  std::string PeekName() {
+    Skip();
+    size_t end = at_;
+    if (end < text_.size() &&
+        (std::isalpha(static_cast<unsigned char>(text_[end])) || text_[end] == '_')) {
+      while (end < text_.size() &&
+             (std::isalnum(static_cast<unsigned char>(text_[end])) || text_[end] == '_')) {
+        ++end;
+      }
+    }
+    return std::string(text_.substr(at_, end - at_));
+  }
+  // Whether a factor starts here: a product by juxtaposition.
+  bool FactorFollows() {
+    Skip();
+    if (at_ >= text_.size()) return false;
+    const char c = text_[at_];
+    if (c == '(' || c == '.' || std::isdigit(static_cast<unsigned char>(c))) return true;
+    const std::string name = PeekName();
+    return !name.empty() && name != "x";
+  }
+
+  Bounded Comparison() {
+    const Bounded a = Sum();
+    for (const char* op : {"<=", ">=", "<", ">", "="}) {
+      if (!Eat(op)) continue;
+      const Bounded b = Sum();
+      const std::string_view o = op;
+      const auto holds = [&](double d) {
+        if (o == "<=") return d <= 0;
+        if (o == ">=") return d >= 0;
+        if (o == "<") return d < 0;
+        if (o == ">") return d > 0;
+        return d == 0;
+      };
+      const double d = a.value - b.value, spread = a.error + b.error;
+      const bool sure = holds(d - spread) == holds(d) && holds(d + spread) == holds(d) &&
+                        (o != "=" || spread == 0);
+      return {holds(d) ? 1.0 : 0.0, sure ? 0.0 : 1.0};
+    }
+    return a;
+  }
+
+  Bounded Sum() {
+    Bounded v = Product();
+    for (;;) {
+      if (Eat("+")) {
+        const Bounded b = Product();
+        v = Rounded(v.value + b.value, v.error + b.error);
+      } else if (Eat("-")) {
+        const Bounded b = Product();
+        v = Rounded(v.value - b.value, v.error + b.error);
+      } else {
+        return v;
+      }
+    }
+  }
+
+  Bounded Times(const Bounded& a, const Bounded& b) {
+    return Rounded(a.value * b.value,
+                   std::fabs(a.value) * b.error + std::fabs(b.value) * a.error + a.error * b.error);
+  }
+
+  Bounded Product() {
+    Bounded v = Unary();
+    for (;;) {
+      if (Eat("*")) {
+        v = Times(v, Unary());
+      } else if (PeekName() == "x") {
+        at_ += 1;
+        v = Times(v, Unary());
+      } else if (Eat("/")) {
+        const Bounded b = Unary();
+        const double room = std::fabs(b.value) - b.error;
+        if (room <= 0) Fail("a division by a value that may be 0");
+        const double q = v.value / b.value;
+        v = Rounded(q, (v.error + std::fabs(q) * b.error) / room);
+      } else if (FactorFollows()) {
+        v = Times(v, Unary());
+      } else {
+        return v;
+      }
+    }
+  }
+
+  Bounded Unary() {
+    if (Eat("-")) {
+      const Bounded v = Unary();
+      return {-v.value, v.error};
+    }
+    return Power();
+  }
+
+  Bounded Power() {
+    const Bounded base = Primary();
+    if (!Eat("^")) return base;
+    const Bounded exponent = Unary();
+    if (exponent.error != 0) Fail("an exponent that is no constant");
+    const auto f = [&](double b) { return std::pow(b, exponent.value); };
+    return Library(f(base.value), EndChange(f, base));
+  }
+
+  Bounded Number() {
+    const size_t start = at_;
+    while (at_ < text_.size() &&
+           (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.')) {
+      ++at_;
+    }
+    const std::string digits(text_.substr(start, at_ - start));
+    char* end = nullptr;
+    const float v = std::strtof(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size()) Fail("a number that is none");
+    return {v, 0.0};  // a constant of the package is a float, exactly as written there
+  }
+
+  Bounded Call(const std::string& name, const Bounded& x) {
+    if (name == "sin" || name == "cos") {
+      const Bounded r = ToRadians(x);
+      const double v = name == "sin" ? std::sin(r.value) : std::cos(r.value);
+      return Library(v, r.error);
+    }
+    if (name == "tan") {
+      const Bounded r = ToRadians(x);
+      const double slope = 1.0 + std::max(std::pow(std::tan(r.value - r.error), 2),
+                                          std::pow(std::tan(r.value + r.error), 2));
+      return Library(std::tan(r.value), r.error * slope);
+    }
+    if (name == "arctan") {
+      const auto f = [](double v) { return std::atan(v); };
+      return ToDegrees(Library(f(x.value), EndChange(f, x)));
+    }
+    if (name == "arccos") {
+      const auto f = [](double v) { return std::acos(std::clamp(v, -1.0, 1.0)); };
+      return ToDegrees(Library(f(x.value), EndChange(f, x)));
+    }
+    if (name == "sqrt") {
+      const auto f = [](double v) { return std::sqrt(std::max(v, 0.0)); };
+      return Rounded(f(x.value), EndChange(f, x));
+    }
+    if (name == "floor") return Floor(x);
+    if (name == "fnrad") return ToRadians(x);
+    if (name == "fndeg") return ToDegrees(x);
+    Fail("no function " + name);
+  }
+
+  Bounded Primary() {
+    Skip();
+    if (at_ >= text_.size()) Fail("a value missing");
+    if (Eat("(")) {
+      const Bounded v = Comparison();
+      if (!Eat(")")) Fail("')' missing");
+      return v;
+    }
+    const char c = text_[at_];
+    if (c == '.' || std::isdigit(static_cast<unsigned char>(c))) return Number();
+    const std::string name = PeekName();
+    if (name.empty()) Fail("'" + std::string(1, c) + "' where a value belongs");
+    at_ += name.size();
+    if (const auto it = values_.find(name); it != values_.end()) return it->second;
+    if (!Eat("(")) Fail("no value named " + name);
+    const Bounded argument = Comparison();
+    if (!Eat(")")) Fail("')' missing");
+    return Call(name, argument);
+  }
+
+  std::string_view text_;
+  const std::map<std::string, Bounded>& values_;
+  size_t at_ = 0;
+};
+
+}  // namespace
+
+bool FromText(std::string_view text, Bounded& out) {
+  const std::string s(text);
+  char* end = nullptr;
+  const float v = std::strtof(s.c_str(), &end);
+  if (s.empty() || end != s.c_str() + s.size()) return false;
+  // The significant digits of the mantissa, and the place of its last one.
+  const size_t exponent_at = s.find_first_of("Ee");
+  const std::string mantissa = s.substr(0, exponent_at);
+  const int exponent =
+      exponent_at == std::string::npos ? 0 : std::atoi(s.c_str() + exponent_at + 1);
+  const size_t point = mantissa.find('.');
+  const int decimals =
+      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  int significant = 0;
+  bool leading = true;
+  for (const char c : mantissa) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) continue;
+    if (c != '0') leading = false;
+    if (!leading) ++significant;
+  }
+  // Fewer than seven digits are the shortest that read back as the float: the text is the
+  // float to within its own rounding.
+  double error = kU * std::fabs(v);
+  if (significant >= 7) {
+    error = std::max(error, 0.5 * std::pow(10.0, exponent - decimals));
+  }
+  out = {v, error};
+  return true;
+}
+
+Evaluation Evaluate(std::string_view expression, const std::map<std::string, Bounded>& values) {
+  Evaluation e;
+  try {
+    e.result = Parser(expression, values).Whole();
+  } catch (const std::invalid_argument& problem) {
+    e.problem = problem.what();
+  }
+  return e;
+}
+
+bool Agrees(const Bounded& evaluated, const Bounded& stated) {
+  return std::fabs(evaluated.value - stated.value) <= 4.0 * evaluated.error + stated.error;
+}
+
+}  // namespace orb::zod::testing
