@@ -39,9 +39,16 @@ Bounded Library(double value, double error) {
   return Rounded(value, error, 2);
 }
 
-Bounded Floor(const Bounded& x) {
+// An operand as an operation takes it: a step it may have taken either way is one more
+// uncertainty of its value.
+Bounded Folded(const Bounded& x) {
+  return {x.value, x.error + x.spread, 0.0};
+}
+
+Bounded Floor(const Bounded& operand) {
+  const Bounded x = Folded(operand);
   const double low = std::floor(x.value - x.error), high = std::floor(x.value + x.error);
-  return {std::floor(x.value), high - low};
+  return {std::floor(x.value), 0.0, high - low};
 }
 
 class Parser {
@@ -94,10 +101,10 @@ class Parser {
   }
 
   Bounded Comparison() {
-    const Bounded a = Sum();
+    const Bounded first = Sum();
     for (const char* op : {"<=", ">=", "<", ">", "="}) {
       if (!Eat(op)) continue;
-      const Bounded b = Sum();
+      const Bounded a = Folded(first), b = Folded(Sum());
       const std::string_view o = op;
       const auto holds = [&](double d) {
         if (o == "<=") return d <= 0;
@@ -109,27 +116,28 @@ class Parser {
       const double d = a.value - b.value, spread = a.error + b.error;
       const bool sure = holds(d - spread) == holds(d) && holds(d + spread) == holds(d) &&
                         (o != "=" || spread == 0);
-      return {holds(d) ? 1.0 : 0.0, sure ? 0.0 : 1.0};
+      return {holds(d) ? 1.0 : 0.0, 0.0, sure ? 0.0 : 1.0};
     }
-    return a;
+    return first;
   }
 
   Bounded Sum() {
     Bounded v = Product();
     for (;;) {
       if (Eat("+")) {
-        const Bounded b = Product();
-        v = Rounded(v.value + b.value, v.error + b.error);
+        const Bounded a = Folded(v), b = Folded(Product());
+        v = Rounded(a.value + b.value, a.error + b.error);
       } else if (Eat("-")) {
-        const Bounded b = Product();
-        v = Rounded(v.value - b.value, v.error + b.error);
+        const Bounded a = Folded(v), b = Folded(Product());
+        v = Rounded(a.value - b.value, a.error + b.error);
       } else {
         return v;
       }
     }
   }
 
-  Bounded Times(const Bounded& a, const Bounded& b) {
+  Bounded Times(const Bounded& first, const Bounded& second) {
+    const Bounded a = Folded(first), b = Folded(second);
     return Rounded(a.value * b.value,
                    std::fabs(a.value) * b.error + std::fabs(b.value) * a.error + a.error * b.error);
   }
@@ -143,11 +151,11 @@ class Parser {
         at_ += 1;
         v = Times(v, Unary());
       } else if (Eat("/")) {
-        const Bounded b = Unary();
+        const Bounded a = Folded(v), b = Folded(Unary());
         const double room = std::fabs(b.value) - b.error;
         if (room <= 0) Fail("a division by a value that may be 0");
-        const double q = v.value / b.value;
-        v = Rounded(q, (v.error + std::fabs(q) * b.error) / room);
+        const double q = a.value / b.value;
+        v = Rounded(q, (a.error + std::fabs(q) * b.error) / room);
       } else if (FactorFollows()) {
         v = Times(v, Unary());
       } else {
@@ -159,14 +167,15 @@ class Parser {
   Bounded Unary() {
     if (Eat("-")) {
       const Bounded v = Unary();
-      return {-v.value, v.error};
+      return {-v.value, v.error, v.spread};
     }
     return Power();
   }
 
   Bounded Power() {
-    const Bounded base = Primary();
-    if (!Eat("^")) return base;
+    const Bounded first = Primary();
+    if (!Eat("^")) return first;
+    const Bounded base = Folded(first);
     const Bounded exponent = Unary();
     if (exponent.error != 0) Fail("an exponent that is no constant");
     const auto f = [&](double b) { return std::pow(b, exponent.value); };
@@ -183,10 +192,12 @@ class Parser {
     char* end = nullptr;
     const float v = std::strtof(digits.c_str(), &end);
     if (end != digits.c_str() + digits.size()) Fail("a number that is none");
-    return {v, 0.0};  // a constant of the package is a float, exactly as written there
+    return {v, 0.0, 0.0};  // a constant of the package is a float, exactly as written there
   }
 
-  Bounded Call(const std::string& name, const Bounded& x) {
+  Bounded Call(const std::string& name, const Bounded& argument) {
+    if (name == "floor") return Floor(argument);
+    const Bounded x = Folded(argument);
     if (name == "sin" || name == "cos") {
       const Bounded r = ToRadians(x);
       const double v = name == "sin" ? std::sin(r.value) : std::cos(r.value);
@@ -210,7 +221,6 @@ class Parser {
       const auto f = [](double v) { return std::sqrt(std::max(v, 0.0)); };
       return Rounded(f(x.value), EndChange(f, x));
     }
-    if (name == "floor") return Floor(x);
     if (name == "fnrad") return ToRadians(x);
     if (name == "fndeg") return ToDegrees(x);
     Fail("no function " + name);
@@ -284,7 +294,8 @@ Evaluation Evaluate(std::string_view expression, const std::map<std::string, Bou
 }
 
 bool Agrees(const Bounded& evaluated, const Bounded& stated) {
-  return std::fabs(evaluated.value - stated.value) <= 4.0 * evaluated.error + stated.error;
+  return std::fabs(evaluated.value - stated.value) <=
+         4.0 * evaluated.error + evaluated.spread + stated.error;
 }
 
 }  // namespace orb::zod::testing

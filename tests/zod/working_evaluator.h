@@ -9,10 +9,13 @@
 
 namespace orb::zod::testing {
 
-// A value and a bound on its distance from the value the package holds for it.
+// A value and a bound on its distance from the value the package holds for it: error from the
+// rounding of float arithmetic, spread from a floor or a comparison whose operand's bound spans
+// a step, so that it may come out one whole step either way.
 struct Bounded {
   double value = 0.0;
   double error = 0.0;
+  double spread = 0.0;
 };
 
 // A number text of the page (the package's number text: at most 7 significant digits, ".0121",
@@ -31,11 +34,12 @@ struct Evaluation {
 // arccos arctan (in degrees), floor, sqrt, fnrad, fndeg, with pi = 3.14159 as the package has it.
 // Each operation adds the rounding of one float operation to the bound (two for a conversion
 // between degrees and radians); a floor or a comparison whose operand's bound spans a step has
-// the step in its bound.
+// the step as its spread, which an operation on it takes into its rounding bound.
 Evaluation Evaluate(std::string_view expression, const std::map<std::string, Bounded>& values);
 
-// Whether a stated value agrees with an evaluated one: within four times the evaluation's bound
-// (the package may order the same operations otherwise) and the stated text's own bound.
+// Whether a stated value agrees with an evaluated one: within four times the evaluation's
+// rounding bound (the package may order the same operations otherwise), its spread, and the
+// stated text's own bound.
 bool Agrees(const Bounded& evaluated, const Bounded& stated);
 
 }  // namespace orb::zod::testing
