@@ -236,7 +236,7 @@ void NormalIrradianceWorking(Working& w, Page& p, const params::ParamSet&) {
                "written Gon = 1353 + 44.649 cos(360 n / 365), 44.649 = 0.033 x 1353"};
   DayNumberInput(p);
   p.Constant("Gsc", "solar constant", 1353.0f, "W/m²", "Thekaekara and Drummond (1971)");
-  p.Constant("e", "0.033 Gsc, the orbit's share", 44.649f, "W/m²", "0.033 x 1353, as ORB has it");
+  p.Constant("e", "eccentricity term 0.033 Gsc", 44.649f, "W/m²", "0.033 x 1353, as ORB writes it");
   p.Step("A", "360 n / 365", n * 360.0f / 365.0f, "degree");
   p.Step("Gon", "Gsc + e cos(A)", r.d.Gsc, "W/m²");
   p.Result(kIrradianceField, {"Gon"}, "W/m²",
@@ -359,13 +359,15 @@ void DailyParWorking(Working& w, Page& p, const params::ParamSet&) {
   const ReportDay& r = p.day();
   w.formula = {"PAR = 1.7549 H0     mole/m² a day",
                "1.7549 mole/MJ = 0.3815 (the 400-700 nm share of the E.T. spectrum)",
-               "x 4.6 mole of photons a MJ of PAR (McCree 1972)"};
+               "x 4.6 mole of photons a MJ of PAR (usually credited to McCree 1972)"};
   p.Quantity("H0", "daily E.T. radiation", r.H, "MJ/m²", "daily-horizontal", "H0");
   p.Constant("f", "PAR per MJ of E.T. radiation", model::ParPerMJ, "mole/MJ",
              "0.3815 x 4.6: the spectral table, McCree (1972)");
   p.Step("PAR", "f H0", r.H * model::ParPerMJ, "mole/m²");
   p.Result(kParField, {"PAR"}, "mole/m²", std::string(kPage2) + "column E.T. PAR Mole/m²-day");
-  w.source = "McCree (1972) for the 4.6 mole/MJ; the spectral table for the 0.3815";
+  w.source =
+      "0.3815 from the package's spectral table; 4.6 mole/MJ, the daylight figure usually "
+      "credited to McCree (1972)";
 }
 
 // The month's daily totals on the horizontal, day by day as report b lists them.
