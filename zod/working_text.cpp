@@ -139,6 +139,16 @@ void AddSteps(Lines& lines, const Working& w) {
   }
 }
 
+// Whether a step takes or gives an angle, which the note on angles is about.
+bool UsesAngles(const Working& w) {
+  for (const WorkingStep& step : w.steps) {
+    for (const char* f : {"sin(", "cos(", "tan(", "fnrad(", "fndeg("}) {
+      if (step.expression.find(f) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<WorkingLine> WorkingLines(const Working& w) {
@@ -162,7 +172,7 @@ std::vector<WorkingLine> WorkingLines(const Working& w) {
   lines.Hanging(Kind::kResult, "Result", result, lead_width);
   lines.Hanging(Kind::kText, "", w.result.shown, lead_width);
   lines.Hanging(Kind::kText, "Source", w.source, lead_width);
-  lines.Hanging(Kind::kText, "Angles", kAngleNote, lead_width);
+  if (UsesAngles(w)) lines.Hanging(Kind::kText, "Angles", kAngleNote, lead_width);
   lines.Hanging(Kind::kText, "Name", w.id + ", as zod --working " + w.id + " writes this page",
                 lead_width);
   return lines.take();

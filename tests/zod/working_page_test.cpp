@@ -59,7 +59,7 @@ TEST_F(WorkingPageTest, TheMonthsSumScrollsToItsEnd) {
   EXPECT_EQ(t.Cells(25, 1, 30), " ↑↓ PgUp PgDn Home End more   ");
   // The last rows of the page, from its Result line down.
   EXPECT_EQ(Row(23), " Name        monthly-total, as zod --working monthly-total writes this page");
-  EXPECT_EQ(Row(16), " Result      1239.387 MJ/m²");
+  EXPECT_EQ(Row(19), " Result      1239.387 MJ/m²");
 }
 
 TEST_F(WorkingPageTest, AnyKeyGoesBackFromAPageThatFits) {
