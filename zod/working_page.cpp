@@ -40,7 +40,7 @@ void ShowBody(ui::Ui& ui, const std::vector<WorkingLine>& body, int top) {
     const int row = kFirstBodyRow + k;
     ui.SlotColor(3, 0);
     ui.PrintAt(row, 1, std::string(kWidth, ' '));
-    const size_t at = static_cast<size_t>(top + k);
+    const size_t at = static_cast<size_t>(top) + static_cast<size_t>(k);
     if (at >= body.size()) continue;
     ui.SlotColor(SlotOf(body[at].kind), 0);
     ui.PrintAt(row, 2, platform::Cp437(body[at].text));

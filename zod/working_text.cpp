@@ -70,7 +70,9 @@ std::vector<std::string> Wrapped(std::string_view text, int width) {
 
 class Lines {
  public:
-  void Add(Kind kind, std::string text) { lines_.push_back({kind, runtime::RightTrimmed(text)}); }
+  void Add(Kind kind, std::string_view text) {
+    lines_.push_back({kind, runtime::RightTrimmed(text)});
+  }
   void Blank() { Add(Kind::kText, ""); }
   // text wrapped after a lead of `lead` cells, the lead on the first line only.
   void Hanging(Kind kind, const std::string& lead, std::string_view text, int lead_width) {
@@ -131,7 +133,8 @@ void AddSteps(Lines& lines, const Working& w) {
       std::string line =
           PadRight(i == 0 ? Indent() + step.name : "", lead_width + (i > 0 ? 2 : 0)) + parts[i];
       if (i + 1 == parts.size()) {
-        line = PadRight(line, kStepValueEnd - Cells(step.value)) + value;
+        line = PadRight(line, kStepValueEnd - Cells(step.value));
+        line += value;
       }
       lines.Add(Kind::kText, line);
     }

@@ -90,6 +90,12 @@ class Parser {
     }
     return std::string(text_.substr(at_, end - at_));
   }
+  // The manual's "x" between two factors.
+  bool EatTimesWord() {
+    if (PeekName() != "x") return false;
+    at_ += 1;
+    return true;
+  }
   // Whether a factor starts here: a product by juxtaposition.
   bool FactorFollows() {
     Skip();
@@ -145,18 +151,13 @@ class Parser {
   Bounded Product() {
     Bounded v = Unary();
     for (;;) {
-      if (Eat("*")) {
-        v = Times(v, Unary());
-      } else if (PeekName() == "x") {
-        at_ += 1;
-        v = Times(v, Unary());
-      } else if (Eat("/")) {
+      if (Eat("/")) {
         const Bounded a = Folded(v), b = Folded(Unary());
         const double room = std::fabs(b.value) - b.error;
         if (room <= 0) Fail("a division by a value that may be 0");
         const double q = a.value / b.value;
         v = Rounded(q, (a.error + std::fabs(q) * b.error) / room);
-      } else if (FactorFollows()) {
+      } else if (Eat("*") || EatTimesWord() || FactorFollows()) {
         v = Times(v, Unary());
       } else {
         return v;
