@@ -212,7 +212,7 @@ void SunsetHourAngleWorking(Working& w, Page& p, const params::ParamSet&) {
   // night come out of the one formula.
   const float excess = c * c - 1.0f;
   std::string expression = "1.5708 - fnrad(arctan(c / sqrt(1 - c^2)))";
-  std::string note = "arccos c as the package takes it, pi/2 - arctan(c / sqrt(1 - c²))";
+  std::string note = "the package's arccos c, with pi/2 written 1.5708";
   if (c > 0.0f && (excess >= 0.0f || std::fabs(excess) < 0.00001f)) {
     expression = "0";
     note = "c >= 1, or c² within 0.00001 of 1: polar night, the sun does not rise";
@@ -332,7 +332,7 @@ void DailyHorizontalWorking(Working& w, Page& p, const params::ParamSet&) {
   w.formula = {"H0 = (24 x 3600 / pi) Gon (cos phi cos delta sin omega_s",
                "                          + omega_s sin phi sin delta)",
                "in J/m² with omega_s in radians; ORB prints MJ/m² a day (1 MJ = 1 000 000 J)"};
-  p.Quantity("Gon", "E.T. normal irradiance", r.d.Gsc, "W/m²", "normal-irradiance", "Gon");
+  p.Quantity("Gon", "E.T. irradiance", r.d.Gsc, "W/m²", "normal-irradiance", "Gon");
   p.Parameter("phi", "latitude (LatW)", r.w.LatW, "degree", 1, "Lat");
   p.Quantity("delta", "declination (Sd)", r.d.Sd, "degree", "declination", "Sd");
   p.Quantity("omega_s", "sunset hour angle", r.d.SunsetHA, "degree", "sunset-hour-angle",

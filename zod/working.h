@@ -72,7 +72,7 @@ struct Working {
 
 // The note every working page ends with: how the notation takes angles.
 inline constexpr const char* kAngleNote =
-    "sin, cos, tan take degrees and arccos, arctan give degrees; fnrad(x) = x 3.14159 / 180 "
-    "and fndeg(x) = x 180 / 3.14159, with the pi of every ORB computation.";
+    "sin, cos, tan take degrees and arccos, arctan give degrees; "
+    "fnrad(x) = x 3.14159 / 180 and fndeg(x) = x 180 / 3.14159.";
 
 }  // namespace orb::zod

@@ -48,12 +48,15 @@ void ShowBody(ui::Ui& ui, const std::vector<WorkingLine>& body, int top) {
   ui.SlotColor(3, 0);
 }
 
-void ShowKeyLine(ui::Ui& ui, bool scrolls) {
+// The keys, and at the right the command line that writes the same page.
+void ShowKeyLine(ui::Ui& ui, bool scrolls, const std::string& id) {
   ui.SetColours(ui.display.bar_help);
   ui.PrintAt(kKeyRow, 1, std::string(kWidth, ' '));
   ui.PrintAt(kKeyRow, 1,
              scrolls ? " \x18\x19 PgUp PgDn Home End more   any other key or Esc back"
                      : " Any key or Esc back");
+  const std::string command = "zod --working " + id + " ";
+  ui.PrintAt(kKeyRow, kWidth + 1 - static_cast<int>(command.size()), command);
   ui.SlotColor(3, 0);
 }
 
@@ -62,14 +65,18 @@ void ShowKeyLine(ui::Ui& ui, bool scrolls) {
 void ShowWorking(ui::Ui& ui, const Working& w) {
   std::vector<WorkingLine> lines = WorkingLines(w);
   const std::string title = lines.front().text;
-  const std::vector<WorkingLine> body(lines.begin() + 1, lines.end());
+  // The title line stands apart in its own colours: the blank line below it in the text form
+  // is left out.
+  auto first = lines.begin() + 1;
+  while (first != lines.end() && first->text.empty()) ++first;
+  const std::vector<WorkingLine> body(first, lines.end());
   const int last_top = std::max(0, static_cast<int>(body.size()) - kBodyRows);
   const bool scrolls = last_top > 0;
 
   ui.SlotColor(3, 0);
   ui.console().Clear();
   ui::TitleLine(ui, 1, 1, kWidth, platform::Cp437(title));
-  ShowKeyLine(ui, scrolls);
+  ShowKeyLine(ui, scrolls, w.id);
   ui::MenuKeyReader reader(ui.machine);
   int top = 0;
   for (;;) {

@@ -161,11 +161,11 @@ std::vector<WorkingLine> WorkingLines(const Working& w) {
   lines.Add(Kind::kTitle, "Working: " + w.title + ", " + when);
   lines.Blank();
 
+  // The headings set the parts apart; a blank line only before the result, so that a day's
+  // page keeps to one screen.
   lines.Add(Kind::kHeading, "Formula");
   for (const std::string& line : w.formula) lines.Hanging(Kind::kText, Indent(), line, kIndent);
-  lines.Blank();
   AddInputs(lines, w);
-  lines.Blank();
   AddSteps(lines, w);
   lines.Blank();
 
@@ -176,8 +176,6 @@ std::vector<WorkingLine> WorkingLines(const Working& w) {
   lines.Hanging(Kind::kText, "", w.result.shown, lead_width);
   lines.Hanging(Kind::kText, "Source", w.source, lead_width);
   if (UsesAngles(w)) lines.Hanging(Kind::kText, "Angles", kAngleNote, lead_width);
-  lines.Hanging(Kind::kText, "Name", w.id + ", as zod --working " + w.id + " writes this page",
-                lead_width);
   return lines.take();
 }
 

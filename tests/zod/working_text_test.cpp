@@ -18,10 +18,8 @@ TEST(WorkingText, TheDeclinationOfTheDeliveredDate) {
             "\n"
             "Formula\n"
             "  Sd = 23.45 sin(360 (284 + n) / 365)     degree\n"
-            "\n"
             "Inputs\n"
             "  n                172          day number; working day-number\n"
-            "\n"
             "Steps\n"
             "  A         = 360 (284 + n) / 365                            449.7534 degree\n"
             "  Sd        = 23.45 sin(A)                                   23.44978 degree\n"
@@ -30,9 +28,7 @@ TEST(WorkingText, TheDeclinationOfTheDeliveredDate) {
             "            report b, page 1 (the sun's times), column Sun's decl.ANG\n"
             "Source      Cooper (1969); Duffie and Beckman 4th ed. eq. 1.6.1a\n"
             "Angles      sin, cos, tan take degrees and arccos, arctan give degrees;\n"
-            "            fnrad(x) = x 3.14159 / 180 and fndeg(x) = x 180 / 3.14159, with\n"
-            "            the pi of every ORB computation.\n"
-            "Name        declination, as zod --working declination writes this page\n");
+            "            fnrad(x) = x 3.14159 / 180 and fndeg(x) = x 180 / 3.14159.\n");
 }
 
 // A long step stands on several lines, its value on the last; an input that comes from another
