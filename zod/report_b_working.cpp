@@ -73,14 +73,15 @@ std::optional<ReportDay> DayOf(const params::ParamSet& params, int16_t month, in
 // Fills one working: inputs, steps and result, keeping the steps' values for the result.
 class Page {
  public:
-  Page(Working& w, const ReportDay& r) : w_(w), r_(r) {}
+  Page(Working& w, const ReportDay& r, std::string_view param_file)
+      : w_(w), r_(r), param_file_(param_file) {}
 
   const ReportDay& day() const { return r_; }
 
   void Parameter(const char* name, const char* meaning, float v, const char* unit, int line,
                  const char* param) {
     Add(name, meaning, v, unit, InputOrigin::kParameter,
-        "orb.dft line " + std::to_string(line) + " (" + param + ")");
+        std::string(param_file_) + " line " + std::to_string(line) + " (" + param + ")");
   }
   // The month or the day: from the parameter set, or the date the page was asked for.
   void DatePart(const char* name, const char* meaning, int16_t v, int line, const char* param) {
@@ -148,6 +149,7 @@ class Page {
 
   Working& w_;
   const ReportDay& r_;
+  std::string_view param_file_;
   std::map<std::string, float> values_;
 };
 
@@ -460,7 +462,7 @@ std::span<const WorkingQuantity> ReportBQuantities() {
 }
 
 std::optional<Working> WorkingFor(std::string_view id, const params::ParamSet& params,
-                                  int16_t month, int16_t day) {
+                                  int16_t month, int16_t day, std::string_view param_file) {
   const Entry* entry = nullptr;
   for (const Entry& e : kEntries) {
     if (id == e.quantity.id) entry = &e;
@@ -475,16 +477,17 @@ std::optional<Working> WorkingFor(std::string_view id, const params::ParamSet& p
   w.month = month;
   w.day = day;
   w.n = r->d.xn;
-  Page p(w, *r);
+  Page p(w, *r, param_file);
   entry->build(w, p, params);
   return w;
 }
 
-std::optional<Working> WorkingFor(std::string_view id, const params::ParamSet& params) {
+std::optional<Working> WorkingFor(std::string_view id, const params::ParamSet& params,
+                                  std::string_view param_file) {
   params::ParamSet p = params;
   model::WorkingCopies w;
   params::MakeMainWorkingCopies(p, w);
-  return WorkingFor(id, params, w.MonthW, w.DayW);
+  return WorkingFor(id, params, w.MonthW, w.DayW, param_file);
 }
 
 }  // namespace orb::zod

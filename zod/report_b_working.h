@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "params/param_file.h"
 #include "params/param_set.h"
 #include "zod/working.h"
 
@@ -28,10 +29,13 @@ std::span<const WorkingQuantity> ReportBQuantities();
 // The working of quantity id for the site and daylight-saving rule of params on day `day` of
 // `month` (the month's total and average take the month alone). Empty when id names no
 // quantity, or the calendar rejects the date (model::DayNumber: "no such day in this month").
+// The inputs from the parameter set name their line of param_file, the file params was read from.
 std::optional<Working> WorkingFor(std::string_view id, const params::ParamSet& params,
-                                  int16_t month, int16_t day);
+                                  int16_t month, int16_t day,
+                                  std::string_view param_file = params::kParamFileName);
 
-// The same on the date of the parameter set (orb.dft lines 4 and 5).
-std::optional<Working> WorkingFor(std::string_view id, const params::ParamSet& params);
+// The same on the date of the parameter set (its lines 4 and 5).
+std::optional<Working> WorkingFor(std::string_view id, const params::ParamSet& params,
+                                  std::string_view param_file = params::kParamFileName);
 
 }  // namespace orb::zod

@@ -18,16 +18,17 @@ std::string Number(float v) {
 
 }  // namespace
 
-TablePage ReportBWorkingTable(const params::ParamSet& params, int16_t month, int16_t day) {
+TablePage ReportBWorkingTable(const params::ParamSet& params, int16_t month, int16_t day,
+                              std::string_view param_file) {
   TablePage page;
   page.title = "The working of report b's numbers";
   params::ParamSet p = params;
   page.about = {"Latitude " + Number(p.Lat()) + ", longitude " + Number(p.Lloc()) +
-                ", standard meridian " + Number(p.Lst()) + " (orb.dft), " + std::to_string(month) +
-                "/" + std::to_string(day)};
+                ", standard meridian " + Number(p.Lst()) + " (" + std::string(param_file) + "), " +
+                std::to_string(month) + "/" + std::to_string(day)};
   page.columns = {{"quantity", 48}, {"value", 16}, {"", 14}};
   for (const WorkingQuantity& q : ReportBQuantities()) {
-    const std::optional<Working> w = WorkingFor(q.id, params, month, day);
+    const std::optional<Working> w = WorkingFor(q.id, params, month, day, param_file);
     if (!w) break;
     page.rows.push_back({{q.title, runtime::Trimmed(w->result.text), w->result.unit}, q.id});
   }
@@ -42,10 +43,10 @@ TablePage ReportBWorkingTable(const params::ParamSet& params, int16_t month, int
 
 void ReportBWorkings(Zod& z) {
   const int16_t month = z.working.MonthW, day = z.working.DayW;
-  const TablePage page = ReportBWorkingTable(z.params, month, day);
+  const TablePage page = ReportBWorkingTable(z.params, month, day, z.param_path);
   ShowTablePage(z.ui, page, [&](int row) {
-    const std::optional<Working> w =
-        WorkingFor(page.rows.at(static_cast<size_t>(row)).working, z.params, month, day);
+    const std::optional<Working> w = WorkingFor(page.rows.at(static_cast<size_t>(row)).working,
+                                                z.params, month, day, z.param_path);
     if (w) ShowWorking(z.ui, *w);
   });
 }

@@ -140,6 +140,10 @@ TEST(WorkingFor, RefusesAnUnknownQuantityAndARejectedDate) {
   EXPECT_FALSE(WorkingFor("declination", p, 6, 0));
   // 29 February counts as 1 March, as on the calculator's screens.
   EXPECT_EQ(WorkingFor("day-number", p, 2, 29)->result.text, " 60");
+  // A parameter's line is that of the file the set was read from.
+  EXPECT_EQ(WorkingFor("sunset-hour-angle", p, "sites/quito.dft")->inputs.front().where,
+            "sites/quito.dft line 1 (Lat)");
+  EXPECT_EQ(WorkingFor("sunset-hour-angle", p)->inputs.front().where, "orb.dft line 1 (Lat)");
   // Without a date: that of the parameter set, 21 June.
   const Working w = *WorkingFor("declination", p);
   EXPECT_EQ(w.n, 172);
