@@ -12,7 +12,7 @@ void CompareScreen(Zod& z) {
   const TablePage page = ComparePage(table);
   ShowTablePage(z.ui, page, [&](int row) {
     const std::string& id = page.rows[static_cast<size_t>(row)].working;
-    if (const std::optional<Working> working = WorkingFor(id, z.params)) {
+    if (const std::optional<Working> working = WorkingFor(id, z.params, z.param_path)) {
       ShowWorking(z.ui, *working);
     }
   });
