@@ -179,7 +179,9 @@ TEST_F(CompareBatch, OverridesAreTheSameValuesInTheParameterFile) {
   from_file.param_file = edited;
   ASSERT_EQ(overridden.problem, "");
   EXPECT_EQ(overridden.text, Run(from_file).text);
-  EXPECT_NE(overridden.text, Run({.csv = true}).text);
+  CompareRequest delivered;
+  delivered.csv = true;
+  EXPECT_NE(overridden.text, Run(delivered).text);
 }
 
 TEST_F(CompareBatch, AFileItCannotReadOrALatitudeOffTheEarthIsSaid) {
