@@ -115,7 +115,7 @@ std::string DrawPath(const Plot& p, int colour) {
 
 void Analemma(Graphs& g) {
   g.ui.console().Clear();
-  EnterGraphMode(g, "graph_d_analemma");
+  EnterGraphMode(g.ui, "graph_d_analemma");
   auto& s = g.graphics();
   const float W = g.ui.display.ScreenW;
   const float H = g.ui.display.ScreenH;
@@ -137,7 +137,7 @@ void Analemma(Graphs& g) {
   const std::string zero_days = DrawPath(p, colour);
   p.Text(-18, -26, "Equation of Time = 0  for the following days : " + zero_days);
 
-  EndGraph(g);
+  EndGraph(g.ui);
 }
 
 }  // namespace orb::graphs

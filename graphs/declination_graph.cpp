@@ -48,7 +48,7 @@ void DrawCurve(platform::GraphicsScreen& s) {
 }  // namespace
 
 void DeclinationGraph(Graphs& g) {
-  EnterGraphMode(g, "graph_c");
+  EnterGraphMode(g.ui, "graph_c");
   auto& s = g.graphics();
   s.Window(-20.0f, -49.0f, 380.0f, 36.0f);
   DrawFrame(g, s);

@@ -71,7 +71,7 @@ void GuideLines(platform::GraphicsScreen& s, int16_t n, float v) {
 }  // namespace
 
 void EquationOfTimeGraph(Graphs& g) {
-  EnterGraphMode(g, "graph_d");
+  EnterGraphMode(g.ui, "graph_d");
   auto& s = g.graphics();
   s.Window(-20.0f, -40.0f, 380.0f, 26.0f);
   DrawFrame(g, s);

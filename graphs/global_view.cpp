@@ -180,7 +180,7 @@ void DrawCaption(const Chart& c) {
 }  // namespace
 
 void GlobalViewGraph(Graphs& g) {
-  EnterGraphMode(g, "graph_j");
+  EnterGraphMode(g.ui, "graph_j");
   auto& s = g.graphics();
   const float W = g.ui.display.ScreenW;
   const float H = g.ui.display.ScreenH;
@@ -204,7 +204,7 @@ void GlobalViewGraph(Graphs& g) {
   DrawContours(c);
   DrawContourLabels(c);
   DrawCaption(c);
-  EndGraph(g);
+  EndGraph(g.ui);
 }
 
 }  // namespace orb::graphs

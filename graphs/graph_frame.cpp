@@ -4,14 +4,14 @@
 
 namespace orb::graphs {
 
-void EnterGraphMode(Graphs& g, const std::string& snapshot_label) {
-  g.ui.machine.snapshot_label = snapshot_label;
-  g.ui.machine.SetScreenMode(g.ui.display.GraphMode);
+void EnterGraphMode(ui::Ui& ui, const std::string& snapshot_label) {
+  ui.machine.snapshot_label = snapshot_label;
+  ui.machine.SetScreenMode(ui.display.GraphMode);
 }
 
-void EndGraph(Graphs& g, int row, int col, const std::string& msg, int mode) {
-  ui::Notice(g.ui, row, col, msg, mode);
-  g.ui.machine.SetTextMode();
+void EndGraph(ui::Ui& ui, int row, int col, const std::string& msg, int mode) {
+  ui::Notice(ui, row, col, msg, mode);
+  ui.machine.SetTextMode();
 }
 
 }  // namespace orb::graphs

@@ -75,7 +75,7 @@ void LatitudeRangeRadiation(Graphs& g, const Variant& variant) {
   const float curves = std::min(p.LatCurves(), kMostCurves);
   const float last = p.LatLow() + (curves - 1.0f) * p.LatStep();
 
-  EnterGraphMode(g, variant.snapshot);
+  EnterGraphMode(g.ui, variant.snapshot);
   DrawYearFrame(g);
   g.ui.PrintAt(
       1, 5,
@@ -91,7 +91,7 @@ void LatitudeRangeRadiation(Graphs& g, const Variant& variant) {
     const YearCurve curve{variant.plane, lat, colour, c == 1.0f, c + 1.0f > curves};
     if (!DrawYearCurves(g, std::span(&curve, 1))) return;
   }
-  EndGraph(g);
+  EndGraph(g.ui);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string Label(float v) {
 }  // namespace
 
 void NormalRadiationGraph(Graphs& g) {
-  EnterGraphMode(g, "graph_e");
+  EnterGraphMode(g.ui, "graph_e");
   auto& s = g.graphics();
   s.Window(-20.0f, 1200.0f, 380.0f, 1440.0f);
   const int colour = s.foreground();

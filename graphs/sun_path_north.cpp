@@ -136,7 +136,7 @@ void DrawPass(Plot& p, const model::SolarDay& d, int k, bool KeyDate, const std:
 }  // namespace
 
 void SunPathNorth(Graphs& g) {
-  EnterGraphMode(g, "graph_b");
+  EnterGraphMode(g.ui, "graph_b");
   auto& screen = g.graphics();
   const float W = g.ui.display.ScreenW;
   const float H = g.ui.display.ScreenH;
@@ -176,7 +176,7 @@ void SunPathNorth(Graphs& g) {
     DrawPass(p, d, k, KeyDate, label);
   }
 
-  EndGraph(g);
+  EndGraph(g.ui);
 }
 
 }  // namespace orb::graphs

@@ -240,7 +240,7 @@ void DayLengthBox(ui::Ui& ui, const Graphs& g, const model::SolarDay& d, bool Ke
 }  // namespace
 
 void SunPathOverhead(Graphs& g) {
-  EnterGraphMode(g, "graph_a");
+  EnterGraphMode(g.ui, "graph_a");
   auto& screen = g.graphics();
   screen.Window(-kHalf, -kHalf, kHalf, kHalf);
   const ui::DisplayValues& dv = g.ui.display;
@@ -277,7 +277,7 @@ void SunPathOverhead(Graphs& g) {
   InfoBox(g.ui, g, current_n, current);
   DayLengthBox(g.ui, g, current, KeyDate, kept);
 
-  EndGraph(g, 25, 48, "Press Any key to Continue", 0);
+  EndGraph(g.ui, 25, 48, "Press Any key to Continue", 0);
 }
 
 }  // namespace orb::graphs

@@ -33,7 +33,7 @@ void SiteLegend(Graphs& g) {
 }  // namespace
 
 void SiteYearRadiationGraph(Graphs& g) {
-  EnterGraphMode(g, "graph_f");
+  EnterGraphMode(g.ui, "graph_f");
   DrawYearFrame(g);
   g.ui.PrintAt(
       1, 1,

@@ -13,7 +13,7 @@ namespace {
 using orb::testing::CellText;
 
 struct InterpolatePromptTest : ::testing::Test {
-  InterpolatePromptTest() { EnterGraphMode(f.g, "graph_c"); }
+  InterpolatePromptTest() { EnterGraphMode(f.g.ui, "graph_c"); }
   // Runs the prompt over the keys typed so far; returns the day numbers it accepted.
   std::vector<int> Run() {
     std::vector<int> shown;
@@ -79,7 +79,7 @@ TEST_F(InterpolatePromptTest, AnImpossibleDayIsReportedAndAskedAgain) {
   EXPECT_EQ(CellText(f.screen(), 23, 8, 38), "Error entry, no such day in this month");
 
   orb::testing::GraphsFixture again;
-  EnterGraphMode(again.g, "graph_c");
+  EnterGraphMode(again.g.ui, "graph_c");
   again.t.keys.TypeText("2/30");
   again.t.keys.Type("x");  // the notice's key
   again.t.keys.TypeText("2/29");

@@ -128,7 +128,7 @@ TEST_F(SiteGraphTest, SouthOfTheEquatorThePlanesFaceNorth) {
 // One curve drawn on the frame, with or without a marker.
 std::vector<uint8_t> CurvePixels(bool ticks, bool circles) {
   YearGraphFixture y(kSiteYearGraph);
-  EnterGraphMode(y.f.g, "graph_f");
+  EnterGraphMode(y.f.g.ui, "graph_f");
   DrawYearFrame(y.f.g);
   const YearCurve curve{Plane::Vertical, 40.5f, 15, ticks, circles};
   EXPECT_TRUE(DrawYearCurves(y.f.g, std::span(&curve, 1)));
