@@ -4,6 +4,7 @@
 
 #include "zod/compare_screen.h"
 #include "zod/settings_form.h"
+#include "zod/year_error_item.h"
 
 namespace orb::zod {
 
@@ -11,6 +12,8 @@ std::span<const ZodItem> ZodItems() {
   static constexpr std::array kItems = {
       ZodItem{"Compare", "The package's formulas beside Spencer's series and the precise sun",
               CompareScreen},
+      ZodItem{"Year", "Errors over the year: declination, equation of time, sunrise and sunset",
+              YearErrorItem},
       ZodItem{"Settings", "The year of the precise sun, and the lab's model choices", SettingsForm},
       ZodItem{"Quit", "Back to ORB's main menu", nullptr},
   };
