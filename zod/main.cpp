@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/headless/batch_front_end.h"
 #include "platform/package_notice.h"
 #include "platform/standard_output.h"
 #include "platform/terminal/program_main.h"
 #include "runtime/program_end.h"
 #include "zod/compare_batch.h"
+#include "zod/year_error_export.h"
 #include "zod/zod.h"
 #include "zod/zod_command_line.h"
 
@@ -34,6 +36,11 @@ int main(int argc, char** argv) {
         return 2;
       }
       return platform::PrintAndCloseStandardOutput("zod", out.text);
+    }
+    case zod::ZodCommand::Action::kErrorYear:
+    case zod::ZodCommand::Action::kGraph: {
+      platform::BatchMachine batch({});
+      return zod::RunZodBatch(batch.machine, command, stderr);
     }
     case zod::ZodCommand::Action::kInteractive:
       break;

@@ -5,17 +5,23 @@
 #include <string_view>
 
 #include "runtime/number_argument.h"
+#include "zod/year_error_graph.h"
 #include "zod/zod_settings.h"
 
 namespace orb::zod {
 namespace {
 
-// The options that take a value, beside the parameter overrides of the program layer.
-bool TakesValue(std::string_view name) {
-  return name == "--year" || name == "--param-file" || program::IsOverrideOption(name);
+bool IsPictureOption(std::string_view name) {
+  return name == "--png" || name == "--svg" || name == "--scale";
 }
 
-bool IsCompareOption(std::string_view name) {
+// The options that take a value, beside the parameter overrides of the program layer.
+bool TakesValue(std::string_view name) {
+  return name == "--year" || name == "--param-file" || name == "--graph" || IsPictureOption(name) ||
+         program::IsOverrideOption(name);
+}
+
+bool IsKnownOption(std::string_view name) {
   return name == "--csv" || TakesValue(name);
 }
 
@@ -33,12 +39,70 @@ std::string ReadYear(std::string_view text, std::optional<int>& into) {
   return {};
 }
 
+std::string ReadScale(std::string_view text, int& into) {
+  const runtime::NumberArgument number = runtime::ReadNumberArgument(text);
+  if (!number.value || std::trunc(*number.value) != *number.value || *number.value < 1 ||
+      *number.value > kMaxScale) {
+    return runtime::Quoted(text) + " is not a whole number from 1 to " + std::to_string(kMaxScale);
+  }
+  into = static_cast<int>(*number.value);
+  return {};
+}
+
+std::string GraphNames() {
+  std::string names;
+  for (const YearGraphEntry& e : YearGraphEntries()) {
+    if (!names.empty()) names += ", ";
+    names += e.name;
+  }
+  return names;
+}
+
+std::string ReadGraph(std::string_view text, std::string& into) {
+  if (!YearGraphNamed(text))
+    return runtime::Quoted(text) + " is not a graph (" + GraphNames() + ")";
+  into = std::string(text);
+  return {};
+}
+
+// The checks that need the whole line: one action, and each option with the action it serves.
+std::string ActionProblem(ZodCommand& command, const std::vector<std::string>& actions,
+                          const std::vector<std::string>& given) {
+  const auto has = [&](std::string_view name) {
+    return std::find(given.begin(), given.end(), name) != given.end();
+  };
+  if (actions.size() > 1) return actions[0] + " and " + actions[1] + ": one at a time";
+  const GraphRequest& graph = command.graph;
+  if (actions.empty()) {
+    if (given.empty()) return {};  // nothing, or "--" alone: the lab on its screen
+    const std::string& first = given.front();
+    if (IsPictureOption(first)) return first + ": needs --graph";
+    if (first == "--csv") return "--csv: needs --compare or --error-year";
+    return first + ": needs --compare, --error-year or --graph";
+  }
+  for (const std::string& option : given) {
+    if (IsPictureOption(option) && actions[0] != "--graph") return option + ": needs --graph";
+  }
+  if (actions[0] == "--compare") {
+    command.action = ZodCommand::Action::kCompare;
+  } else if (actions[0] == "--error-year") {
+    if (!has("--csv")) return "--error-year: needs --csv";
+    command.action = ZodCommand::Action::kErrorYear;
+  } else {
+    if (has("--csv")) return "--csv: needs --compare or --error-year";
+    if (graph.png_path.empty() && graph.svg_path.empty()) return "--graph: needs --png or --svg";
+    if (graph.png_path == graph.svg_path) return "--png and --svg: the same file";
+    command.action = ZodCommand::Action::kGraph;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::string>& args) {
   ZodCommand command;
-  std::vector<std::string> given;  // the compare options seen, for "given twice"
-  bool compare = false;
+  std::vector<std::string> given;    // the options seen, for "given twice"
+  std::vector<std::string> actions;  // --compare, --error-year and --graph, as given
   bool options_ended = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -58,13 +122,15 @@ std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::str
       return "unexpected argument " + runtime::Quoted(arg);
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name == "--compare") {
+    if (name == "--compare" || name == "--error-year") {
       if (equals != std::string::npos) return name + ": takes no value";
-      if (compare) return name + ": given twice";
-      compare = true;
+      if (std::find(actions.begin(), actions.end(), name) != actions.end()) {
+        return name + ": given twice";
+      }
+      actions.push_back(name);
       continue;
     }
-    if (!IsCompareOption(name)) return "unknown option " + runtime::Quoted(arg);
+    if (!IsKnownOption(name)) return "unknown option " + runtime::Quoted(arg);
     if (std::find(given.begin(), given.end(), name) != given.end()) return name + ": given twice";
     given.push_back(name);
     std::string value;
@@ -78,6 +144,7 @@ std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::str
       return name + ": needs a value";
     }
     CompareRequest& request = command.compare;
+    GraphRequest& graph = command.graph;
     std::string problem;
     if (name == "--csv") {
       request.csv = true;
@@ -86,13 +153,21 @@ std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::str
     } else if (name == "--param-file") {
       if (value.empty()) problem = "needs a file name";
       request.param_file = value;
+    } else if (name == "--graph") {
+      problem = ReadGraph(value, graph.name);
+      actions.push_back(name);
+    } else if (name == "--png" || name == "--svg") {
+      if (value.empty()) problem = "needs a file name";
+      (name == "--png" ? graph.png_path : graph.svg_path) = value;
+    } else if (name == "--scale") {
+      problem = ReadScale(value, graph.scale);
     } else {
       problem = program::ReadOverrideOption(name, value, request.overrides);
     }
     if (!problem.empty()) return name + ": " + problem;
   }
-  if (!given.empty() && !compare) return given.front() + ": needs --compare";
-  if (compare) command.action = ZodCommand::Action::kCompare;
+  std::string problem = ActionProblem(command, actions, given);
+  if (!problem.empty()) return problem;
   return command;
 }
 
@@ -112,6 +187,19 @@ std::string ZodHelpText() {
          "                   package_minus_precise,spencer_minus_precise; numbers in the\n"
          "                   row's unit (clock times in hours), the package's as orbexe --csv\n"
          "                   writes them, no value where the precise sun has none\n"
+         "  --error-year     with --csv: the error over the year, one row a day: date, day\n"
+         "                   number, the precise sun's declination (degree), equation of time\n"
+         "                   (min), sunrise and sunset (clock hour), and the package's and\n"
+         "                   Spencer's differences from them (degree, min); a time is empty\n"
+         "                   on a day without sunrise\n"
+         "  --graph NAME     one of the year's error graphs as a picture, without a screen:\n"
+         "                   " +
+         GraphNames() +
+         "\n"
+         "  --png FILE       its pixels as PNG, 640 x 350 (720 x 348 with ORB_ADAPTER=mono)\n"
+         "  --svg FILE       the same picture as SVG (--png and --svg may be given together;\n"
+         "                   a FILE of - is the standard output)\n"
+         "  --scale N        the picture N times larger, 1 to 8\n"
          "  --year Y         the precise sun's year, 1800 to 2200 (default: zod.dft's, else\n"
          "                   this year)\n"
          "  --param-file F   the parameters from F instead of orb.dft\n"
@@ -121,8 +209,8 @@ std::string ZodHelpText() {
          "  --help           this text\n"
          "  --version        the program's version\n"
          "\n"
-         "Exit status: 0 done; 1 standard output could not be written; 2 a bad option or\n"
-         "value, or a parameter or settings file that cannot be read or is not right.\n"
+         "Exit status: 0 done; 1 a file or standard output could not be written; 2 a bad\n"
+         "option or value, or a parameter or settings file that cannot be read or is not right.\n"
          "\n"
          "Keys: the arrows or a hot letter mark an item, Enter opens it; Esc or Q leaves.\n"
          "Settings: ORB_ADAPTER, ORB_GRAPHICS, ORB_SNAPSHOTS and ORB_MOUSE as for orbexe.\n";

@@ -1,5 +1,6 @@
 // zod's command line. Without arguments it is the lab on its screen; --help and --version
-// answer and end; --compare writes the compare table without a screen.
+// answer and end; --compare writes the compare table, --error-year --csv the year's errors day
+// by day, and --graph one of the year's error graphs as a picture, each without a screen.
 #pragma once
 
 #include <optional>
@@ -15,9 +16,15 @@ namespace orb::zod {
 inline constexpr const char* kZodUsage =
     "usage: zod [--help] [--version]\n"
     "       zod --compare [--csv] [--year Y] [--param-file F] [--lat DEG] [--lon DEG]\n"
-    "           [--std-lon DEG] [--date MM/DD] [--tilt DEG] [--azimuth DEG] [--dst on|off]";
+    "           [--std-lon DEG] [--date MM/DD] [--tilt DEG] [--azimuth DEG] [--dst on|off]\n"
+    "       zod --error-year --csv [--year Y] [--param-file F] [--lat DEG] ...\n"
+    "       zod --graph NAME [--png FILE] [--svg FILE] [--scale N] [--year Y] [--param-file F]\n"
+    "           [--lat DEG] ...";
 
-// What `zod --compare` is asked for.
+inline constexpr int kMaxScale = 8;
+
+// What a run without a screen is asked for: the year, the parameters and the parameters given
+// over them. --compare, --error-year and --graph take them alike.
 struct CompareRequest {
   bool csv = false;
   std::optional<int> year;  // none: the settings' year, else this year
@@ -27,10 +34,21 @@ struct CompareRequest {
   bool operator==(const CompareRequest&) const = default;
 };
 
+// What --graph is asked for.
+struct GraphRequest {
+  std::string name;      // one of the year's error graphs (zod/year_error_graph.h)
+  std::string png_path;  // empty: no PNG
+  std::string svg_path;  // empty: no SVG
+  int scale = 1;
+
+  bool operator==(const GraphRequest&) const = default;
+};
+
 struct ZodCommand {
-  enum class Action { kInteractive, kHelp, kVersion, kCompare };
+  enum class Action { kInteractive, kHelp, kVersion, kCompare, kErrorYear, kGraph };
   Action action = Action::kInteractive;
-  CompareRequest compare;  // for kCompare
+  CompareRequest compare;  // for kCompare, kErrorYear and kGraph
+  GraphRequest graph;      // for kGraph
 };
 
 // The command for the arguments after the program's name, or the one line that names what is
