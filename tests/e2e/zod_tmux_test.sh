@@ -2,7 +2,8 @@
 # Drives ZOD from the real calculator in an 80 x 25 tmux pane: item 7 starts zod (found beside
 # orbexe) on the site of orb.dft, whose Compare table opens and closes; Esc leaves it and the
 # calculator's bar is back with item 7 marked; started again, Q leaves it; the calculator then
-# quits, and orb.dft is as delivered.
+# quits, and orb.dft is as delivered. On the first visit the Year list opens a graph on the
+# terminal, and a key brings the list back.
 set -euo pipefail
 orbexe=$1
 zod=$2
@@ -18,7 +19,7 @@ for way in Escape q; do
   wait_row 2 "^  run ZOD program"
   key Enter
   wait_row 24 "\[ZOD lab\]"
-  expect_at 1 1 "  Compare  Settings  Quit"
+  expect_at 1 1 "  Compare  Year  Settings  Quit"
   expect_at 8 6 "Site of orb.dft : latitude 40.50, longitude 74.50, zone 75.00 (west +)"
   expect_at 9 6 "Date            : 6/21"
   # Compare, marked first, opens the table of the same site; Esc goes back to ZOD's bar.
@@ -27,6 +28,20 @@ for way in Escape q; do
   expect_at 7 1 "Declination         degree         23.450"
   key Escape
   wait_row 13 "ZOD only reads them\."
+  if [ "$way" = Escape ]; then
+    key y
+    key Enter
+    wait_row 6 "Back to ZOD's bar"
+    key d
+    key Enter
+    wait_row 1 "Declination over [0-9]*: the package and Spencer minus the precise sun"
+    wait_row 21 "package: largest error"
+    key x
+    wait_row 6 "Back to ZOD's bar"
+    key b
+    key Enter
+    wait_row 8 "Site of orb.dft"
+  fi
   key "$way"
   wait_row 1 "Edit  Run"
   row 24 | grep -q "ZOD lab" && fail "ZOD's frame is still on screen after $way"
