@@ -6,10 +6,10 @@
 #include "graphs/graph_frame.h"
 #include "model/calendar.h"
 #include "params/param_file.h"
-#include "program/param_overrides.h"
 #include "platform/png_snapshot.h"
 #include "platform/standard_output.h"
 #include "platform/svg_picture.h"
+#include "program/param_overrides.h"
 #include "runtime/program_end.h"
 #include "ui/display_values.h"
 #include "zod/year_error_graph.h"
@@ -85,7 +85,7 @@ std::string ErrorYearCsv(int year, const std::vector<YearErrorDay>& days,
       "precise_sunset_h,package_declination_minus_precise_deg,package_eot_minus_precise_min,"
       "package_sunrise_minus_precise_min,package_sunset_minus_precise_min,"
       "spencer_declination_minus_precise_deg,spencer_eot_minus_precise_min,"
-      "spencer_sunrise_minus_precise_min,spencer_sunset_minus_precise_min\n";
+      "spencer_sunrise_minus_precise_min,spencer_sunset_minus_precise_min\r\n";
   out.reserve(out.size() + days.size() * 128);
   for (const YearErrorDay& d : days) {
     char head[32];
@@ -98,7 +98,7 @@ std::string ErrorYearCsv(int year, const std::vector<YearErrorDay>& days,
     AppendNumber(out, ClockHour(d.precise.Set, dst), "%.5f");
     AppendErrors(out, d, ErrorSource::kPackage);
     AppendErrors(out, d, ErrorSource::kSpencer);
-    out += '\n';
+    out += "\r\n";
   }
   return out;
 }

@@ -13,10 +13,11 @@
 
 namespace orb::zod {
 
-// The CSV: a header line, then one row a day: date (YYYY-MM-DD), the package's day number, the
-// precise sun's declination (degree), equation of time (minute), sunrise and sunset (clock hour
-// with the day's daylight-saving hour of w), then for the package and for Spencer the
-// differences from those (degree, minute, minute, minute). A time without a sunrise is empty.
+// The CSV, RFC 4180 as orbexe's (CR LF after every record): a header line, then one row a day: date
+// (YYYY-MM-DD), the package's day number, the precise sun's declination (degree), equation of time
+// (minute), sunrise and sunset (clock hour with the day's daylight-saving hour of w), then for the
+// package and for Spencer the differences from those (degree, minute, minute, minute). A time
+// without a sunrise is empty.
 std::string ErrorYearCsv(int year, const std::vector<YearErrorDay>& days,
                          const model::WorkingCopies& w);
 

@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 using orb::testing::Quote;
 using orb::testing::ReadFile;
 
-std::vector<std::string> Split(const std::string& line) {
+std::vector<std::string> Split(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   std::vector<std::string> cells;
   std::stringstream in(line);
   std::string cell;
@@ -87,9 +88,13 @@ model::WorkingCopies Site(float lat) {
   return w;
 }
 
+// RFC 4180, as orbexe's and zod --compare's CSV: CR LF after every record.
 TEST(ErrorYearCsv, HeaderAndARowADay) {
   const model::WorkingCopies w = Site(40.5f);
-  const Csv csv(ErrorYearCsv(2024, YearErrors(2024, w), w));
+  const std::string text = ErrorYearCsv(2024, YearErrors(2024, w), w);
+  EXPECT_EQ(text.substr(text.find('\n') - 1, 2), "\r\n");
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  const Csv csv(text);
   EXPECT_EQ(csv.header.size(), 14u);
   EXPECT_EQ(csv.header[0], "date");
   EXPECT_EQ(csv.header[1], "day_number");
