@@ -66,7 +66,18 @@ _orb_complete() {
         --date) return 0 ;;
       esac
       ;;
-    zod) ;;
+    zod)
+      case $prev in
+        --graph)
+          mapfile -t COMPREPLY < <(compgen -W "declination equation-of-time sunrise-sunset" -- "$cur")
+          return 0
+          ;;
+        --scale) mapfile -t COMPREPLY < <(compgen -W "1 2 3 4 5 6 7 8" -- "$cur"); return 0 ;;
+        --dst) mapfile -t COMPREPLY < <(compgen -W "on off" -- "$cur"); return 0 ;;
+        --png | --svg | --param-file) _orb_files "$cur"; return 0 ;;
+        --year | --lat | --lon | --std-lon | --date | --tilt | --azimuth) return 0 ;;
+      esac
+      ;;
     *) return 0 ;;
   esac
   [[ $cur == -* || -z $cur ]] &&

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion as installed: sourced into bash, it completes each program's options,
 # their fixed values, report a..d's table names and file names, and nothing after "--".
-# Arguments: the completion script, then program=path pairs (orbexe, orbgraph, orbhelp).
+# Arguments: the completion script, then program=path pairs (orbexe, orbgraph, orbhelp, zod).
 set -uo pipefail
 script=$1
 shift
@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; status=1; }
 # shellcheck source=/dev/null
 source "$script" || { echo "FAIL: $script does not source"; exit 1; }
 
-for name in orbexe orbgraph orbhelp; do
+for name in orbexe orbgraph orbhelp zod; do
   [ "$(complete -p "$name" 2>&1)" = "complete -F _orb_complete $name" ] ||
     fail "complete -p $name: $(complete -p "$name" 2>&1)"
 done
@@ -53,6 +53,12 @@ orbgraph|--graph d|d d2
 orbgraph|--sc|--scale
 orbgraph|--scale |1 2 3 4 5 6 7 8
 orbgraph|--png o|other.txt
+zod|--err|--error-year
+zod|--graph |declination equation-of-time sunrise-sunset
+zod|--error-year --csv --dst o|off on
+zod|--scale |1 2 3 4 5 6 7 8
+zod|--svg o|other.txt
+zod|--graph e --year |
 orbhelp| |--help --version -h -s /s
 orbhelp|/s |
 CASES
