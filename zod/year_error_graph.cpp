@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "graphs/month_axis.h"
-#include "platform/cp437.h"
 #include "runtime/format_template.h"
 
 namespace orb::zod {
@@ -280,15 +279,17 @@ std::string LargestErrorLine(const std::vector<YearErrorDay>& days, ErrorQuantit
 void DrawYearErrorGraph(ui::Ui& ui, YearGraph graph, const std::vector<YearErrorDay>& days,
                         int year, const model::WorkingCopies& site) {
   platform::GraphicsScreen& s = ui.machine.graphics;
-  const std::string title = platform::Cp437(TitleOf(graph, year));
+  const std::string title = TitleOf(graph, year);
   ui.PrintAt(kTitleRow, std::max(1, 41 - static_cast<int>(title.size()) / 2), title);
   const std::string subtitle = SubtitleOf(graph, site);
   ui.PrintAt(kTitleRow + 1, std::max(1, 41 - static_cast<int>(subtitle.size()) / 2), subtitle);
 
   int row = kFirstLargestRow;
   std::vector<std::pair<int, ErrorSource>> legend;
-  for (const PanelPlace& p : PanelsOf(graph)) {
-    const ValueScale scale = ScaleOf(days, p.quantity);
+  const std::vector<PanelPlace> panels = PanelsOf(graph);
+  ValueScale scale;
+  for (const PanelPlace& p : panels) {
+    scale = ScaleOf(days, p.quantity);
     PanelWindow(s, scale, p);
     ui.PrintAt(p.top_row - 1, 6, PanelLabel(graph, p.quantity));
     DrawPanelFrame(ui, s, scale);
@@ -301,9 +302,10 @@ void DrawYearErrorGraph(ui::Ui& ui, YearGraph graph, const std::vector<YearError
     }
   }
   ui.PrintAt(20, 35, "Month");
-  const ValueScale last = ScaleOf(days, PanelsOf(graph).back().quantity);
+  // The legend's samples are drawn on the pixel grid; then the last panel's window is back, so
+  // that the curves' places can be read off it.
   for (const auto& [legend_row, source] : legend) LegendSample(s, legend_row, source);
-  PanelWindow(s, last, PanelsOf(graph).back());
+  PanelWindow(s, scale, panels.back());
 }
 
 }  // namespace orb::zod
