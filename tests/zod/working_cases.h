@@ -68,6 +68,8 @@ inline std::vector<WorkingCase> WorkingCases() {
       {"arctic_circle_polar_day", Site(66.5502f, -15.0f, -15.0f), 6, 21},
       // c = 0.9999958: taken as polar night, 0.
       {"antarctic_circle_polar_night", Site(-66.5502f, 60.0f, 60.0f), 6, 21},
+      // omega_s_r = 1.57535: seven digits, the last a zero the package's number text drops.
+      {"southern_equinox", Site(-23.3f, -39.61f, -30.0f), 9, 22},
       {"daylight_saving_6_april", WithDaylightSaving(), 4, 6},
       {"daylight_saving_7_april", WithDaylightSaving(), 4, 7},
       {"daylight_saving_february", WithDaylightSaving(), 2, 28},

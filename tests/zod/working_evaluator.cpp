@@ -259,28 +259,24 @@ bool FromText(std::string_view text, Bounded& out) {
   char* end = nullptr;
   const float v = std::strtof(s.c_str(), &end);
   if (s.empty() || end != s.c_str() + s.size()) return false;
-  // The significant digits of the mantissa, and the place of its last one.
+  // The power of ten of the first significant digit, from the mantissa's digits and the
+  // exponent.
   const size_t exponent_at = s.find_first_of("Ee");
   const std::string mantissa = s.substr(0, exponent_at);
   const int exponent =
       exponent_at == std::string::npos ? 0 : std::atoi(s.c_str() + exponent_at + 1);
-  const size_t point = mantissa.find('.');
-  const int decimals =
-      point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
-  int significant = 0;
-  bool leading = true;
-  for (const char c : mantissa) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) continue;
-    if (c != '0') leading = false;
-    if (!leading) ++significant;
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string::npos) {
+    out = {v, 0.0, 0.0};  // zero is written exactly
+    return true;
   }
-  // Fewer than seven digits are the shortest that read back as the float: the text is the
-  // float to within its own rounding.
-  double error = kU * std::fabs(v);
-  if (significant >= 7) {
-    error = std::max(error, 0.5 * std::pow(10.0, exponent - decimals));
-  }
-  out = {v, error};
+  const int lead = exponent + (first < point ? static_cast<int>(point - first) - 1
+                                             : -static_cast<int>(first - point));
+  // The package's number text rounds to seven significant digits and drops the trailing zeros
+  // ("1.57535" may be 1.575350 of a float between), so the float lies within half a unit of
+  // the seventh digit, and within its own rounding of a text that reads back as it.
+  out = {v, std::max(kU * std::fabs(v), 0.5 * std::pow(10.0, lead - 6)), 0.0};
   return true;
 }
 

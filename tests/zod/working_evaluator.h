@@ -18,10 +18,10 @@ struct Bounded {
   double spread = 0.0;
 };
 
-// A number text of the page (the package's number text: at most 7 significant digits, ".0121",
-// "-3.5E-07"), with the bound its digits leave: half a unit of the seventh significant digit
-// when it has seven (the float may have been rounded to them), else the float's own rounding.
-// false for a text that is no number.
+// A number text of the page (the package's number text: the float rounded to at most 7
+// significant digits, trailing zeros dropped: ".0121", "-3.5E-07", "172"), with the bound its
+// digits leave: half a unit of the seventh significant digit. false for a text that is no
+// number.
 bool FromText(std::string_view text, Bounded& out);
 
 struct Evaluation {

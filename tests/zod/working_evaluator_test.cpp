@@ -52,16 +52,19 @@ TEST(WorkingEvaluator, SaysWhatStopsIt) {
   EXPECT_EQ(Evaluate("n +", kValues).problem, "a value missing at 3 of \"n +\"");
 }
 
-// A float's last place is all the bound allows; a text of seven digits is half a unit of its
-// last digit away.
+// A number text is the float rounded to seven significant digits, its trailing zeros dropped:
+// half a unit of the seventh digit away from it.
 TEST(WorkingEvaluator, BoundsOfTextsAndAgreement) {
   Bounded b;
   ASSERT_TRUE(FromText("23.44978", b));
   EXPECT_DOUBLE_EQ(b.error, 0.000005);
+  // Seven digits whose last zeros the text drops: 1.575350 and 172.0000.
+  ASSERT_TRUE(FromText("1.57535", b));
+  EXPECT_DOUBLE_EQ(b.error, 0.0000005);
   ASSERT_TRUE(FromText("172", b));
-  EXPECT_LT(b.error, 0.00002);
+  EXPECT_DOUBLE_EQ(b.error, 0.00005);
   ASSERT_TRUE(FromText("-3.5E-07", b));
-  EXPECT_LT(b.error, 3.5e-07 / (1 << 23));
+  EXPECT_DOUBLE_EQ(b.error, 0.5e-13);
   ASSERT_TRUE(FromText("2.498817E-02", b));
   EXPECT_DOUBLE_EQ(b.error, 0.5e-8);
   EXPECT_FALSE(FromText("12:5", b));
