@@ -33,6 +33,8 @@ constexpr const char* kDayLengthField = "##  ##";
 constexpr const char* kDailyField = "###.###";
 constexpr const char* kParField = "####.###";
 constexpr const char* kMonthField = "######.###";
+// Graph d's, at its date prompt: "Equation of Time = ###.## mins", "Total offset = ###.## mins".
+constexpr const char* kMinutesField = "###.##";
 
 constexpr const char* kPage1 = "report b, page 1 (the sun's times), ";
 constexpr const char* kPage2 = "report b, page 2 (E.T. radiation), ";
@@ -129,12 +131,6 @@ class Page {
     w_.result.text = runtime::Using(field, {labels.at(pick)});
     w_.result.labels = std::move(labels);
     Finish("", std::move(shown));
-  }
-  // A quantity that report b does not show: its last step's number text.
-  void UnshownResult(const char* step, const char* unit, std::string shown) {
-    w_.result.steps = {step};
-    w_.result.text = Number(values_.at(step));
-    Finish(unit, std::move(shown));
   }
 
  private:
@@ -254,7 +250,9 @@ void EquationOfTimeWorking(Working& w, Page& p, const params::ParamSet&) {
   DayNumberInput(p);
   p.Step("B", "360 (n - 81) / 364", (n * 360.0f - 29160.0f) / 364.0f, "degree");
   p.Step("E", "9.87 sin(2 B) - 7.53 cos(B) - 1.5 sin(B)", r.d.EofT, "minute");
-  p.UnshownResult("E", "minute", "not a column of report b: it makes the time offset");
+  p.Result(kMinutesField, {"E"}, "minute",
+           "not a column of report b, which takes it into the solar noon; graph d of ORBgraph "
+           "shows it as \"Equation of Time\" at its date prompt");
   w.source = "Kalogirou, Solar Energy Engineering (2009), eq. 2.1 and 2.2";
 }
 
@@ -266,7 +264,9 @@ void TimeOffsetWorking(Working& w, Page& p, const params::ParamSet&) {
   p.Parameter("Lloc", "longitude (LlocW)", r.w.LlocW, "degree", 2, "Lloc");
   p.Quantity("E", "equation of time (EofT)", r.d.EofT, "minute", "equation-of-time", "E");
   p.Step("Offset", "4 (Lst - Lloc) + E", r.d.Offset, "minute");
-  p.UnshownResult("Offset", "minute", "not a column of report b: it makes the solar noon");
+  p.Result(kMinutesField, {"Offset"}, "minute",
+           "not a column of report b, which takes it into the solar noon; graph d of ORBgraph "
+           "shows it as \"Total offset\" at its date prompt");
   w.source = "Duffie and Beckman 4th ed. eq. 1.5.2";
 }
 

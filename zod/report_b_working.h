@@ -3,7 +3,8 @@
 // sunset, solar noon, day length, the daily E.T. total on the horizontal and its PAR, the
 // month's total and average, and the equation of time and time offset that solar noon is made
 // of. The values are the package's own, in single precision, so the result of each page is
-// the field report b shows for that day.
+// the field report b shows for that day (the equation of time and the time offset as graph d
+// of ORBgraph shows them).
 #pragma once
 
 #include <cstdint>

@@ -35,8 +35,8 @@ TablePage ReportBWorkingTable(const params::ParamSet& params, int16_t month, int
   if (page.rows.empty()) {
     page.notes = {"Error entry, no such day in this month: set the date in ORB's Edit menu."};
   } else {
-    page.notes = {"Values as report b shows them. The equation of time and the time offset, not",
-                  "in the report, make its solar noon; the month's lines take all its days."};
+    page.notes = {"Values as report b shows them; the equation of time and the time offset, which",
+                  "make its solar noon, as graph d does. The month's lines take all its days."};
   }
   return page;
 }

@@ -7,8 +7,10 @@
 #include <utility>
 
 #include "calc/month_tables.h"
+#include "graphs/equation_of_time_graph.h"
 #include "model/calendar.h"
 #include "platform/cp437.h"
+#include "tests/graphs/graphics_probe.h"
 #include "tests/zod/working_cases.h"
 #include "zod/report_b_working.h"
 
@@ -100,12 +102,25 @@ TEST_P(WorkingReportTest, EveryResultIsTheFieldReportBShows) {
       const std::string& line = radiation[1].head.at(q.id == std::string("monthly-total") ? 0 : 1);
       EXPECT_EQ(result, line.substr(kSumField, kSumWidth)) << q.id;
       ++compared;
-    } else {
-      // Not a column of the report: the equation of time and the time offset.
-      EXPECT_TRUE(working->result.field.empty()) << q.id;
     }
   }
   EXPECT_EQ(compared, 16);
+}
+
+// The equation of time and the time offset, which report b takes into its solar noon, as graph
+// d shows them for the date typed at its prompt.
+TEST_P(WorkingReportTest, TheEquationOfTimeAndOffsetAreGraphDs) {
+  const testing::WorkingCase& c = GetParam();
+  orb::testing::GraphsFixture f;
+  f.g.params = c.params;
+  params::MakeWorkingCopies(f.g.params, f.g.working);
+  f.t.keys.TypeText(std::to_string(c.month) + "/" + std::to_string(c.day));
+  EXPECT_THROW(graphs::EquationOfTimeGraph(f.g), platform::ScriptEnded);
+  // "Equation of Time = ###.## mins" on row 23, "Total offset = ###.## mins" below it.
+  EXPECT_EQ(WorkingFor("equation-of-time", c.params, c.month, c.day)->result.text,
+            orb::testing::CellText(f.screen(), 23, 54, 6));
+  EXPECT_EQ(WorkingFor("time-offset", c.params, c.month, c.day)->result.text,
+            orb::testing::CellText(f.screen(), 24, 54, 6));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkingReportTest, ::testing::ValuesIn(testing::WorkingCases()),

@@ -53,8 +53,6 @@ std::vector<std::string> Problems(const Working& w) {
   if (!r.labels.empty()) {
     const size_t pick = static_cast<size_t>(floats.at(r.steps.front()));
     shown = pick < r.labels.size() ? runtime::Using(r.field, {r.labels[pick]}) : "?";
-  } else if (r.field.empty()) {
-    shown = w.steps.back().value;
   } else {
     std::vector<runtime::UsingArg> args;
     for (const std::string& step : r.steps) args.emplace_back(floats.at(step));

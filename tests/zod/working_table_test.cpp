@@ -28,8 +28,8 @@ TEST(ReportBWorkingTable, EveryNumberAsReportBShowsIt) {
       "Sun's declination                                         23.450        degree",
       "Sunset hour angle                                        111.745        degree",
       "E.T. irradiance normal to the rays                       1309.08          W/m²",
-      "Equation of time                                       -1.499985        minute",
-      "Time offset (solar minus standard time)                 .5000155        minute",
+      "Equation of time                                           -1.50        minute",
+      "Time offset (solar minus standard time)                     0.50        minute",
       "Solar noon                                                 11:59    clock time",
       "Sunrise                                                     4:32    clock time",
       "Sunset                                                     19:26    clock time",
@@ -39,8 +39,8 @@ TEST(ReportBWorkingTable, EveryNumberAsReportBShowsIt) {
       "Monthly E.T. radiation on the horizontal                1239.387         MJ/m²",
       "Average daily E.T. radiation on the horizontal            41.313         MJ/m²",
       "",
-      "Values as report b shows them. The equation of time and the time offset, not",
-      "in the report, make its solar noon; the month's lines take all its days."};
+      "Values as report b shows them; the equation of time and the time offset, which",
+      "make its solar noon, as graph d does. The month's lines take all its days."};
   EXPECT_EQ(lines, expected);
 }
 
