@@ -153,8 +153,12 @@ TEST(WorkingFor, RefusesAnUnknownQuantityAndARejectedDate) {
   EXPECT_FALSE(WorkingFor("declination", p, 4, 31));
   EXPECT_FALSE(WorkingFor("declination", p, 13, 1));
   EXPECT_FALSE(WorkingFor("declination", p, 6, 0));
-  // 29 February counts as 1 March, as on the calculator's screens.
-  EXPECT_EQ(WorkingFor("day-number", p, 2, 29)->result.text, " 60");
+  // 29 February counts as 1 March, as on the calculator's screens; a date other than the
+  // parameter set's is the one asked for.
+  const Working leap = *WorkingFor("day-number", p, 2, 29);
+  EXPECT_EQ(leap.result.text, " 60");
+  EXPECT_EQ(leap.inputs.at(0).where, "the date asked for");
+  EXPECT_EQ(WorkingFor("day-number", p)->inputs.at(0).where, "orb.dft line 4 (Month)");
   // A parameter's line is that of the file the set was read from.
   EXPECT_EQ(WorkingFor("sunset-hour-angle", p, "sites/quito.dft")->inputs.front().where,
             "sites/quito.dft line 1 (Lat)");
