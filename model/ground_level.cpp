@@ -77,6 +77,7 @@ GroundHours SplitIntoHours(const SolarDay& d, float Hg, float Hdf, float Rho) {
       }
       h.Rt[k] = rt;
       h.Rd[k] = rd;
+      h.Rb[k] = Rb;
       h.Direct[k] = (rt * Hg - rd * Hdf) * Rb;
       h.Diffuse[k] = Fsky * rd;
       h.Reflect[k] = Fgnd * rt;

@@ -31,6 +31,9 @@ struct GroundHours {
   // diffuse (Rd) radiation, and the PAR in mole/m2.
   std::array<float, kMaxGroundHours + 1> Direct{}, Diffuse{}, Reflect{}, Total{}, Rt{}, Rd{},
       ParRow{};
+  // Per row: the beam's Rb as the split used it (0 for an hour without a direct part), so that
+  // another sky model can be put on the same hours.
+  std::array<float, kMaxGroundHours + 1> Rb{};
 };
 
 // Splits the day's global radiation Hg and diffuse radiation Hdf (MJ/m2, horizontal) into

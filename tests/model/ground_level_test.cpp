@@ -63,5 +63,23 @@ TEST(SplitIntoHours, HourWithLessGlobalThanDiffuseRadiationHasNoDirectPart) {
   }
 }
 
+// Each hour keeps the Rb its direct part was made with, for the lab's other sky models: on the
+// horizontal plane the beam falls as it does on the ground, and Direct is the hour's beam
+// (global minus diffuse) times it on any plane.
+TEST(SplitIntoHours, KeepsEachHoursRb) {
+  const float Hg = 30.0f, Hdf = 8.0f;
+  const GroundHours flat = SplitIntoHours(HorizontalDay(111.745f), Hg, Hdf, 0.2f);
+  SolarDay tilted = HorizontalDay(111.745f);
+  tilted.Trig = PlaneProductsOf(40.5f, tilted.Sd, 60.0f, 30.0f);
+  const GroundHours h = SplitIntoHours(tilted, Hg, Hdf, 0.2f);
+  ASSERT_EQ(h.N, 15);
+  for (int k = 1; k <= h.N; ++k) {
+    EXPECT_FLOAT_EQ(flat.Rb[k], 1.0f) << k;
+    EXPECT_EQ(h.Direct[k], (h.Rt[k] * Hg - h.Rd[k] * Hdf) * h.Rb[k]) << k;
+  }
+  // The plane turned west sees less of the morning sun than of the afternoon's.
+  EXPECT_LT(h.Rb[2], h.Rb[14]);
+}
+
 }  // namespace
 }  // namespace orb::model
