@@ -141,6 +141,7 @@ std::variant<GroundDay, std::string> ComputeGroundDay(const params::ParamSet& pa
   GroundDay g;
   g.month = w.MonthW;
   g.day = w.DayW;
+  g.n = date.xn;
   g.Lat = p.Lat();
   g.Lon = p.Lloc();
   g.Tilt = p.Tilt();

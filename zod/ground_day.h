@@ -52,6 +52,7 @@ struct GroundHour {
 
 struct GroundDay {
   int16_t month = 0, day = 0;
+  int16_t n = 0;  // the day number of the date
   float Lat = 0, Lon = 0, Tilt = 0, SurfAz = 0;
   float SunsetHA = 0;     // degree
   float H0 = 0;           // the day's E.T. total on the horizontal, MJ/m2
