@@ -3,6 +3,7 @@
 #include <array>
 
 #include "zod/compare_screen.h"
+#include "zod/ground_screen.h"
 #include "zod/settings_form.h"
 #include "zod/year_error_item.h"
 
@@ -14,6 +15,9 @@ std::span<const ZodItem> ZodItems() {
               CompareScreen},
       ZodItem{"Year", "Errors over the year: declination, equation of time, sunrise and sunset",
               YearErrorItem},
+      ZodItem{"Ground",
+              "The day at ground level: diffuse fraction, and the tilted plane on two skies",
+              GroundLevel},
       ZodItem{"Settings", "The year of the precise sun, and the lab's model choices", SettingsForm},
       ZodItem{"Quit", "Back to ORB's main menu", nullptr},
   };
