@@ -88,9 +88,9 @@ void FillHours(GroundDay& g, const model::SolarDay& d) {
       row.I = static_cast<double>(h.Rt[i] * g.Hg);
       row.Id = std::min(static_cast<double>(h.Rd[i] * g.Hdf), row.I);
     }
-    const double Ib = row.I - row.Id;
-    row.Ai = row.Io > 0.0 ? std::clamp(Ib / row.Io, 0.0, 1.0) : 0.0;
-    row.f = row.I > 0.0 ? std::sqrt(Ib / row.I) : 0.0;
+    const model::HdkrIndices indices = model::HdkrIndicesOf(row.I, row.Id, row.Io);
+    row.Ai = indices.Ai;
+    row.f = indices.f;
     const model::TiltedHour iso = model::IsotropicHour(row.I, row.Id, row.Rb, slope, rho);
     const model::TiltedHour hdkr = model::HdkrHour(row.I, row.Id, row.Io, row.Rb, slope, rho);
     row.hdkr.beam = row.isotropic.beam;
