@@ -11,6 +11,7 @@
 #include "platform/terminal/program_main.h"
 #include "runtime/program_end.h"
 #include "zod/compare_batch.h"
+#include "zod/ground_output.h"
 #include "zod/year_error_export.h"
 #include "zod/zod.h"
 #include "zod/zod_command_line.h"
@@ -41,6 +42,14 @@ int main(int argc, char** argv) {
     case zod::ZodCommand::Action::kGraph: {
       platform::BatchMachine batch({});
       return zod::RunZodBatch(batch.machine, command, stderr);
+    }
+    case zod::ZodCommand::Action::kGroundLevel: {
+      const zod::GroundBatch batch = zod::GroundLevelBatch(command.ground, zod::kSettingsFileName);
+      if (!batch.problem.empty()) {
+        std::fprintf(stderr, "zod: %s\n", batch.problem.c_str());
+        return 2;
+      }
+      return platform::PrintAndCloseStandardOutput("zod", batch.text);
     }
     case zod::ZodCommand::Action::kInteractive:
       break;

@@ -18,7 +18,7 @@ bool IsPictureOption(std::string_view name) {
 // The options that take a value, beside the parameter overrides of the program layer.
 bool TakesValue(std::string_view name) {
   return name == "--year" || name == "--param-file" || name == "--graph" || IsPictureOption(name) ||
-         program::IsOverrideOption(name);
+         IsGroundOption(name) || program::IsOverrideOption(name);
 }
 
 bool IsKnownOption(std::string_view name) {
@@ -77,14 +77,25 @@ std::string ActionProblem(ZodCommand& command, const std::vector<std::string>& a
     if (given.empty()) return {};  // nothing, or "--" alone: the lab on its screen
     const std::string& first = given.front();
     if (IsPictureOption(first)) return first + ": needs --graph";
+    if (IsGroundOption(first)) return first + ": needs --ground-level";
     if (first == "--csv") return "--csv: needs --compare or --error-year";
     return first + ": needs --compare, --error-year or --graph";
   }
   for (const std::string& option : given) {
     if (IsPictureOption(option) && actions[0] != "--graph") return option + ": needs --graph";
+    if (IsGroundOption(option) && actions[0] != "--ground-level") {
+      return option + ": needs --ground-level";
+    }
   }
   if (actions[0] == "--compare") {
     command.action = ZodCommand::Action::kCompare;
+  } else if (actions[0] == "--ground-level") {
+    if (has("--year")) return "--year: not with --ground-level";
+    // The options it shares with --compare are read once, into the compare request.
+    command.ground.csv = command.compare.csv;
+    command.ground.param_file = command.compare.param_file;
+    command.ground.overrides = command.compare.overrides;
+    command.action = ZodCommand::Action::kGroundLevel;
   } else if (actions[0] == "--error-year") {
     if (!has("--csv")) return "--error-year: needs --csv";
     command.action = ZodCommand::Action::kErrorYear;
@@ -102,7 +113,7 @@ std::string ActionProblem(ZodCommand& command, const std::vector<std::string>& a
 std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::string>& args) {
   ZodCommand command;
   std::vector<std::string> given;    // the options seen, for "given twice"
-  std::vector<std::string> actions;  // --compare, --error-year and --graph, as given
+  std::vector<std::string> actions;  // --compare, --error-year, --graph and --ground-level
   bool options_ended = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -122,7 +133,7 @@ std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::str
       return "unexpected argument " + runtime::Quoted(arg);
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name == "--compare" || name == "--error-year") {
+    if (name == "--compare" || name == "--error-year" || name == "--ground-level") {
       if (equals != std::string::npos) return name + ": takes no value";
       if (std::find(actions.begin(), actions.end(), name) != actions.end()) {
         return name + ": given twice";
@@ -146,7 +157,9 @@ std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::str
     CompareRequest& request = command.compare;
     GraphRequest& graph = command.graph;
     std::string problem;
-    if (name == "--csv") {
+    if (IsGroundOption(name)) {
+      if (const auto taken = TakeGroundOption(name, value, command.ground)) return *taken;
+    } else if (name == "--csv") {
       request.csv = true;
     } else if (name == "--year") {
       problem = ReadYear(value, request.year);
@@ -200,6 +213,13 @@ std::string ZodHelpText() {
          "  --svg FILE       the same picture as SVG (--png and --svg may be given together;\n"
          "                   a FILE of - is the standard output)\n"
          "  --scale N        the picture N times larger, 1 to 8\n"
+         "  --ground-level   the Ground item's tables, without a screen: the day's diffuse\n"
+         "                   fraction by four correlations, and the tilted plane hour by hour\n"
+         "                   on the isotropic and the HDKR sky; with --csv as CSV\n"
+         "  --kt K           with --ground-level: the day's clearness index, 0 to 1 (default:\n"
+         "                   zod.dft's kt)\n"
+         "  --ground MJ      a measured daily total at ground level, MJ/m2, in place of --kt\n"
+         "  --rho R          the ground reflectance, 0 to 1 (default: zod.dft's rho)\n"
          "  --year Y         the precise sun's year, 1800 to 2200 (default: zod.dft's, else\n"
          "                   this year)\n"
          "  --param-file F   the parameters from F instead of orb.dft\n"

@@ -1,6 +1,7 @@
 // zod's command line. Without arguments it is the lab on its screen; --help and --version
 // answer and end; --compare writes the compare table, --error-year --csv the year's errors day
-// by day, and --graph one of the year's error graphs as a picture, each without a screen.
+// by day, --graph one of the year's error graphs as a picture, and --ground-level the
+// Ground item's tables, each without a screen.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "params/param_file.h"
 #include "program/param_overrides.h"
+#include "zod/ground_output.h"
 
 namespace orb::zod {
 
@@ -19,7 +21,9 @@ inline constexpr const char* kZodUsage =
     "           [--std-lon DEG] [--date MM/DD] [--tilt DEG] [--azimuth DEG] [--dst on|off]\n"
     "       zod --error-year --csv [--year Y] [--param-file F] [--lat DEG] ...\n"
     "       zod --graph NAME [--png FILE] [--svg FILE] [--scale N] [--year Y] [--param-file F]\n"
-    "           [--lat DEG] ...";
+    "           [--lat DEG] ...\n"
+    "       zod --ground-level [--csv] [--kt K | --ground MJ] [--rho R] [--param-file F]\n"
+    "           [--lat DEG] ... [--dst on|off] (as for --compare)";
 
 inline constexpr int kMaxScale = 8;
 
@@ -45,10 +49,11 @@ struct GraphRequest {
 };
 
 struct ZodCommand {
-  enum class Action { kInteractive, kHelp, kVersion, kCompare, kErrorYear, kGraph };
+  enum class Action { kInteractive, kHelp, kVersion, kCompare, kErrorYear, kGraph, kGroundLevel };
   Action action = Action::kInteractive;
   CompareRequest compare;  // for kCompare, kErrorYear and kGraph
   GraphRequest graph;      // for kGraph
+  GroundOptions ground;    // for kGroundLevel
 };
 
 // The command for the arguments after the program's name, or the one line that names what is

@@ -47,7 +47,8 @@ TEST(CompareCommandLine, ABadLineIsNamedInOneLine) {
       {{"--compare", "--date", "04/31"}, "--date: \"04/31\": no such day in this month"},
       {{"--compare", "--date", "6-21"}, "--date: \"6-21\" is not a date MM/DD"},
       {{"--compare", "--dst", "maybe"}, "--dst: \"maybe\" is neither on nor off"},
-      {{"--compare", "--kt", "0.5"}, "unknown option \"--kt\""},
+      {{"--compare", "--kt", "0.5"}, "--kt: needs --ground-level"},
+      {{"--compare", "--report", "a"}, "unknown option \"--report\""},
       {{"--compare", "orb.dft"}, "unexpected argument \"orb.dft\""},
       {{"--compare", "--", "--csv"}, "unexpected argument \"--csv\""},
   };
