@@ -75,7 +75,9 @@ _orb_complete() {
         --scale) mapfile -t COMPREPLY < <(compgen -W "1 2 3 4 5 6 7 8" -- "$cur"); return 0 ;;
         --dst) mapfile -t COMPREPLY < <(compgen -W "on off" -- "$cur"); return 0 ;;
         --png | --svg | --param-file) _orb_files "$cur"; return 0 ;;
-        --year | --lat | --lon | --std-lon | --date | --tilt | --azimuth) return 0 ;;
+        --year | --lat | --lon | --std-lon | --date | --tilt | --azimuth | --kt | --ground | --rho)
+          return 0
+          ;;
       esac
       ;;
     *) return 0 ;;
