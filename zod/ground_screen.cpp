@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/text_screen.h"
 #include "runtime/number_argument.h"
 #include "runtime/number_value.h"
 #include "ui/notice.h"
@@ -34,7 +35,8 @@ ui::FormLine ExitLine(const char* text, char hot) {
   return line;
 }
 
-// The message, wrapped at blanks over rows 21 and 22, and a key to go back to the form.
+// The message, wrapped at blanks over rows 21 and 22, and a key to go back to the form (the
+// caller puts back what was under them).
 void ShowRefusal(ui::Ui& ui, const std::string& problem) {
   constexpr size_t kWidth = 76;
   std::string rest = problem;
@@ -48,8 +50,27 @@ void ShowRefusal(ui::Ui& ui, const std::string& problem) {
     rest = cut < rest.size() ? rest.substr(cut + 1) : "";
   }
   ui::Notice(ui, 23, 3, "Press a key, and give a Kt or a total that the day allows", 1);
-  for (int row = 21; row <= 22; ++row) ui.PrintAt(row, 3, std::string(kWidth, ' '));
 }
+
+// The screen the item was opened on (ZOD's bar and home), put back under the form after a table
+// has filled the screen.
+class ScreenUnderTheForm {
+ public:
+  explicit ScreenUnderTheForm(const platform::TextScreen& screen) {
+    for (int row = 1; row <= platform::kTextRows; ++row) {
+      for (int col = 1; col <= platform::kTextCols; ++col) cells_.push_back(screen.at(row, col));
+    }
+  }
+  void PutBack(platform::TextScreen& screen) const {
+    size_t k = 0;
+    for (int row = 1; row <= platform::kTextRows; ++row) {
+      for (int col = 1; col <= platform::kTextCols; ++col) screen.Put(row, col, cells_[k++]);
+    }
+  }
+
+ private:
+  std::vector<platform::Cell> cells_;
+};
 
 }  // namespace
 
@@ -76,6 +97,7 @@ GroundRequest GroundRequestFromForm(const std::vector<std::string>& values) {
 
 void GroundLevel(Zod& z) {
   GroundRequest request{z.settings.Kt, std::nullopt, z.settings.Rho};
+  const ScreenUnderTheForm under(z.ui.machine.screen);
   for (;;) {
     const ui::FormResult result = ui::FormMenu(z.ui, GroundFormSpec(request));
     if (result.values) request = GroundRequestFromForm(*result.values);
@@ -83,6 +105,7 @@ void GroundLevel(Zod& z) {
     const auto computed = ComputeGroundDay(z.params, request);
     if (const auto* problem = std::get_if<std::string>(&computed)) {
       ShowRefusal(z.ui, *problem);
+      under.PutBack(z.ui.machine.screen);
       continue;
     }
     const GroundDay& g = std::get<GroundDay>(computed);
@@ -93,6 +116,7 @@ void GroundLevel(Zod& z) {
         ShowWorking(z.ui, *w);
       }
     });
+    under.PutBack(z.ui.machine.screen);
   }
 }
 

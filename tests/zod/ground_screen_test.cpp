@@ -75,7 +75,11 @@ TEST_F(GroundScreenTest, AMeasuredTotalAboveTheETTotalIsRefused) {
   EXPECT_EQ(t.Cells(22, 3, 76), "the atmosphere gives a clearness index of 1.084989, outside 0-1" +
                                     std::string(13, ' '));
   EXPECT_EQ(t.Cells(23, 3, 57), "Press a key, and give a Kt or a total that the day allows");
-  // After the key the form again, and a total the day allows gives its Kt.
+  // After the key the form again over what was under the message, and a total the day allows
+  // gives its Kt.
+  z.ui.console().Clear();
+  Run({"m", keys::kEnter, "4", "5", keys::kEnter, "t", keys::kEnter, " "});
+  EXPECT_EQ(t.Cells(21, 1, 80), std::string(80, ' '));
   Run({" ", "m", keys::kEnter, "2", "0", keys::kEnter, "t", keys::kEnter});
   EXPECT_EQ(t.Cells(3, 1, 80), Padded("Kt 0.48 = 20.000 MJ/m² measured / H0, H = Kt H0 = 20.000 "
                                       "MJ/m², rho 0.30"));
@@ -89,6 +93,21 @@ TEST_F(GroundScreenTest, AnHourOpensItsWorking) {
             4u);
   Run({"t", keys::kEnter, keys::kDown, keys::kEnter, keys::kEscape, keys::kEscape});
   EXPECT_EQ(t.Cells(7, 24, 23), "Ground level of the day");
+}
+
+// Back from a table, the form stands again over the screen it was opened on (ZOD's bar and
+// home), not over the table's rows.
+TEST_F(GroundScreenTest, BackFromATableTheFormIsOverTheScreenItOpenedOn) {
+  z.ui.PrintAt(1, 1, "  Ground  Settings  Quit");
+  z.ui.PrintAt(20, 6, "ZOD's home");
+  const std::vector<std::string> before = Rows(1, 25);
+  Run({});
+  const std::vector<std::string> form = Rows(1, 25);
+  Run({"t", keys::kEnter, keys::kEscape});
+  EXPECT_EQ(Rows(1, 25), form);
+  EXPECT_EQ(t.Cells(1, 1, 24), "  Ground  Settings  Quit");
+  EXPECT_EQ(t.Cells(20, 6, 10), "ZOD's home");
+  EXPECT_EQ(before[19], form[19]);
 }
 
 }  // namespace
