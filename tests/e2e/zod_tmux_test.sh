@@ -3,7 +3,8 @@
 # orbexe) on the site of orb.dft, whose Compare table opens and closes; Esc leaves it and the
 # calculator's bar is back with item 7 marked; started again, Q leaves it; the calculator then
 # quits, and orb.dft is as delivered. On the first visit the Year list opens a graph on the
-# terminal, and a key brings the list back.
+# terminal, and a key brings the list back; the Ground item shows the tilted plane
+# hour by hour and goes back to the bar.
 set -euo pipefail
 orbexe=$1
 zod=$2
@@ -41,6 +42,20 @@ for way in Escape q; do
     key b
     key Enter
     wait_row 8 "Site of orb.dft"
+    # Ground, marked by its hot letter: its form, the tilted plane's hours on the settings'
+    # Kt and Rho (the defaults, 0.5 and 0.2), back to the form and to the bar.
+    key g
+    key Enter
+    wait_row 7 "Ground level of the day"
+    key t
+    key Enter
+    wait_row 1 "Ground level: the tilted plane 45.00"
+    expect_at 8 1 " 4:30 -  5:30   0.000   0.128   0.004   0.132   0.000   0.128   0.004   0.132"
+    key Escape
+    wait_row 7 "Ground level of the day"
+    key b
+    key Enter
+    wait_row 2 "The day at ground level"
   fi
   key "$way"
   wait_row 1 "Edit  Run"
