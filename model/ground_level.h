@@ -31,8 +31,9 @@ struct GroundHours {
   // diffuse (Rd) radiation, and the PAR in mole/m2.
   std::array<float, kMaxGroundHours + 1> Direct{}, Diffuse{}, Reflect{}, Total{}, Rt{}, Rd{},
       ParRow{};
-  // Per row: the beam's Rb as the split used it (0 for an hour without a direct part), so that
-  // another sky model can be put on the same hours.
+  // Per row: the beam's Rb as the split used it, so that another sky model can be put on the
+  // same hours: 0 with the sun behind the plane, and in a morning hour whose diffuse share is cut
+  // to its global one (its afternoon mirror keeps its Rb, and has no beam to apply it to).
   std::array<float, kMaxGroundHours + 1> Rb{};
 };
 
