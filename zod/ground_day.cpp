@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "model/calendar.h"
 #include "model/diffuse_fraction.h"
@@ -137,7 +138,11 @@ std::variant<GroundDay, std::string> ComputeGroundDay(const params::ParamSet& pa
   model::WorkingCopies w;
   params::MakeWorkingCopies(p, w);
   const model::DayNumberResult date = model::DayNumber(w.MonthW, w.DayW);
-  if (date.rejected) return std::string(program::kNoSuchDay);
+  if (date.rejected) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d", w.MonthW, w.DayW);
+    return std::string(program::kNoSuchDay) + ": " + text;
+  }
   GroundDay g;
   g.month = w.MonthW;
   g.day = w.DayW;

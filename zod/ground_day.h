@@ -70,7 +70,7 @@ struct GroundDay {
 };
 
 // The day of params (its date, site and tilted plane) for the request; or, when the request
-// cannot be taken, the one line that says why: the calculator's "no such day" for a date the
+// cannot be taken, the one line that says why: orbexe's "no such day" for a date the
 // calendar rejects, and for a measured total above the E.T. total the message orbexe's report a
 // refuses it with.
 std::variant<GroundDay, std::string> ComputeGroundDay(const params::ParamSet& params,

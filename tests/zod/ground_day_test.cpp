@@ -273,6 +273,25 @@ TEST(GroundDay, AMeasuredTotalAboveTheETTotalIsRefusedAsReportARefusesIt) {
             "atmosphere gives a clearness index of 1.084989, outside 0-1");
 }
 
+// A date the calendar rejects is refused as orbexe's report a refuses it.
+TEST(GroundDay, ADateTheCalendarRejectsIsRefusedAsReportARefusesIt) {
+  const params::ParamSet p = ParamsAt({40.5f, 74.5f, 75.0f, 2, 30, 45.0f, 0.0f});
+  const GroundRequest r{0.5f, {}, 0.2f};
+  const auto day = ComputeGroundDay(p, r);
+  ASSERT_TRUE(std::holds_alternative<std::string>(day));
+  EXPECT_EQ(std::get<std::string>(day), "Error entry, no such day in this month: 02/30");
+  EXPECT_THROW(
+      {
+        try {
+          ReportALines(p, r, "tilted");
+        } catch (const calc::BatchInputError& e) {
+          EXPECT_EQ(std::get<std::string>(day), e.what());
+          throw;
+        }
+      },
+      calc::BatchInputError);
+}
+
 // A polar night has no hours: the day's row alone, with nothing on the plane, and what it says;
 // a measured total finds no E.T. total to be compared with and Kt stays 0.75, as in report a.
 TEST(GroundDay, APolarNightHasNoHours) {

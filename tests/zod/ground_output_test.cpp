@@ -116,7 +116,7 @@ TEST_F(GroundBatchTest, WhatCannotBeTakenIsOneLine) {
   GroundOptions leap;
   leap.overrides.Month = 2;
   leap.overrides.Day = 30;
-  EXPECT_EQ(Batch(leap).problem, "Error entry, no such day in this month");
+  EXPECT_EQ(Batch(leap).problem, "Error entry, no such day in this month: 02/30");
   orb::testing::WriteFile(settings_path, "kt=2\r\n");
   EXPECT_EQ(Batch({}).problem.substr(0, settings_path.size()), settings_path);
 }
