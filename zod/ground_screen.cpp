@@ -49,7 +49,7 @@ void ShowRefusal(ui::Ui& ui, const std::string& problem) {
     ui.PrintAt(row, 3, rest.substr(0, cut));
     rest = cut < rest.size() ? rest.substr(cut + 1) : "";
   }
-  ui::Notice(ui, 23, 3, "Press a key, and give a Kt or a total that the day allows", 1);
+  ui::Notice(ui, 23, 3, "Press a key to go back to the form", 1);
 }
 
 // The screen the item was opened on (ZOD's bar and home), put back under the form after a table

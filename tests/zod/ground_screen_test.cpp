@@ -74,7 +74,7 @@ TEST_F(GroundScreenTest, AMeasuredTotalAboveTheETTotalIsRefused) {
             "a daily total of 45 MJ/m2 at ground level against 41.475 MJ/m2 at the top of");
   EXPECT_EQ(t.Cells(22, 3, 76), "the atmosphere gives a clearness index of 1.084989, outside 0-1" +
                                     std::string(13, ' '));
-  EXPECT_EQ(t.Cells(23, 3, 57), "Press a key, and give a Kt or a total that the day allows");
+  EXPECT_EQ(t.Cells(23, 3, 34), "Press a key to go back to the form");
   // After the key the form again over what was under the message, and a total the day allows
   // gives its Kt.
   z.ui.console().Clear();
