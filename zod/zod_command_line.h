@@ -22,8 +22,8 @@ inline constexpr const char* kZodUsage =
     "       zod --error-year --csv [--year Y] [--param-file F] [--lat DEG] ...\n"
     "       zod --graph NAME [--png FILE] [--svg FILE] [--scale N] [--year Y] [--param-file F]\n"
     "           [--lat DEG] ...\n"
-    "       zod --ground-level [--csv] [--kt K | --ground MJ] [--rho R] [--param-file F]\n"
-    "           [--lat DEG] ... [--dst on|off] (as for --compare)";
+    "       zod --ground-level [--csv] [--kt K | --ground MJ] [--rho R]\n"
+    "           [--param-file F] [--lat DEG] ...";
 
 inline constexpr int kMaxScale = 8;
 
