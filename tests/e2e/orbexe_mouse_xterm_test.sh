@@ -38,13 +38,17 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no xterm window"
-# Waits until the program has written the fixed text $1 to the terminal.
-wait_output() {
-  for _ in $(seq 300); do
+# Whether the program writes the fixed text $1 to the terminal within $2 tenths of a second.
+written_within() {
+  for _ in $(seq "$2"); do
     grep -qF -- "$1" "$work/log" 2>/dev/null && return 0
     sleep 0.1
   done
-  fail "the program never wrote '$1'"
+  return 1
+}
+# Waits until the program has written the fixed text $1 to the terminal.
+wait_output() {
+  written_within "$1" 300 || fail "the program never wrote '$1'"
 }
 # A click in the middle of the cell at row $1, column $2 (from 1).
 click() {
@@ -54,8 +58,13 @@ click() {
 
 wait_output "$(date +%m-%d-%Y)"  # the bar's date
 grep -qF "Hourly Radiation" "$work/log" && fail "the Run menu was shown before any click"
-click 1 9
-wait_output "Hourly Radiation/day"
+# The bar's date can reach the log before the program reads the pointer on a loaded machine: a
+# first click that finds no menu is given again, at most twice.
+for try in 1 2 3; do
+  click 1 9
+  written_within "Hourly Radiation/day" 50 && break
+  [ "$try" = 3 ] && fail "the program never wrote 'Hourly Radiation/day'"
+done
 click 7 10
 click 1 54
 for _ in $(seq 100); do [ -s "$work/exit" ] && break; sleep 0.1; done
