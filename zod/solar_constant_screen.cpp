@@ -1,0 +1,64 @@
+#include "zod/solar_constant_screen.h"
+
+#include <array>
+#include <cmath>
+
+#include "model/solar_constants.h"
+#include "zod/lab_numbers.h"
+#include "zod/solar_constant_totals.h"
+
+namespace orb::zod {
+namespace {
+
+constexpr std::array<const char*, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+// One row: the package's total H and what the other constants make of it.
+TableRow TotalRow(const std::string& quantity, const char* tmpl, float H) {
+  const double wrc = WithConstant(H, model::kSolarConstantWrc);
+  const double best = WithConstant(H, model::kSolarConstantKoppLean);
+  const double package = static_cast<double>(H);
+  const auto per_cent = [&](double a) {
+    return best != 0.0 ? Fixed(PerCentAgainst(a, best), 3) : std::string("-");
+  };
+  return {{quantity, PackageText(tmpl, H), Fixed(wrc, 3), Fixed(best, 3), Fixed(package - best, 3),
+           per_cent(package), Fixed(wrc - best, 3), per_cent(wrc)},
+          ""};
+}
+
+}  // namespace
+
+TablePage SolarConstantPage(const model::WorkingCopies& w, float Tilt, float SurfAz) {
+  const PackageTotals t = PackageTotalsOf(w, Tilt, SurfAz);
+  TablePage page;
+  page.title = "The solar constant: 1353, 1367 and 1361 W/m²";
+  page.about = {"Site " + PackageText("##.##", std::fabs(w.LatW)) +
+                    (w.LatW < 0.0f ? "° S, " : "° N, ") + std::to_string(w.MonthW) + "/" +
+                    std::to_string(w.DayW) + " (day " + std::to_string(t.xn) +
+                    "): E.T. totals in MJ/m², planes facing the equator",
+                "1353 ORB's (Thekaekara and Drummond 1971), 1367 World Radiation Centre (1981),",
+                "1361 Kopp and Lean (2011), today's best value: the differences are against it."};
+  page.columns = {{"E.T. total", 18}, {"1353", 9}, {"1367", 9},       {"1361", 9},
+                  {"1353-1361", 10},  {"%", 7},    {"1367-1361", 10}, {"%", 7}};
+  // The day's totals with report a's digits, the months' with report b's.
+  page.rows.push_back(TotalRow("day, horizontal", "####.###", t.day[0]));
+  page.rows.push_back(TotalRow("day, vertical", "####.###", t.day[1]));
+  page.rows.push_back(
+      TotalRow("day, tilted " + PackageText("##.#", Tilt) + "°", "####.###", t.day[2]));
+  for (size_t m = 0; m < kMonthNames.size(); ++m) {
+    page.rows.push_back(
+        TotalRow(std::string(kMonthNames[m]) + " mean", "######.###", t.month_mean[m]));
+  }
+  page.notes = {
+      "The integrals are linear in the constant: H(1367) = H(1353) x 1367 / 1353, the",
+      "package's day and eccentricity kept. 1353 is the calculator's: the day as reports a and",
+      "c show it, each month's mean as report b's average (horizontal plane)."};
+  return page;
+}
+
+void SolarConstantScreen(Zod& z) {
+  ShowTablePage(z.ui, SolarConstantPage(z.working, z.params.Tilt(), z.params.SurfAz()));
+}
+
+}  // namespace orb::zod
