@@ -65,8 +65,8 @@ TablePage ClearDayPage(const model::WorkingCopies& w, float Tilt, const ZodSetti
   page.title = std::string("A clear day: Hottel's clear sky, the hours for ") + shown_name;
   page.about = {"Site " + Fixed(std::fabs(w.LatW), 2) + (w.LatW < 0.0f ? "° S, " : "° N, ") +
                     std::to_string(w.MonthW) + "/" + std::to_string(w.DayW) + ", plane " +
-                    Fixed(Tilt, 1) + "° facing the equator, ρ " + Fixed(s.Rho, 2) + ", altitude " +
-                    Fixed(s.altitude, 0) + " m",
+                    Fixed(Tilt, 1) + "° facing the equator, Rho " + Fixed(s.Rho, 2) +
+                    ", altitude " + Fixed(s.altitude, 0) + " m",
                 "Io E.T., Ib beam, Id diffuse, I global on the horizontal, kT = I/Io; MJ/m²"};
   page.columns = {{"solar time", 12}, {"τb", 6},     {"Io", 7},    {"Ib", 7},
                   {"Id", 7},          {"I", 7},      {"kT", 6},    {"beam", 7},
@@ -93,7 +93,7 @@ TablePage ClearDayPage(const model::WorkingCopies& w, float Tilt, const ZodSetti
                 e.et_horizontal > 0.0 ? Clearness(e.global_horizontal / e.et_horizontal) : "-");
     page.rows.push_back(row);
   }
-  page.notes = {"τb = a0 + a1 exp(-k / cos θz) by Hottel (1976), fitted up to 2500 m altitude;",
+  page.notes = {"τb = a0 + a1 exp(-k / cos zenith) by Hottel (1976), fitted to 2500 m altitude;",
                 "τd = 0.271 - 0.294 τb (Liu and Jordan 1960). The sun: the package's Sd and Gsc.",
                 "Tilted plane: isotropic sky, beam 0 while the sun is behind it."};
   for (std::string& line : Comparison(s.Kt, shown, shown_name)) page.notes.push_back(line);

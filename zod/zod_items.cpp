@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "platform/cp437.h"
+#include "zod/clear_day_screen.h"
 #include "zod/compare_screen.h"
 #include "zod/ground_screen.h"
 #include "zod/settings_form.h"
+#include "zod/solar_constant_screen.h"
 #include "zod/year_error_item.h"
 
 namespace orb::zod {
@@ -15,9 +18,13 @@ std::span<const ZodItem> ZodItems() {
               CompareScreen},
       ZodItem{"Year", "Errors over the year: declination, equation of time, sunrise and sunset",
               YearErrorItem},
+      ZodItem{"cOnstant", "The E.T. totals with the solar constants 1353, 1367 and 1361 W/m²",
+              SolarConstantScreen},
       ZodItem{"Ground",
               "The day at ground level: diffuse fraction, and the tilted plane on two skies",
               GroundLevel},
+      ZodItem{"cLear", "A clear day by Hottel's sky, hour by hour, and its Kt beside yours",
+              ClearDayScreen},
       ZodItem{"Settings", "The year of the precise sun, and the lab's model choices", SettingsForm},
       ZodItem{"Quit", "Back to ORB's main menu", nullptr},
   };
@@ -35,7 +42,8 @@ const ui::BarSpec& ZodBar() {
           break;
         }
       }
-      spec.items.push_back({item.label, hot, item.help});
+      // The help lines are UTF-8, as every text of ZOD; the screen holds CP437.
+      spec.items.push_back({item.label, hot, platform::Cp437(item.help)});
     }
     spec.leave_item = static_cast<int>(spec.items.size());
     return spec;

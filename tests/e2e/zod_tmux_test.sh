@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Drives ZOD from the real calculator in an 80 x 25 tmux pane: item 7 starts zod (found beside
-# orbexe) on the site of orb.dft, whose Compare table opens and closes; Esc leaves it and the
-# calculator's bar is back with item 7 marked; started again, Q leaves it; the calculator then
-# quits, and orb.dft is as delivered. On the first visit the Year list opens a graph on the
-# terminal, and a key brings the list back; the Ground item shows the tilted plane
-# hour by hour and goes back to the bar.
+# orbexe) on the site of orb.dft, whose Compare, cOnstant and cLear tables open and close;
+# Esc leaves it and the calculator's bar is back with item 7 marked; started again, Q leaves
+# it; the calculator then quits, and orb.dft is as delivered. On the first visit the Year
+# list opens a graph on the terminal, and a key brings the list back; the Ground item shows
+# the tilted plane hour by hour and goes back to the bar.
 set -euo pipefail
 orbexe=$1
 zod=$2
@@ -20,7 +20,7 @@ for way in Escape q; do
   wait_row 2 "^  run ZOD program"
   key Enter
   wait_row 24 "\[ZOD lab\]"
-  expect_at 1 1 "  Compare  Year  Ground  Settings  Quit"
+  expect_at 1 1 "  Compare  Year  cOnstant  Ground  cLear  Settings  Quit"
   expect_at 8 6 "Site of orb.dft : latitude 40.50, longitude 74.50, zone 75.00 (west +)"
   expect_at 9 6 "Date            : 6/21"
   # Compare, marked first, opens the table of the same site; Esc goes back to ZOD's bar.
@@ -57,6 +57,19 @@ for way in Escape q; do
     key Enter
     wait_row 2 "The day at ground level"
   fi
+  # cOnstant and cLear by their hot letters: the same day's E.T. total as the calculator's,
+  # and the clear day of the same site.
+  key o
+  key Enter
+  wait_row 8 "^day, horizontal      41\.475   41\.904   41\.720"
+  key Escape
+  wait_row 13 "ZOD only reads them\."
+  key l
+  key Enter
+  wait_row 1 "A clear day: Hottel's clear sky, the hours for Midlatitude summer"
+  expect_at 11 1 "your Kt            41.475               20.738  0.50"
+  key Escape
+  wait_row 13 "ZOD only reads them\."
   key "$way"
   wait_row 1 "Edit  Run"
   row 24 | grep -q "ZOD lab" && fail "ZOD's frame is still on screen after $way"
