@@ -6,6 +6,8 @@
 #include "model/solar_constants.h"
 #include "zod/lab_numbers.h"
 #include "zod/solar_constant_totals.h"
+#include "zod/solar_constant_working.h"
+#include "zod/working_page.h"
 
 namespace orb::zod {
 namespace {
@@ -13,6 +15,12 @@ namespace {
 constexpr std::array<const char*, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
+
+// A difference in MJ/m2 as the working page's result writes it: the package's field, whose
+// rounding keeps the sign of a small negative difference ("-0.000").
+std::string Difference(double mj) {
+  return PackageText("####.###", static_cast<float>(mj));
+}
 
 // One row: the package's total H and what the other constants make of it.
 TableRow TotalRow(const std::string& quantity, const char* tmpl, float H) {
@@ -22,8 +30,8 @@ TableRow TotalRow(const std::string& quantity, const char* tmpl, float H) {
   const auto per_cent = [&](double a) {
     return best != 0.0 ? Fixed(PerCentAgainst(a, best), 3) : std::string("-");
   };
-  return {{quantity, PackageText(tmpl, H), Fixed(wrc, 3), Fixed(best, 3), Fixed(package - best, 3),
-           per_cent(package), Fixed(wrc - best, 3), per_cent(wrc)},
+  return {{quantity, PackageText(tmpl, H), Fixed(wrc, 3), Fixed(best, 3),
+           Difference(package - best), per_cent(package), Difference(wrc - best), per_cent(wrc)},
           ""};
 }
 
@@ -50,6 +58,9 @@ TablePage SolarConstantPage(const model::WorkingCopies& w, float Tilt, float Sur
     page.rows.push_back(
         TotalRow(std::string(kMonthNames[m]) + " mean", "######.###", t.month_mean[m]));
   }
+  for (size_t row = 0; row < page.rows.size(); ++row) {
+    page.rows[row].working = SolarConstantWorkingId(row);
+  }
   page.notes = {
       "The integrals are linear in the constant: H(1367) = H(1353) x 1367 / 1353, the",
       "package's day and eccentricity kept. 1353 is the calculator's: the day as reports a and",
@@ -58,7 +69,13 @@ TablePage SolarConstantPage(const model::WorkingCopies& w, float Tilt, float Sur
 }
 
 void SolarConstantScreen(Zod& z) {
-  ShowTablePage(z.ui, SolarConstantPage(z.working, z.params.Tilt(), z.params.SurfAz()));
+  const float Tilt = z.params.Tilt(), SurfAz = z.params.SurfAz();
+  ShowTablePage(z.ui, SolarConstantPage(z.working, Tilt, SurfAz), [&](int row) {
+    if (const auto working =
+            SolarConstantWorking(static_cast<size_t>(row), z.working, Tilt, SurfAz)) {
+      ShowWorking(z.ui, *working);
+    }
+  });
 }
 
 }  // namespace orb::zod
