@@ -5,7 +5,9 @@
 
 #include "model/hottel.h"
 #include "zod/clear_day_sky.h"
+#include "zod/clear_day_working.h"
 #include "zod/lab_numbers.h"
+#include "zod/working_page.h"
 
 namespace orb::zod {
 namespace {
@@ -75,14 +77,15 @@ TablePage ClearDayPage(const model::WorkingCopies& w, float Tilt, const ZodSetti
     const model::ClearDay& day = sky.days[k];
     TableRow row;
     row.cells = {kShortNames[k], ""};
-    EnergyCells(row.cells, day.day,
-                day.day.et_horizontal > 0.0 ? Clearness(day.clearness_index) : "-");
+    const bool sun = day.day.et_horizontal > 0.0;
+    EnergyCells(row.cells, day.day, sun ? Clearness(day.clearness_index) : "-");
+    if (sun) row.working = ClearDayWorkingId(k);
     page.rows.push_back(row);
   }
   // Report a's day from the settings' Kt: Hg = Kt H0 on the package's H0.
   page.rows.push_back({{"your Kt", "", PackageText("####.###", sky.H0), "", "",
                         PackageText("####.###", s.Kt * sky.H0), Fixed(s.Kt, 2)},
-                       ""});
+                       kClearYourKtId});
   page.rows.push_back({{}, ""});
   for (const model::ClearHour& hour : shown.hours) {
     TableRow row;
@@ -91,6 +94,7 @@ TablePage ClearDayPage(const model::WorkingCopies& w, float Tilt, const ZodSetti
     const model::ClearSkyEnergy& e = hour.energy;
     EnergyCells(row.cells, e,
                 e.et_horizontal > 0.0 ? Clearness(e.global_horizontal / e.et_horizontal) : "-");
+    row.working = ClearHourWorkingId(hour.solar_start);
     page.rows.push_back(row);
   }
   page.notes = {"τb = a0 + a1 exp(-k / cos zenith) by Hottel (1976), fitted to 2500 m altitude;",
@@ -101,7 +105,13 @@ TablePage ClearDayPage(const model::WorkingCopies& w, float Tilt, const ZodSetti
 }
 
 void ClearDayScreen(Zod& z) {
-  ShowTablePage(z.ui, ClearDayPage(z.working, z.params.Tilt(), z.settings));
+  const float Tilt = z.params.Tilt();
+  ShowTablePage(z.ui, ClearDayPage(z.working, Tilt, z.settings), [&](int row) {
+    if (const auto working =
+            ClearDayWorking(z.working, Tilt, z.settings, static_cast<size_t>(row))) {
+      ShowWorking(z.ui, *working);
+    }
+  });
 }
 
 }  // namespace orb::zod

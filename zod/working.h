@@ -4,7 +4,7 @@
 //
 // The steps use the manual's plain notation: numbers, named values, + - x * / ^, parentheses,
 // a product written by juxtaposition ("23.45 sin(A)", "2 omega_s / 15"), comparisons that are
-// 1 when true and 0 when false ("(n <= DstEnd)"), floor, sqrt, and sin, cos, tan, arccos,
+// 1 when true and 0 when false ("(n <= DstEnd)"), floor, sqrt, exp, and sin, cos, tan, arccos,
 // arctan in degrees. Degrees and radians are converted as every computation of the package
 // converts them, with pi = 3.14159: fnrad(x) = x 3.14159 / 180 and fndeg(x) = x 180 / 3.14159.
 #pragma once

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "runtime/trimming.h"
+#include "tests/zod/step_problems.h"
 #include "tests/zod/working_cases.h"
-#include "tests/zod/working_evaluator.h"
 #include "zod/solar_constant_screen.h"
 
 namespace orb::zod {
@@ -43,20 +42,7 @@ TEST_P(SolarConstantWorkingTest, EveryRowsStepsRecomputeToItsCells) {
     const std::optional<Working> k = SolarConstantWorking(row, w, p.Tilt(), p.SurfAz());
     ASSERT_TRUE(k);
     EXPECT_EQ(page.rows[row].working, k->id);
-    std::map<std::string, testing::Bounded> values;
-    for (const WorkingInput& input : k->inputs) {
-      ASSERT_TRUE(testing::FromText(input.value, values[input.name])) << input.name;
-    }
-    for (const WorkingStep& step : k->steps) {
-      const testing::Evaluation e = testing::Evaluate(step.expression, values);
-      ASSERT_EQ(e.problem, "") << step.name;
-      testing::Bounded stated;
-      ASSERT_TRUE(testing::FromText(step.value, stated));
-      EXPECT_TRUE(testing::Agrees(e.result, stated))
-          << step.name << " = " << step.expression << " is " << e.result.value << ", the page says "
-          << step.value;
-      values[step.name] = stated;
-    }
+    EXPECT_EQ(testing::StepProblems(*k), std::vector<std::string>{});
     EXPECT_EQ(k->steps.back().name, "d1353");
     EXPECT_EQ(runtime::Trimmed(k->result.text), cells[4]);
     EXPECT_NEAR(ValueOf(*k, "H"), std::stod(cells[1]), 0.00051);

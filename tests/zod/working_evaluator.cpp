@@ -197,6 +197,10 @@ class Parser {
   }
 
   Bounded Call(const std::string& name, const Bounded& argument) {
+    if (name == "exp") {
+      const auto f = [](double v) { return std::exp(v); };
+      return Library(f(argument.value), EndChange(f, argument));
+    }
     if (name == "floor") return Floor(argument);
     const Bounded x = Folded(argument);
     if (name == "sin" || name == "cos") {

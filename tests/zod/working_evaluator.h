@@ -31,7 +31,8 @@ struct Evaluation {
 
 // expression over the named values: numbers, names, + - * x / ^, parentheses, a product by
 // juxtaposition, comparisons <= >= < > = (1 or 0), and the functions sin cos tan (of degrees),
-// arccos arctan (in degrees), floor, sqrt, fnrad, fndeg, with pi = 3.14159 as the package has it.
+// arccos arctan (in degrees), floor, sqrt, exp, fnrad, fndeg, with pi = 3.14159 as the package has
+// it.
 // Each operation adds the rounding of one float operation to the bound (two for a conversion
 // between degrees and radians); a floor or a comparison whose operand's bound spans a step has
 // the step as its spread, which an operation on it takes into its rounding bound.
