@@ -11,6 +11,7 @@
 #include "platform/terminal/program_main.h"
 #include "runtime/program_end.h"
 #include "zod/compare_batch.h"
+#include "zod/constant_clear_batch.h"
 #include "zod/ground_output.h"
 #include "zod/year_error_export.h"
 #include "zod/zod.h"
@@ -50,6 +51,19 @@ int main(int argc, char** argv) {
         return 2;
       }
       return platform::PrintAndCloseStandardOutput("zod", batch.text);
+    }
+    case zod::ZodCommand::Action::kConstant:
+    case zod::ZodCommand::Action::kClearDay: {
+      const zod::LabTable table = command.action == zod::ZodCommand::Action::kConstant
+                                      ? zod::LabTable::kConstant
+                                      : zod::LabTable::kClearDay;
+      const zod::CompareOutput out =
+          zod::LabTableOutputFor(table, command.compare, zod::kSettingsFileName);
+      if (!out.problem.empty()) {
+        std::fprintf(stderr, "zod: %s\n", out.problem.c_str());
+        return 2;
+      }
+      return platform::PrintAndCloseStandardOutput("zod", out.text);
     }
     case zod::ZodCommand::Action::kInteractive:
       break;

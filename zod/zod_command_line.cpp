@@ -78,8 +78,9 @@ std::string ActionProblem(ZodCommand& command, const std::vector<std::string>& a
     const std::string& first = given.front();
     if (IsPictureOption(first)) return first + ": needs --graph";
     if (IsGroundOption(first)) return first + ": needs --ground-level";
-    if (first == "--csv") return "--csv: needs --compare or --error-year";
-    return first + ": needs --compare, --error-year or --graph";
+    if (first == "--csv") return "--csv: needs --compare, --error-year, --constant or --clear-day";
+    if (first == "--year") return "--year: needs --compare, --error-year or --graph";
+    return first + ": needs --compare, --error-year, --graph, --constant or --clear-day";
   }
   for (const std::string& option : given) {
     if (IsPictureOption(option) && actions[0] != "--graph") return option + ": needs --graph";
@@ -96,11 +97,16 @@ std::string ActionProblem(ZodCommand& command, const std::vector<std::string>& a
     command.ground.param_file = command.compare.param_file;
     command.ground.overrides = command.compare.overrides;
     command.action = ZodCommand::Action::kGroundLevel;
+  } else if (actions[0] == "--constant" || actions[0] == "--clear-day") {
+    // The year is the precise sun's, which these tables do not have.
+    if (has("--year")) return "--year: not with " + actions[0];
+    command.action =
+        actions[0] == "--constant" ? ZodCommand::Action::kConstant : ZodCommand::Action::kClearDay;
   } else if (actions[0] == "--error-year") {
     if (!has("--csv")) return "--error-year: needs --csv";
     command.action = ZodCommand::Action::kErrorYear;
   } else {
-    if (has("--csv")) return "--csv: needs --compare or --error-year";
+    if (has("--csv")) return "--csv: needs --compare, --error-year, --constant or --clear-day";
     if (graph.png_path.empty() && graph.svg_path.empty()) return "--graph: needs --png or --svg";
     if (graph.png_path == graph.svg_path) return "--png and --svg: the same file";
     command.action = ZodCommand::Action::kGraph;
@@ -113,7 +119,7 @@ std::string ActionProblem(ZodCommand& command, const std::vector<std::string>& a
 std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::string>& args) {
   ZodCommand command;
   std::vector<std::string> given;    // the options seen, for "given twice"
-  std::vector<std::string> actions;  // --compare, --error-year, --graph and --ground-level
+  std::vector<std::string> actions;  // the actions without a screen, as given
   bool options_ended = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -133,7 +139,8 @@ std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::str
       return "unexpected argument " + runtime::Quoted(arg);
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (name == "--compare" || name == "--error-year" || name == "--ground-level") {
+    if (name == "--compare" || name == "--error-year" || name == "--ground-level" ||
+        name == "--constant" || name == "--clear-day") {
       if (equals != std::string::npos) return name + ": takes no value";
       if (std::find(actions.begin(), actions.end(), name) != actions.end()) {
         return name + ": given twice";
@@ -220,6 +227,11 @@ std::string ZodHelpText() {
          "                   (default: zod.dft's kt)\n"
          "  --ground MJ      a measured daily total at ground level, MJ/m2, for --kt\n"
          "  --rho R          the ground reflectance, 0 to 1 (default: zod.dft's rho)\n"
+         "  --constant       write the solar-constant table: the day's and the months' E.T.\n"
+         "                   totals with 1353, 1367 and 1361 W/m2 and their differences\n"
+         "  --clear-day      write the clear-day table: Hottel's clear day for the four\n"
+         "                   climate types and, by hours, for zod.dft's climate, altitude, Kt\n"
+         "                   and ground reflectance (with --csv: their columns in man zod)\n"
          "  --year Y         the precise sun's year, 1800 to 2200 (default: zod.dft's, else\n"
          "                   this year)\n"
          "  --param-file F   the parameters from F instead of orb.dft\n"

@@ -1,7 +1,8 @@
 // zod's command line. Without arguments it is the lab on its screen; --help and --version
 // answer and end; --compare writes the compare table, --error-year --csv the year's errors day
-// by day, --graph one of the year's error graphs as a picture, and --ground-level the
-// Ground item's tables, each without a screen.
+// by day, --graph one of the year's error graphs as a picture, --ground-level the Ground
+// item's tables, and --constant and --clear-day the solar-constant and clear-day tables, each
+// without a screen.
 #pragma once
 
 #include <optional>
@@ -23,12 +24,15 @@ inline constexpr const char* kZodUsage =
     "       zod --graph NAME [--png FILE] [--svg FILE] [--scale N] [--year Y] [--param-file F]\n"
     "           [--lat DEG] ...\n"
     "       zod --ground-level [--csv] [--kt K | --ground MJ] [--rho R]\n"
-    "           [--param-file F] [--lat DEG] ...";
+    "           [--param-file F] [--lat DEG] ...\n"
+
+    "       zod --constant | --clear-day [--csv] [--param-file F] [--lat DEG] ...";
 
 inline constexpr int kMaxScale = 8;
 
 // What a run without a screen is asked for: the year, the parameters and the parameters given
-// over them. --compare, --error-year and --graph take them alike.
+// over them. --compare, --error-year and --graph take them alike; --constant and --clear-day
+// take them but the year.
 struct CompareRequest {
   bool csv = false;
   std::optional<int> year;  // none: the settings' year, else this year
@@ -49,9 +53,19 @@ struct GraphRequest {
 };
 
 struct ZodCommand {
-  enum class Action { kInteractive, kHelp, kVersion, kCompare, kErrorYear, kGraph, kGroundLevel };
+  enum class Action {
+    kInteractive,
+    kHelp,
+    kVersion,
+    kCompare,
+    kErrorYear,
+    kGraph,
+    kGroundLevel,
+    kConstant,
+    kClearDay
+  };
   Action action = Action::kInteractive;
-  CompareRequest compare;  // for kCompare, kErrorYear and kGraph
+  CompareRequest compare;  // for kCompare, kErrorYear, kGraph, kConstant and kClearDay
   GraphRequest graph;      // for kGraph
   GroundOptions ground;    // for kGroundLevel
 };

@@ -27,9 +27,9 @@ struct BadLine {
 // Each bad line gets its one line, the override options orbexe's very words.
 TEST(CompareCommandLine, ABadLineIsNamedInOneLine) {
   const BadLine cases[] = {
-      {{"--csv"}, "--csv: needs --compare or --error-year"},
+      {{"--csv"}, "--csv: needs --compare, --error-year, --constant or --clear-day"},
       {{"--year", "2000"}, "--year: needs --compare, --error-year or --graph"},
-      {{"--lat", "40"}, "--lat: needs --compare, --error-year or --graph"},
+      {{"--lat", "40"}, "--lat: needs --compare, --error-year, --graph, --constant or --clear-day"},
       {{"--compare", "--compare"}, "--compare: given twice"},
       {{"--compare=yes"}, "--compare: takes no value"},
       {{"--compare", "--csv=1"}, "--csv: takes no value"},

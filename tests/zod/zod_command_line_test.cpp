@@ -40,7 +40,7 @@ struct BadCase {
 TEST(ZodCommandLine, BadOptionsSayWhatIsWrong) {
   const BadCase cases[] = {
       {{"--error-year"}, "--error-year: needs --csv"},
-      {{"--csv"}, "--csv: needs --compare or --error-year"},
+      {{"--csv"}, "--csv: needs --compare, --error-year, --constant or --clear-day"},
       {{"--png", "a.png"}, "--png: needs --graph"},
       {{"--compare", "--scale", "2"}, "--scale: needs --graph"},
       {{"--compare", "--graph", "declination", "--png", "a"},
@@ -48,7 +48,8 @@ TEST(ZodCommandLine, BadOptionsSayWhatIsWrong) {
       {{"--error-year", "--csv", "--png", "a.png"}, "--png: needs --graph"},
       {{"--error-year", "--csv", "--graph", "declination", "--png", "a"},
        "--error-year and --graph: one at a time"},
-      {{"--graph", "declination", "--csv", "--png", "a"}, "--csv: needs --compare or --error-year"},
+      {{"--graph", "declination", "--csv", "--png", "a"},
+       "--csv: needs --compare, --error-year, --constant or --clear-day"},
       {{"--graph", "declination"}, "--graph: needs --png or --svg"},
       {{"--graph", "sunrise", "--png", "a"},
        "--graph: \"sunrise\" is not a graph (declination, equation-of-time, sunrise-sunset)"},
