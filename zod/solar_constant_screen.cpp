@@ -63,8 +63,8 @@ TablePage SolarConstantPage(const model::WorkingCopies& w, float Tilt, float Sur
   }
   page.notes = {
       "The integrals are linear in the constant: H(1367) = H(1353) x 1367 / 1353, the",
-      "package's day and eccentricity kept. 1353 is the calculator's: the day as reports a and",
-      "c show it, each month's mean as report b's average (horizontal plane)."};
+      "package's day and eccentricity kept. The 1353 column is the calculator's own:",
+      "the day as reports a and c show it, each month's mean as report b's average."};
   return page;
 }
 

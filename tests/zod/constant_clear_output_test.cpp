@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "tests/zod/working_cases.h"
+#include "zod/clear_day_screen.h"
+#include "zod/solar_constant_screen.h"
 
 namespace orb::zod {
 namespace {
@@ -77,6 +79,45 @@ TEST(ConstantClearOutput, APolarNightHasOnlyItsDays) {
   const auto records = Records(ClearDayOutput(Working(december), p.Tilt(), ZodSettings{}, true));
   ASSERT_EQ(records.size(), 6u);
   EXPECT_EQ(records[1][7], "");  // no clearness index without a sun
+}
+
+}  // namespace
+}  // namespace orb::zod
+
+namespace orb::zod {
+namespace {
+
+int CellsOf(const std::string& utf8) {
+  int n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+// The page cuts its lines at the screen's 80 columns: a text line longer than that would lose
+// its end, so every line above and below the table fits, on sites and settings of every width.
+TEST(ConstantClearOutput, EveryLineOfThePagesFitsTheScreen) {
+  ZodSettings widest;
+  widest.altitude = 2500.0f;
+  widest.climate = Climate::kMidlatitudeSummer;
+  widest.Kt = 0.95f;
+  for (const testing::WorkingCase& c : testing::WorkingCases()) {
+    params::ParamSet p = c.params;
+    p.Month() = 12;
+    p.Day() = 21;
+    p.Tilt() = -45.5f;
+    model::WorkingCopies w;
+    params::MakeWorkingCopies(p, w);
+    for (const ZodSettings& s : {ZodSettings{}, widest}) {
+      for (const TablePage& page :
+           {SolarConstantPage(w, p.Tilt(), p.SurfAz()), ClearDayPage(w, p.Tilt(), s)}) {
+        std::vector<std::string> lines = page.about;
+        lines.insert(lines.end(), page.notes.begin(), page.notes.end());
+        lines.push_back(page.title);
+        for (const std::string& line : lines)
+          EXPECT_LE(CellsOf(line), 80) << c.name << ": " << line;
+      }
+    }
+  }
 }
 
 }  // namespace
