@@ -56,15 +56,14 @@ TablePage SolarConstantPage(const model::WorkingCopies& w, float Tilt, float Sur
       TotalRow("day, tilted " + PackageText("##.#", Tilt) + "°", "####.###", t.day[2]));
   for (size_t m = 0; m < kMonthNames.size(); ++m) {
     page.rows.push_back(
-        TotalRow(std::string(kMonthNames[m]) + " mean", "######.###", t.month_mean[m]));
+        TotalRow(std::string(kMonthNames[m]) + ", horiz.", "######.###", t.month_mean[m]));
   }
   for (size_t row = 0; row < page.rows.size(); ++row) {
     page.rows[row].working = SolarConstantWorkingId(row);
   }
-  page.notes = {
-      "The integrals are linear in the constant: H(1367) = H(1353) x 1367 / 1353, the",
-      "package's day and eccentricity kept. The 1353 column is the calculator's own:",
-      "the day as reports a and c show it, each month's mean as report b's average."};
+  page.notes = {"The integrals are linear in the constant: H(1367) = H(1353) x 1367 / 1353, the",
+                "package's day and eccentricity kept. The 1353 column is the calculator's own:",
+                "the day as reports a and c show it, each month's mean as report b's average."};
   return page;
 }
 

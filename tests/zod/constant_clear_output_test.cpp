@@ -49,7 +49,7 @@ TEST(ConstantClearOutput, TheConstantTableAsCsv) {
                                       "1367_minus_1361", "1367_minus_1361_percent"}));
   EXPECT_EQ(records[1], (std::vector<std::string>{"day horizontal", "MJ/m2", "41.475", "41.904",
                                                   "41.720", "-0.245", "-0.588", "0.184", "0.441"}));
-  EXPECT_EQ(records[15][0], "December mean");
+  EXPECT_EQ(records[15][0], "December horiz.");
 }
 
 TEST(ConstantClearOutput, TheClearDayAsCsvAndText) {
