@@ -12,10 +12,6 @@
 namespace orb::zod {
 namespace {
 
-// The climate types as the table's first column has room for them, in the order of
-// model::kClimateTypes.
-constexpr const char* kShortNames[] = {"tropical", "midlat. sum.", "subarctic", "midlat. win."};
-
 // A solar time of day, hour, as "hh:mm", to the nearest minute.
 std::string SolarClock(double hour) {
   const long minutes = std::lround(hour * 60.0);
@@ -23,6 +19,10 @@ std::string SolarClock(double hour) {
   std::snprintf(text, sizeof text, "%02ld:%02ld", minutes / 60, minutes % 60);
   return text;
 }
+
+// The climate types as the table's first column has room for them, in the order of
+// model::kClimateTypes.
+constexpr const char* kShortNames[] = {"tropical", "midlat. sum.", "subarctic", "midlat. win."};
 
 std::string Energy(double mj) {
   return Fixed(mj, 3);
@@ -59,6 +59,10 @@ std::vector<std::string> Comparison(float Kt, const model::ClearDay& clear, cons
 
 }  // namespace
 
+std::string ClearHourLabel(const model::ClearHour& hour) {
+  return SolarClock(hour.solar_start) + "-" + SolarClock(hour.solar_end);
+}
+
 TablePage ClearDayPage(const model::WorkingCopies& w, float Tilt, const ZodSettings& s) {
   const ClearDaySky sky = ClearDaySkyOf(w, Tilt, s);
   const model::ClearDay& shown = sky.shown_day();
@@ -89,8 +93,7 @@ TablePage ClearDayPage(const model::WorkingCopies& w, float Tilt, const ZodSetti
   page.rows.push_back({{}, ""});
   for (const model::ClearHour& hour : shown.hours) {
     TableRow row;
-    row.cells = {SolarClock(hour.solar_start) + "-" + SolarClock(hour.solar_end),
-                 Fixed(hour.tau_b_mid, 3)};
+    row.cells = {ClearHourLabel(hour), Fixed(hour.tau_b_mid, 3)};
     const model::ClearSkyEnergy& e = hour.energy;
     EnergyCells(row.cells, e,
                 e.et_horizontal > 0.0 ? Clearness(e.global_horizontal / e.et_horizontal) : "-");

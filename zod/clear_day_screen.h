@@ -3,6 +3,9 @@
 // tilted plane; and the clearness index such a day has beside the Kt the student gives report a.
 #pragma once
 
+#include <string>
+
+#include "model/clear_day.h"
 #include "model/working_copies.h"
 #include "zod/table_page.h"
 #include "zod/zod.h"
@@ -28,6 +31,9 @@ enum ClearDayColumn {
 // package's H0 and the Kt H0 report a makes of it), an empty row, then the hours of the
 // settings' climate from sunrise to sunset (none in a polar night).
 inline constexpr size_t kClearFirstHourRow = 6;
+
+// An hour row's solar times, "hh:mm-hh:mm", each to the nearest minute.
+std::string ClearHourLabel(const model::ClearHour& hour);
 
 TablePage ClearDayPage(const model::WorkingCopies& w, float Tilt, const ZodSettings& s);
 

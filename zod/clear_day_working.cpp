@@ -73,8 +73,7 @@ void HourWorking(Working& k, Builder& b, const model::WorkingCopies& w, const Zo
                     std::sin(phi * rad) * std::sin(delta * rad);
   const double A = static_cast<double>(s.altitude) / 1000.0;
   const Factors f = kFactors[climate];
-  k.title = "A clear day: the beam transmittance of the hour from " + Fixed(hour.solar_start, 2) +
-            " h solar time";
+  k.title = "Clear-sky beam transmittance, solar hour " + ClearHourLabel(hour);
   k.formula = {"tau_b = a0 + a1 exp(-k / cos theta_z)",
                "a0 = r0 (0.4237 - 0.00821 (6 - A)^2), a1 = r1 (0.5055 + 0.00595 (6.5 - A)^2),",
                "k = rk (0.2711 + 0.01858 (2.5 - A)^2), A the altitude in km (to 2.5 km)",
@@ -107,7 +106,7 @@ void HourWorking(Working& k, Builder& b, const model::WorkingCopies& w, const Zo
 
 void DayWorking(Working& k, Builder& b, const model::ClearDay& day, size_t climate) {
   const char* name = model::ClimateTypeName(model::kClimateTypes[climate]);
-  k.title = std::string("A clear day: the clearness index of the day, ") + name;
+  k.title = std::string("Clear day's clearness index, ") + name;
   k.formula = {"KT = H / H0, H = Hb + Hd: the clear day's global radiation on the horizontal",
                "over the E.T. radiation on it, each the sum of the day's hours (MJ/m²)"};
   const std::string hours = "the sum of the hour rows, " + std::string(name);
@@ -124,7 +123,7 @@ void DayWorking(Working& k, Builder& b, const model::ClearDay& day, size_t clima
 }
 
 void YourKtWorking(Working& k, Builder& b, const ZodSettings& s, float H0) {
-  k.title = "A clear day: your Kt as report a takes it";
+  k.title = "Your Kt as report a takes it";
   k.formula = {"H = Kt H0: the day's global radiation on the horizontal that report a makes",
                "of the clearness index it is given"};
   b.Input("Kt", "the day's clearness index", static_cast<double>(s.Kt), "", InputOrigin::kParameter,

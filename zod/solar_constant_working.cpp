@@ -39,8 +39,7 @@ std::optional<Working> SolarConstantWorking(size_t row, const model::WorkingCopi
   k.n = of_day ? t.xn : 0;
   k.of_month = !of_day;
   if (of_day) {
-    k.title = std::string("The solar constant: the day's E.T. total on the ") + kPlaneNames[row] +
-              " plane";
+    k.title = std::string("E.T. total with each solar constant, ") + kPlaneNames[row] + " plane";
     const bool horizontal = row == 0;
     // Report b works out the horizontal plane's total; the other planes' totals are the
     // package's integral as report a's plane pages show them.
@@ -52,7 +51,7 @@ std::optional<Working> SolarConstantWorking(size_t row, const model::WorkingCopi
              : std::string("the package's integral, report a's ") + kPlaneNames[row] + " page",
          horizontal ? "H0" : "", 0});
   } else {
-    k.title = "The solar constant: the month's mean daily E.T. total on the horizontal";
+    k.title = "E.T. total with each solar constant, the month's mean day";
     k.inputs.push_back({"H", "mean daily E.T. total of the month", Number(H), "MJ/m²",
                         InputOrigin::kQuantity, "average-daily", "Ha", 0});
   }

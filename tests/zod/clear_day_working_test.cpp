@@ -11,6 +11,7 @@
 #include "tests/zod/step_problems.h"
 #include "tests/zod/working_cases.h"
 #include "zod/clear_day_screen.h"
+#include "zod/working_text.h"
 
 namespace orb::zod {
 namespace {
@@ -69,6 +70,11 @@ TEST_P(ClearDayWorkingTest, EveryRowsStepsRecomputeToItsCell) {
     ASSERT_TRUE(k);
     EXPECT_EQ(k->id, r.working);
     EXPECT_EQ(testing::StepProblems(*k), std::vector<std::string>{});
+    // The page's title line, title and date, fits the page's width, which cuts what is over.
+    const std::string title = WorkingLines(*k).front().text;
+    int width = 0;
+    for (const char c : title) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    EXPECT_LE(width, kWorkingWidth) << title;
     ASSERT_FALSE(k->steps.empty());
     EXPECT_EQ(k->result.steps, std::vector<std::string>{k->steps.back().name});
     const ClearDayColumn column = row < 4                    ? kClearClearness

@@ -10,6 +10,7 @@
 #include "tests/zod/step_problems.h"
 #include "tests/zod/working_cases.h"
 #include "zod/solar_constant_screen.h"
+#include "zod/working_text.h"
 
 namespace orb::zod {
 namespace {
@@ -43,6 +44,11 @@ TEST_P(SolarConstantWorkingTest, EveryRowsStepsRecomputeToItsCells) {
     ASSERT_TRUE(k);
     EXPECT_EQ(page.rows[row].working, k->id);
     EXPECT_EQ(testing::StepProblems(*k), std::vector<std::string>{});
+    // The page's title line, title and date, fits the page's width, which cuts what is over.
+    const std::string title = WorkingLines(*k).front().text;
+    int width = 0;
+    for (const char c : title) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    EXPECT_LE(width, kWorkingWidth) << title;
     EXPECT_EQ(k->steps.back().name, "d1353");
     EXPECT_EQ(runtime::Trimmed(k->result.text), cells[4]);
     EXPECT_NEAR(ValueOf(*k, "H"), std::stod(cells[1]), 0.00051);
