@@ -75,10 +75,11 @@ void HourWorking(Working& k, Builder& b, const model::WorkingCopies& w, const Zo
   const Factors f = kFactors[climate];
   k.title = "Clear-sky beam transmittance, solar hour " + ClearHourLabel(hour);
   k.formula = {"tau_b = a0 + a1 exp(-k / cos theta_z)",
-               "a0 = r0 (0.4237 - 0.00821 (6 - A)^2), a1 = r1 (0.5055 + 0.00595 (6.5 - A)^2),",
+               "a0 = r0 (0.4237 - 0.00821 (6 - A)^2)",
+               "a1 = r1 (0.5055 + 0.00595 (6.5 - A)^2)",
                "k = rk (0.2711 + 0.01858 (2.5 - A)^2), A the altitude in km (to 2.5 km)",
-               "cos theta_z = cos phi cos delta cos omega + sin phi sin delta, at the middle of "
-               "the hour"};
+               "cos theta_z = cos phi cos delta cos omega + sin phi sin delta,",
+               "at the middle of the hour"};
   b.Input("phi", "latitude (LatW)", phi, "degree", InputOrigin::kParameter, "orb.dft line 1 (Lat)");
   b.Input("delta", "declination (Sd)", delta, "degree", InputOrigin::kQuantity, "declination",
           "Sd");
