@@ -21,7 +21,8 @@ constexpr const char* kClimateIds[] = {"tropical", "midlatitude-summer", "subarc
 constexpr size_t kYourKt = 4;
 
 // Hottel's correction factors r0, r1, rk (Duffie and Beckman Table 2.8.1), in the order of
-// model::kClimateTypes. The working's test holds its tau_b to the model's.
+// model::kClimateTypes, as the page's inputs; the working's test recomputes the model's a0, a1
+// and k from them.
 struct Factors {
   double r0, r1, rk;
 };
@@ -94,12 +95,12 @@ void HourWorking(Working& k, Builder& b, const model::WorkingCopies& w, const Zo
   b.Input("rk", "correction of k", f.rk, "", InputOrigin::kConstant, table);
   b.Step("omega", "15 (t - 12)", omega, "degree", "the hour angle");
   b.Step("cz", "cos(phi) cos(delta) cos(omega) + sin(phi) sin(delta)", cz, "", "cos theta_z");
-  b.Step("a0", "r0 (0.4237 - 0.00821 (6 - A)^2)", f.r0 * (0.4237 - 0.00821 * (6 - A) * (6 - A)),
-         "");
-  b.Step("a1", "r1 (0.5055 + 0.00595 (6.5 - A)^2)",
-         f.r1 * (0.5055 + 0.00595 * (6.5 - A) * (6.5 - A)), "");
-  b.Step("k", "rk (0.2711 + 0.01858 (2.5 - A)^2)",
-         f.rk * (0.2711 + 0.01858 * (2.5 - A) * (2.5 - A)), "");
+  // The model's own a0, a1 and k; the steps say how Table 2.8.1's factors make them.
+  const model::HottelCoefficients c =
+      model::HottelCoefficientsFor(A, model::kClimateTypes[climate]);
+  b.Step("a0", "r0 (0.4237 - 0.00821 (6 - A)^2)", c.a0, "");
+  b.Step("a1", "r1 (0.5055 + 0.00595 (6.5 - A)^2)", c.a1, "");
+  b.Step("k", "rk (0.2711 + 0.01858 (2.5 - A)^2)", c.k, "");
   b.Step("tau_b", "a0 + a1 exp(-k / cz)", hour.tau_b_mid, "");
   b.Result("tau_b", Fixed(hour.tau_b_mid, 3), "", "ZOD's cLear page, the hour's column τb");
   k.source = "Hottel (1976); Duffie and Beckman 4th ed. eq. 2.8.1";
