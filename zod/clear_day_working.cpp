@@ -179,4 +179,23 @@ std::optional<Working> ClearDayWorking(const model::WorkingCopies& w, float Tilt
   return k;
 }
 
+std::optional<Working> ClearDayWorkingFor(std::string_view id, const model::WorkingCopies& w,
+                                          float Tilt, const ZodSettings& s) {
+  if (!id.starts_with("clear-")) return std::nullopt;
+  const ClearDaySky sky = ClearDaySkyOf(w, Tilt, s);
+  const size_t rows = kClearFirstHourRow + sky.shown_day().hours.size();
+  for (size_t row = 0; row < rows; ++row) {
+    std::string row_id;
+    if (row < sky.days.size()) {
+      row_id = ClearDayWorkingId(row);
+    } else if (row == kYourKt) {
+      row_id = kClearYourKtId;
+    } else if (row >= kClearFirstHourRow) {
+      row_id = ClearHourWorkingId(sky.shown_day().hours[row - kClearFirstHourRow].solar_start);
+    }
+    if (!row_id.empty() && id == row_id) return ClearDayWorking(w, Tilt, s, row);
+  }
+  return std::nullopt;
+}
+
 }  // namespace orb::zod

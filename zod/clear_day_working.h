@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/working_copies.h"
 #include "zod/working.h"
@@ -25,5 +26,10 @@ std::string ClearHourWorkingId(double solar_start);
 // type's day) or I (your Kt).
 std::optional<Working> ClearDayWorking(const model::WorkingCopies& w, float Tilt,
                                        const ZodSettings& s, size_t row);
+
+// The working of the row whose id is id, for `zod --working NAME`; empty for an id of no row of
+// the page (an hour the day does not have, a climate type's day without a sun).
+std::optional<Working> ClearDayWorkingFor(std::string_view id, const model::WorkingCopies& w,
+                                          float Tilt, const ZodSettings& s);
 
 }  // namespace orb::zod

@@ -89,4 +89,12 @@ std::optional<Working> SolarConstantWorking(size_t row, const model::WorkingCopi
   return k;
 }
 
+std::optional<Working> SolarConstantWorkingFor(std::string_view id, const model::WorkingCopies& w,
+                                               float Tilt, float SurfAz) {
+  for (size_t row = 0; row < 15; ++row) {
+    if (id == SolarConstantWorkingId(row)) return SolarConstantWorking(row, w, Tilt, SurfAz);
+  }
+  return std::nullopt;
+}
+
 }  // namespace orb::zod

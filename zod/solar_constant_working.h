@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/working_copies.h"
 #include "zod/working.h"
@@ -20,5 +21,9 @@ std::string SolarConstantWorkingId(size_t row);
 // with the row's "1353-1361" cell, the difference the package's constant makes.
 std::optional<Working> SolarConstantWorking(size_t row, const model::WorkingCopies& w, float Tilt,
                                             float SurfAz);
+
+// The working of the row whose id is id, for `zod --working NAME`; empty for an id of no row.
+std::optional<Working> SolarConstantWorkingFor(std::string_view id, const model::WorkingCopies& w,
+                                               float Tilt, float SurfAz);
 
 }  // namespace orb::zod

@@ -69,6 +69,9 @@ TEST_P(ClearDayWorkingTest, EveryRowsStepsRecomputeToItsCell) {
     }
     ASSERT_TRUE(k);
     EXPECT_EQ(k->id, r.working);
+    const std::optional<Working> by_id = ClearDayWorkingFor(k->id, w, p.Tilt(), s);
+    ASSERT_TRUE(by_id);
+    EXPECT_EQ(by_id->result.text, k->result.text);
     EXPECT_EQ(testing::StepProblems(*k), std::vector<std::string>{});
     // The page's title line, title and date, fits the page's width, which cuts what is over.
     const std::string title = WorkingLines(*k).front().text;
@@ -83,6 +86,8 @@ TEST_P(ClearDayWorkingTest, EveryRowsStepsRecomputeToItsCell) {
     EXPECT_EQ(k->result.text, r.cells[column]);
   }
   EXPECT_FALSE(ClearDayWorking(w, p.Tilt(), s, page.rows.size()));
+  EXPECT_FALSE(ClearDayWorkingFor("clear-hour-25", w, p.Tilt(), s));
+  EXPECT_FALSE(ClearDayWorkingFor("constant-horizontal", w, p.Tilt(), s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, ClearDayWorkingTest, ::testing::ValuesIn(ClearCases()),

@@ -37,12 +37,16 @@ TEST_P(SolarConstantWorkingTest, EveryRowsStepsRecomputeToItsCells) {
   params::MakeWorkingCopies(p, w);
   const TablePage page = SolarConstantPage(w, p.Tilt(), p.SurfAz());
   ASSERT_FALSE(SolarConstantWorking(page.rows.size(), w, p.Tilt(), p.SurfAz()));
+  EXPECT_FALSE(SolarConstantWorkingFor("constant-month-13", w, p.Tilt(), p.SurfAz()));
   for (size_t row = 0; row < page.rows.size(); ++row) {
     const std::vector<std::string>& cells = page.rows[row].cells;
     SCOPED_TRACE(cells[0]);
     const std::optional<Working> k = SolarConstantWorking(row, w, p.Tilt(), p.SurfAz());
     ASSERT_TRUE(k);
     EXPECT_EQ(page.rows[row].working, k->id);
+    const std::optional<Working> by_id = SolarConstantWorkingFor(k->id, w, p.Tilt(), p.SurfAz());
+    ASSERT_TRUE(by_id);
+    EXPECT_EQ(by_id->steps.back().value, k->steps.back().value);
     EXPECT_EQ(testing::StepProblems(*k), std::vector<std::string>{});
     // The page's title line, title and date, fits the page's width, which cuts what is over.
     const std::string title = WorkingLines(*k).front().text;
