@@ -184,7 +184,7 @@ std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::str
     } else {
       problem = program::ReadOverrideOption(name, value, request.overrides);
     }
-    if (!problem.empty()) return name + ": " + problem;
+    if (!problem.empty()) return std::string(name).append(": ").append(problem);
   }
   std::string problem = ActionProblem(command, actions, given);
   if (!problem.empty()) return problem;
