@@ -1,7 +1,6 @@
 #include "zod/compare_batch.h"
 
-#include "params/param_file.h"
-#include "runtime/program_end.h"
+#include "zod/batch_parameters.h"
 #include "zod/compare_table.h"
 #include "zod/table_page.h"
 #include "zod/zod_settings.h"
@@ -12,15 +11,7 @@ CompareOutput CompareOutputFor(const CompareRequest& request, const std::string&
                                int this_year) {
   CompareOutput out;
   params::ParamSet p;
-  try {
-    model::WorkingCopies unused;
-    params::ParamLoad(request.param_file, p, unused);
-  } catch (const runtime::ProgramEnd& end) {
-    out.problem = end.what();
-    return out;
-  }
-  program::ApplyOverrides(request.overrides, p);
-  out.problem = program::LatitudeProblem(request.param_file, p.Lat());
+  out.problem = LoadBatchParameters(request.param_file, request.overrides, p);
   if (!out.problem.empty()) return out;
   int year = this_year;
   if (request.year) {

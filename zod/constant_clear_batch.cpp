@@ -3,9 +3,8 @@
 #include <cstdio>
 
 #include "model/calendar.h"
-#include "params/param_file.h"
 #include "program/day_number_notice.h"
-#include "runtime/program_end.h"
+#include "zod/batch_parameters.h"
 #include "zod/constant_clear_output.h"
 #include "zod/zod_settings.h"
 
@@ -15,15 +14,7 @@ CompareOutput LabTableOutputFor(LabTable table, const CompareRequest& request,
                                 const std::string& settings_path) {
   CompareOutput out;
   params::ParamSet p;
-  try {
-    model::WorkingCopies unused;
-    params::ParamLoad(request.param_file, p, unused);
-  } catch (const runtime::ProgramEnd& end) {
-    out.problem = end.what();
-    return out;
-  }
-  program::ApplyOverrides(request.overrides, p);
-  out.problem = program::LatitudeProblem(request.param_file, p.Lat());
+  out.problem = LoadBatchParameters(request.param_file, request.overrides, p);
   if (!out.problem.empty()) return out;
   model::WorkingCopies w;
   params::MakeWorkingCopies(p, w);

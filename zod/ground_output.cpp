@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/number_argument.h"
-#include "runtime/program_end.h"
+#include "zod/batch_parameters.h"
 #include "zod/ground_pages.h"
 #include "zod/zod_settings.h"
 
@@ -82,15 +82,8 @@ std::optional<std::string> TakeGroundOption(std::string_view option, std::string
 
 GroundBatch GroundLevelBatch(const GroundOptions& o, const std::string& settings_path) {
   params::ParamSet p;
-  model::WorkingCopies w;
-  try {
-    params::ParamLoad(o.param_file, p, w);
-  } catch (const runtime::ProgramEnd& end) {
-    return {"", end.what()};
-  }
-  program::ApplyOverrides(o.overrides, p);
-  const std::string latitude = program::LatitudeProblem(o.param_file, p.Lat());
-  if (!latitude.empty()) return {"", latitude};
+  const std::string problem = LoadBatchParameters(o.param_file, o.overrides, p);
+  if (!problem.empty()) return {"", problem};
   const SettingsReading reading = LoadSettings(settings_path);
   if (!reading.problem.empty()) return {"", reading.problem};
   const GroundRequest r{o.Kt.value_or(reading.settings.Kt), o.measuredMJ,
