@@ -13,6 +13,7 @@
 #include "zod/compare_batch.h"
 #include "zod/constant_clear_batch.h"
 #include "zod/ground_output.h"
+#include "zod/working_batch.h"
 #include "zod/year_error_export.h"
 #include "zod/zod.h"
 #include "zod/zod_command_line.h"
@@ -59,6 +60,15 @@ int main(int argc, char** argv) {
                                       : zod::LabTable::kClearDay;
       const zod::CompareOutput out =
           zod::LabTableOutputFor(table, command.compare, zod::kSettingsFileName);
+      if (!out.problem.empty()) {
+        std::fprintf(stderr, "zod: %s\n", out.problem.c_str());
+        return 2;
+      }
+      return platform::PrintAndCloseStandardOutput("zod", out.text);
+    }
+    case zod::ZodCommand::Action::kWorking: {
+      const zod::CompareOutput out =
+          zod::WorkingOutputFor(command.working, command.compare, zod::kSettingsFileName);
       if (!out.problem.empty()) {
         std::fprintf(stderr, "zod: %s\n", out.problem.c_str());
         return 2;

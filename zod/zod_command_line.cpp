@@ -17,8 +17,8 @@ bool IsPictureOption(std::string_view name) {
 
 // The options that take a value, beside the parameter overrides of the program layer.
 bool TakesValue(std::string_view name) {
-  return name == "--year" || name == "--param-file" || name == "--graph" || IsPictureOption(name) ||
-         IsGroundOption(name) || program::IsOverrideOption(name);
+  return name == "--year" || name == "--param-file" || name == "--graph" || name == "--working" ||
+         IsPictureOption(name) || IsGroundOption(name) || program::IsOverrideOption(name);
 }
 
 bool IsKnownOption(std::string_view name) {
@@ -102,6 +102,11 @@ std::string ActionProblem(ZodCommand& command, const std::vector<std::string>& a
     if (has("--year")) return "--year: not with " + actions[0];
     command.action =
         actions[0] == "--constant" ? ZodCommand::Action::kConstant : ZodCommand::Action::kClearDay;
+  } else if (actions[0] == "--working") {
+    // A page's numbers are the package's: no year, and text only.
+    if (has("--year")) return "--year: not with --working";
+    if (has("--csv")) return "--csv: not with --working";
+    command.action = ZodCommand::Action::kWorking;
   } else if (actions[0] == "--error-year") {
     if (!has("--csv")) return "--error-year: needs --csv";
     command.action = ZodCommand::Action::kErrorYear;
@@ -176,6 +181,10 @@ std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::str
     } else if (name == "--graph") {
       problem = ReadGraph(value, graph.name);
       actions.push_back(name);
+    } else if (name == "--working") {
+      if (value.empty()) problem = "needs the name of a working";
+      command.working = value;
+      actions.push_back(name);
     } else if (name == "--png" || name == "--svg") {
       if (value.empty()) problem = "needs a file name";
       (name == "--png" ? graph.png_path : graph.svg_path) = value;
@@ -232,6 +241,9 @@ std::string ZodHelpText() {
          "  --clear-day      write the clear-day table: Hottel's clear day for the four\n"
          "                   climate types and, by hours, for zod.dft's climate, altitude, Kt\n"
          "                   and ground reflectance (with --csv: their columns in man zod)\n"
+         "  --working NAME   one row's working page as text: the formula, its inputs and\n"
+         "                   steps, the result as the screen shows it, the source; NAME is\n"
+         "                   the id a page's key line names (declination, sunrise, ...)\n"
          "  --year Y         the precise sun's year, 1800 to 2200 (default: zod.dft's, else\n"
          "                   this year)\n"
          "  --param-file F   the parameters from F instead of orb.dft\n"

@@ -21,12 +21,12 @@ inline constexpr const char* kZodUsage =
     "       zod --compare [--csv] [--year Y] [--param-file F] [--lat DEG] [--lon DEG]\n"
     "           [--std-lon DEG] [--date MM/DD] [--tilt DEG] [--azimuth DEG] [--dst on|off]\n"
     "       zod --error-year --csv [--year Y] [--param-file F] [--lat DEG] ...\n"
-    "       zod --graph NAME [--png FILE] [--svg FILE] [--scale N] [--year Y] [--param-file F]\n"
-    "           [--lat DEG] ...\n"
+    "       zod --graph NAME [--png FILE] [--svg FILE] [--scale N] [--year Y]\n"
+    "           [--param-file F] [--lat DEG] ...\n"
     "       zod --ground-level [--csv] [--kt K | --ground MJ] [--rho R]\n"
     "           [--param-file F] [--lat DEG] ...\n"
-
-    "       zod --constant | --clear-day [--csv] [--param-file F] [--lat DEG] ...";
+    "       zod --constant | --clear-day [--csv] [--param-file F] [--lat DEG] ...\n"
+    "       zod --working NAME [--param-file F] [--lat DEG] ...";
 
 inline constexpr int kMaxScale = 8;
 
@@ -62,12 +62,14 @@ struct ZodCommand {
     kGraph,
     kGroundLevel,
     kConstant,
-    kClearDay
+    kClearDay,
+    kWorking
   };
   Action action = Action::kInteractive;
-  CompareRequest compare;  // for kCompare, kErrorYear, kGraph, kConstant and kClearDay
+  CompareRequest compare;  // for kCompare, kErrorYear, kGraph, kConstant, kClearDay, kWorking
   GraphRequest graph;      // for kGraph
   GroundOptions ground;    // for kGroundLevel
+  std::string working;     // for kWorking: the page's id
 };
 
 // The command for the arguments after the program's name, or the one line that names what is

@@ -37,6 +37,14 @@ struct BadCase {
   const char* problem;
 };
 
+TEST(ZodCommandLine, AWorkingByItsName) {
+  const ZodCommand c = Parsed({"--working", "sunrise", "--lat=-33.9", "--param-file", "p.dft"});
+  EXPECT_EQ(c.action, ZodCommand::Action::kWorking);
+  EXPECT_EQ(c.working, "sunrise");
+  EXPECT_EQ(c.compare.overrides.Lat, -33.9f);
+  EXPECT_EQ(c.compare.param_file, "p.dft");
+}
+
 TEST(ZodCommandLine, BadOptionsSayWhatIsWrong) {
   const BadCase cases[] = {
       {{"--error-year"}, "--error-year: needs --csv"},
@@ -64,6 +72,11 @@ TEST(ZodCommandLine, BadOptionsSayWhatIsWrong) {
       {{"--error-year", "--csv", "--csv"}, "--csv: given twice"},
       {{"--error-year=1", "--csv"}, "--error-year: takes no value"},
       {{"--error-year", "--error-year"}, "--error-year: given twice"},
+      {{"--working", "sunrise", "--year", "2026"}, "--year: not with --working"},
+      {{"--working", "sunrise", "--csv"}, "--csv: not with --working"},
+      {{"--working"}, "--working: needs a value"},
+      {{"--working="}, "--working: needs the name of a working"},
+      {{"--working", "sunrise", "--compare"}, "--working and --compare: one at a time"},
       {{"--sites", "s.txt"}, "unknown option \"--sites\""},
       {{"declination"}, "unexpected argument \"declination\""},
       {{"--", "--csv"}, "unexpected argument \"--csv\""},

@@ -1,0 +1,38 @@
+#include "zod/working_lookup.h"
+
+#include <variant>
+
+#include "params/param_file.h"
+#include "zod/clear_day_working.h"
+#include "zod/ground_working.h"
+#include "zod/report_b_working.h"
+#include "zod/solar_constant_working.h"
+
+namespace orb::zod {
+
+std::optional<Working> LabWorkingFor(std::string_view id, const params::ParamSet& p,
+                                     const ZodSettings& s, std::string_view param_file) {
+  if (auto page = WorkingFor(id, p, param_file)) return page;
+  params::ParamSet copy = p;
+  model::WorkingCopies w;
+  params::MakeWorkingCopies(copy, w);
+  if (id.starts_with("constant-"))
+    return SolarConstantWorkingFor(id, w, copy.Tilt(), copy.SurfAz());
+  if (id.starts_with("clear-")) return ClearDayWorkingFor(id, w, copy.Tilt(), s);
+  if (id.starts_with("ground-")) {
+    const auto day = ComputeGroundDay(p, GroundRequest{s.Kt, std::nullopt, s.Rho});
+    if (const auto* g = std::get_if<GroundDay>(&day)) return GroundWorking(*g, id);
+  }
+  return std::nullopt;
+}
+
+std::string WorkingIdsText() {
+  std::string ids;
+  for (const WorkingQuantity& q : ReportBQuantities()) {
+    if (!ids.empty()) ids += ", ";
+    ids += q.id;
+  }
+  return ids + "; constant-..., clear-..., ground-... as their pages' key lines name them";
+}
+
+}  // namespace orb::zod
