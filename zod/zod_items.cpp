@@ -8,6 +8,7 @@
 #include "zod/ground_screen.h"
 #include "zod/settings_form.h"
 #include "zod/solar_constant_screen.h"
+#include "zod/working_table.h"
 #include "zod/year_error_item.h"
 
 namespace orb::zod {
@@ -25,6 +26,8 @@ std::span<const ZodItem> ZodItems() {
               GroundLevel},
       ZodItem{"cLear", "A clear day by Hottel's sky, hour by hour, and its Kt beside yours",
               ClearDayScreen},
+      ZodItem{"Working", "How each number of report b is made: formula, inputs, steps, source",
+              ReportBWorkings},
       ZodItem{"Settings", "The year of the precise sun, and the lab's model choices", SettingsForm},
       ZodItem{"Quit", "Back to ORB's main menu", nullptr},
   };

@@ -20,7 +20,7 @@ for way in Escape q; do
   wait_row 2 "^  run ZOD program"
   key Enter
   wait_row 24 "\[ZOD lab\]"
-  expect_at 1 1 "  Compare  Year  cOnstant  Ground  cLear  Settings  Quit"
+  expect_at 1 1 "  Compare  Year  cOnstant  Ground  cLear  Working  Settings  Quit"
   expect_at 8 6 "Site of orb.dft : latitude 40.50, longitude 74.50, zone 75.00 (west +)"
   expect_at 9 6 "Date            : 6/21"
   # Compare, marked first, opens the table of the same site; Esc goes back to ZOD's bar.
@@ -68,6 +68,17 @@ for way in Escape q; do
   key Enter
   wait_row 1 "A clear day: Hottel's clear sky, the hours for Midlatitude summer"
   expect_at 11 1 "your Kt            41.475               20.738  0.50"
+  key Escape
+  wait_row 13 "ZOD only reads them\."
+  # Working: report b's numbers of the day; Enter on the first opens its page, Esc goes back.
+  key w
+  key Enter
+  wait_row 25 "Enter its working"
+  key Enter
+  wait_row 1 "Working: "
+  wait_text "zod --working"
+  key Escape
+  wait_row 25 "Enter its working"
   key Escape
   wait_row 13 "ZOD only reads them\."
   key "$way"

@@ -45,7 +45,7 @@ TEST_F(ZodMenuTest, EscAndQLeaveAtOnce) {
 
 TEST_F(ZodMenuTest, TheBarAndWhatZodWorksOn) {
   EXPECT_THROW(RunZod(z), platform::ScriptEnded);
-  EXPECT_EQ(t.Row(1).substr(0, 59), "  Compare  Year  cOnstant  Ground  cLear  Settings  Quit   ");
+  EXPECT_EQ(t.Row(1).substr(0, 66), "  Compare  Year  cOnstant  Ground  cLear  Working  Settings  Quit ");
   EXPECT_EQ(t.Cells(2, 1, 72),
             "  The package's formulas beside Spencer's series and the precise sun    ");
   EXPECT_EQ(t.Cells(24, 72, 9), "[ZOD lab]");
@@ -55,9 +55,9 @@ TEST_F(ZodMenuTest, TheBarAndWhatZodWorksOn) {
   EXPECT_EQ(t.Cells(11, 6, 36), "Precise sun for : 2026 (this year)  ");
 }
 
-// Digits only mark their item, as on the calculator's bar: "7" marks Quit, Enter leaves.
+// Digits only mark their item, as on the calculator's bar: "8" marks Quit, Enter leaves.
 TEST_F(ZodMenuTest, ADigitMarksWithoutLeaving) {
-  t.keys.Type({"7"});
+  t.keys.Type({"8"});
   EXPECT_THROW(RunZod(z), platform::ScriptEnded);
   t.keys.Type({keys::kEnter});
   // The script ran out while Quit was marked and waiting.
