@@ -29,7 +29,7 @@ struct GroundScreenTest : ::testing::Test {
     for (int r = from; r <= to; ++r) rows.push_back(t.Cells(r, 1, 80));
     return rows;
   }
-  static std::string Padded(std::string line) {
+  static std::string Padded(const std::string& line) {
     int cells = 0;
     for (const char c : line) cells += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     return line + std::string(static_cast<size_t>(80 - cells), ' ');

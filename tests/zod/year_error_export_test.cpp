@@ -178,7 +178,7 @@ struct ZodFolder {
   ZodFolder() { orb::testing::WriteFile(dir.File("orb.dft"), ReadFile(ORB_DELIVERED_DFT)); }
   std::string Zod(const std::string& args, int* status, std::string* err) const {
     const std::string err_file = dir.File("err.txt");
-    const std::string out =
+    std::string out =
         orb::testing::RunShell("cd " + Quote(dir.path().string()) + " && " + Quote(ORB_ZOD) + " " +
                                    args + " 2>" + Quote(err_file),
                                status);
