@@ -28,12 +28,12 @@ using orb::bench::Median;
 using orb::bench::Ms;
 using Child = orb::bench::PtyChild;
 
-// The delivered manual: its title, its top-level list's last row, and a topic of 41 lines,
+// The delivered manual: its title, its top-level list's last row, and a topic of 46 lines,
 // the first of group A.
 constexpr const char* kTitle = "ORB SOLAR ENGINEERING - USER'S GUIDE";
-constexpr const char* kLastGroup = "Troubleshooting";
+constexpr const char* kLastGroup = "ZOD, the Teaching Lab";
 constexpr const char* kGroupOpen = "A.1.  About ORB";
-constexpr const char* kPageShown = "Line 1 of 41";
+constexpr const char* kPageShown = "Line 1 of 46";
 
 // Esc at every level: the page, the group's list, the top-level list; then the end.
 bool Leave(Child& c, int levels) {
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   std::printf("start to desktop and title on screen: median %.2f ms (target < 20 ms), %d runs\n",
               Median(start_title), runs);
   std::printf("start to the top-level list on screen: median %.2f ms\n", Median(start_list));
-  std::printf("Enter to a 41-line topic on screen:   median %.2f ms (target < 5 ms), %zu pages\n",
+  std::printf("Enter to a 46-line topic on screen:   median %.2f ms (target < 5 ms), %zu pages\n",
               Median(enter_page), enter_page.size());
   std::printf(
       "processor time in 2 s of waiting on a page: %ld ticks of %ld per second (target 0)\n",
