@@ -87,9 +87,9 @@ TablePage DiffuseFractionPage(const GroundDay& g) {
           own ? "" : Signed("%+.3f", row.fraction - orb)},
          row.id});
   }
-  page.notes = {"ORB's fit is the package's own (its Cd of report a over Kt); its constants",
-                "stand for Collares-Pereira and Rabl's. Erbs takes the season by the sunset",
-                "hour angle (81.4°); none of the fits holds beyond a Kt of about 0.8."};
+  page.notes = {"ORB's fit is the package's own (report a's Cd over Kt), in the place of",
+                "Collares-Pereira and Rabl's, whose constants it does not have. Erbs: season by",
+                "sunset hour angle (81.4°); none of the fits holds beyond a Kt of about 0.8."};
   return page;
 }
 
