@@ -61,58 +61,31 @@ std::string DifferenceText(CompareKind kind, std::optional<double> v) {
   return {};
 }
 
-const char* PageUnit(CompareKind kind) {
-  switch (kind) {
-    case CompareKind::kDeclination:
-    case CompareKind::kAngle:
-      return "degree";
-    case CompareKind::kMinutes:
-      return "min";
-    case CompareKind::kClock:
-      return "clock";
-    case CompareKind::kDuration:
-      return "h min";
-    case CompareKind::kIrradiance:
-      return "W/m²";
-    case CompareKind::kDaily:
-      return "MJ/m²";
-  }
-  return "";
-}
+// How a kind of row is written: its unit on the page and in CSV, and its CSV digits (plain
+// decimals, finer than the page: a spreadsheet does its own rounding).
+struct KindForm {
+  const char* page_unit;
+  const char* csv_unit;
+  const char* csv_format;
+};
 
-const char* CsvUnit(CompareKind kind) {
+KindForm FormOf(CompareKind kind) {
   switch (kind) {
     case CompareKind::kDeclination:
     case CompareKind::kAngle:
-      return "degree";
+      return {"degree", "degree", "%.6f"};
     case CompareKind::kMinutes:
-      return "min";
+      return {"min", "min", "%.4f"};
     case CompareKind::kClock:
+      return {"clock", "h", "%.6f"};
     case CompareKind::kDuration:
-      return "h";
+      return {"h min", "h", "%.6f"};
     case CompareKind::kIrradiance:
-      return "W/m2";
+      return {"W/m²", "W/m2", "%.3f"};
     case CompareKind::kDaily:
-      return "MJ/m2";
+      return {"MJ/m²", "MJ/m2", "%.4f"};
   }
-  return "";
-}
-
-// Plain decimals for CSV, finer than the page: a spreadsheet does its own rounding.
-const char* CsvFormat(CompareKind kind) {
-  switch (kind) {
-    case CompareKind::kDeclination:
-    case CompareKind::kAngle:
-    case CompareKind::kClock:
-    case CompareKind::kDuration:
-      return "%.6f";
-    case CompareKind::kMinutes:
-    case CompareKind::kDaily:
-      return "%.4f";
-    case CompareKind::kIrradiance:
-      return "%.3f";
-  }
-  return "%.6f";
+  return {"", "", "%.6f"};
 }
 
 std::string Degrees(float v) {
@@ -151,7 +124,7 @@ TablePage ComparePage(const CompareTable& t) {
   for (const CompareRow& row : t.rows) {
     TableRow line;
     line.cells = {row.quantity,
-                  PageUnit(row.kind),
+                  FormOf(row.kind).page_unit,
                   row.package_text,
                   ValueText(row.kind, row.spencer),
                   row.precise ? ValueText(row.kind, *row.precise) : "none",
@@ -171,11 +144,11 @@ TablePage ComparePage(const CompareTable& t) {
 std::string CompareCsv(const CompareTable& t) {
   std::string out = std::string(kCompareCsvHeader) + "\r\n";
   for (const CompareRow& row : t.rows) {
-    const char* format = CsvFormat(row.kind);
+    const char* format = FormOf(row.kind).csv_format;
     const auto number = [&](std::optional<double> v) {
       return v ? Printed(format, *v) : std::string();
     };
-    out += row.quantity + "," + CsvUnit(row.kind) + "," + row.package_csv + "," +
+    out += row.quantity + "," + FormOf(row.kind).csv_unit + "," + row.package_csv + "," +
            number(row.spencer) + "," + number(row.precise) + "," +
            number(PackageMinusPrecise(row)) + "," + number(SpencerMinusPrecise(row)) + "\r\n";
   }

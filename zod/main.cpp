@@ -18,6 +18,20 @@
 #include "zod/zod.h"
 #include "zod/zod_command_line.h"
 
+namespace {
+
+// A table made without a screen: written to standard output, or its problem said with the bad
+// input's status.
+int Written(const std::string& text, const std::string& problem) {
+  if (!problem.empty()) {
+    std::fprintf(stderr, "zod: %s\n", problem.c_str());
+    return 2;
+  }
+  return orb::platform::PrintAndCloseStandardOutput("zod", text);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace orb;
   const auto parsed = zod::ParseZodCommand(std::vector<std::string>(argv + 1, argv + argc));
@@ -34,11 +48,7 @@ int main(int argc, char** argv) {
     case zod::ZodCommand::Action::kCompare: {
       const zod::CompareOutput out = zod::CompareOutputFor(command.compare, zod::kSettingsFileName,
                                                            platform::SystemClock().Now().year);
-      if (!out.problem.empty()) {
-        std::fprintf(stderr, "zod: %s\n", out.problem.c_str());
-        return 2;
-      }
-      return platform::PrintAndCloseStandardOutput("zod", out.text);
+      return Written(out.text, out.problem);
     }
     case zod::ZodCommand::Action::kErrorYear:
     case zod::ZodCommand::Action::kGraph: {
@@ -47,11 +57,7 @@ int main(int argc, char** argv) {
     }
     case zod::ZodCommand::Action::kGroundLevel: {
       const zod::GroundBatch batch = zod::GroundLevelBatch(command.ground, zod::kSettingsFileName);
-      if (!batch.problem.empty()) {
-        std::fprintf(stderr, "zod: %s\n", batch.problem.c_str());
-        return 2;
-      }
-      return platform::PrintAndCloseStandardOutput("zod", batch.text);
+      return Written(batch.text, batch.problem);
     }
     case zod::ZodCommand::Action::kConstant:
     case zod::ZodCommand::Action::kClearDay: {
@@ -60,20 +66,12 @@ int main(int argc, char** argv) {
                                       : zod::LabTable::kClearDay;
       const zod::CompareOutput out =
           zod::LabTableOutputFor(table, command.compare, zod::kSettingsFileName);
-      if (!out.problem.empty()) {
-        std::fprintf(stderr, "zod: %s\n", out.problem.c_str());
-        return 2;
-      }
-      return platform::PrintAndCloseStandardOutput("zod", out.text);
+      return Written(out.text, out.problem);
     }
     case zod::ZodCommand::Action::kWorking: {
       const zod::CompareOutput out =
           zod::WorkingOutputFor(command.working, command.compare, zod::kSettingsFileName);
-      if (!out.problem.empty()) {
-        std::fprintf(stderr, "zod: %s\n", out.problem.c_str());
-        return 2;
-      }
-      return platform::PrintAndCloseStandardOutput("zod", out.text);
+      return Written(out.text, out.problem);
     }
     case zod::ZodCommand::Action::kInteractive:
       break;
