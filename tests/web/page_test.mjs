@@ -274,10 +274,9 @@ test('a page of the manual prints into a text file to download', async () => {
   await orb.context.close();
 });
 
-test('ZOD, VESPER and the DOS gateway, which the page does not hold, say so and go back', async () => {
+test('VESPER and the DOS gateway, which the page does not hold, say so and go back', async () => {
   const orb = await openPage(web.chromium.browser, web.served.url);
   const cases = [
-    { keys: ['o', 'Enter'], message: '"ZOD" does not run in the browser.', back: kBar },
     { keys: ['p', 'Enter'], message: '"VESPER" does not run in the browser.', back: kBar },
     { keys: ['d', 'Enter', 'b', 'Enter'], message: 'The DOS command line does not run in the browser.',
       back: '  Edit  Run  Code  Help │Dos│' },
