@@ -72,8 +72,8 @@ FormSettings SettingsFromForm(const std::vector<std::string>& values, const ZodS
 
 void SettingsForm(Zod& z) {
   for (;;) {
-    const ui::FormSpec spec = SettingsFormSpec(z.settings);
-    const ui::FormResult result = ui::FormMenu(z.ui, spec);
+    const ui::FormSpec form = SettingsFormSpec(z.settings);
+    const ui::FormResult result = ui::FormMenu(z.ui, form);
     if (!result.values) return;
     const FormSettings taken = SettingsFromForm(*result.values, z.settings);
     if (!taken.problem.empty()) {

@@ -36,7 +36,7 @@ std::span<const ZodItem> ZodItems() {
 
 const ui::BarSpec& ZodBar() {
   static const ui::BarSpec bar = [] {
-    ui::BarSpec spec;
+    ui::BarSpec bar_items;
     for (const ZodItem& item : ZodItems()) {
       char hot = 0;
       for (const char* c = item.label; *c != 0; ++c) {
@@ -46,10 +46,10 @@ const ui::BarSpec& ZodBar() {
         }
       }
       // The help lines are UTF-8, as every text of ZOD; the screen holds CP437.
-      spec.items.push_back({item.label, hot, platform::Cp437(item.help)});
+      bar_items.items.push_back({item.label, hot, platform::Cp437(item.help)});
     }
-    spec.leave_item = static_cast<int>(spec.items.size());
-    return spec;
+    bar_items.leave_item = static_cast<int>(bar_items.items.size());
+    return bar_items;
   }();
   return bar;
 }
