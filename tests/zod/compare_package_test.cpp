@@ -20,42 +20,19 @@
 #include "platform/cp437.h"
 #include "runtime/trimming.h"
 #include "tests/graphs/graphics_probe.h"
+#include "tests/zod/compare_rows.h"
+#include "tests/zod/report_fields.h"
 #include "tests/zod/working_cases.h"
 #include "zod/compare_table.h"
 
 namespace orb::zod {
 namespace {
 
-// The fields of a row template, as (first byte, width): a run of "#" with at most one ".", or
-// a text field "\ ... \".
-std::vector<std::pair<size_t, size_t>> Fields(const std::string& tmpl) {
-  std::vector<std::pair<size_t, size_t>> fields;
-  for (size_t i = 0; i < tmpl.size();) {
-    const size_t start = i;
-    if (tmpl[i] == '\\') {
-      i = tmpl.find('\\', i + 1) + 1;
-    } else if (tmpl[i] == '#' || (tmpl[i] == '.' && i + 1 < tmpl.size() && tmpl[i + 1] == '#')) {
-      bool point = false;
-      while (i < tmpl.size() && (tmpl[i] == '#' || (tmpl[i] == '.' && !point))) {
-        point = point || tmpl[i] == '.';
-        ++i;
-      }
-    } else {
-      ++i;
-      continue;
-    }
-    fields.emplace_back(start, i - start);
-  }
-  return fields;
-}
+using testing::Row;
 
 // Fields first..last of row `index` of a report table, as the screen shows them, trimmed.
 std::string RowText(const calc::ReportTable& t, size_t index, size_t first, size_t last) {
-  const auto fields = Fields(t.row_template);
-  const std::string line = t.Rows().at(index);
-  const size_t from = fields.at(first).first;
-  const size_t to = fields.at(last).first + fields.at(last).second;
-  return runtime::Trimmed(platform::Cp437ToUtf8(line.substr(from, to - from)));
+  return runtime::Trimmed(testing::RowFields(t, index, first, last));
 }
 
 // Fields first..last of the record as orbexe --csv writes them, joined by ":" (a clock's two
@@ -77,15 +54,6 @@ std::string Between(const std::vector<std::string>& lines, const std::string& af
     return runtime::Trimmed(line.substr(from, line.find(before, from) - from));
   }
   return "(no line with " + after + ")";
-}
-
-const CompareRow& Row(const CompareTable& t, const std::string& quantity) {
-  for (const CompareRow& row : t.rows) {
-    if (row.quantity == quantity) return row;
-  }
-  ADD_FAILURE() << "no row " << quantity;
-  static const CompareRow none;
-  return none;
 }
 
 // What the calculator's screens write for each of the table's quantities.

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "platform/keys.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/test_machine.h"
+#include "tests/zod/zod_fixture.h"
 #include "zod/zod.h"
 
 namespace orb::zod {
@@ -14,19 +13,10 @@ namespace {
 
 namespace keys = platform::keys;
 
-struct CompareScreenTest : ::testing::Test {
-  CompareScreenTest() : z(t.machine) {
-    z.param_path = dir.File("orb.dft");
-    z.settings_path = dir.File("zod.dft");
-    orb::testing::WriteFile(z.param_path, orb::testing::ReadFile(ORB_DELIVERED_DFT));
-  }
-  orb::testing::TempDir dir;
-  orb::testing::TestMachine t;
-  Zod z;
-};
+using CompareScreenTest = testing::ZodOnDeliveredDft;
 
-// C and Enter open the table for orb.dft's site and date and the year of the machine's clock (2026);
-// every row is on the screen at once.
+// C and Enter open the table for orb.dft's site and date and the year of the machine's clock
+// (2026); every row is on the screen at once.
 TEST_F(CompareScreenTest, CShowsTheTableOfOrbDftsSiteAndDate) {
   t.keys.Type({"c", keys::kEnter});
   EXPECT_THROW(RunZod(z), platform::ScriptEnded);

@@ -6,24 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/zod/compare_rows.h"
 #include "tests/zod/working_cases.h"
 
 namespace orb::zod {
 namespace {
 
+using testing::Row;
+
 params::ParamSet On(params::ParamSet p, int month, int day) {
   p.Month() = static_cast<float>(month);
   p.Day() = static_cast<float>(day);
   return p;
-}
-
-const CompareRow& Row(const CompareTable& t, const std::string& quantity) {
-  for (const CompareRow& row : t.rows) {
-    if (row.quantity == quantity) return row;
-  }
-  ADD_FAILURE() << "no row " << quantity;
-  static const CompareRow none;
-  return none;
 }
 
 // The rows in their order, as the reference evaluation prints them.

@@ -4,7 +4,7 @@
 
 #include "platform/keys.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/test_machine.h"
+#include "tests/zod/zod_fixture.h"
 #include "zod/zod.h"
 
 namespace orb::zod {
@@ -12,16 +12,7 @@ namespace {
 
 namespace keys = platform::keys;
 
-struct ConstantClearItemsTest : ::testing::Test {
-  ConstantClearItemsTest() : z(t.machine) {
-    z.param_path = dir.File("orb.dft");
-    z.settings_path = dir.File("zod.dft");
-    orb::testing::WriteFile(z.param_path, orb::testing::ReadFile(ORB_DELIVERED_DFT));
-  }
-  orb::testing::TempDir dir;
-  orb::testing::TestMachine t;
-  Zod z;
-};
+using ConstantClearItemsTest = testing::ZodOnDeliveredDft;
 
 TEST_F(ConstantClearItemsTest, TheConstantPageOpensOnItsHotLetter) {
   t.keys.Type({"o", keys::kEnter});

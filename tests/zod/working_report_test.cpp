@@ -4,50 +4,17 @@
 
 #include <map>
 #include <string>
-#include <utility>
 
 #include "calc/month_tables.h"
 #include "graphs/equation_of_time_graph.h"
 #include "model/calendar.h"
-#include "platform/cp437.h"
 #include "tests/graphs/graphics_probe.h"
+#include "tests/zod/report_fields.h"
 #include "tests/zod/working_cases.h"
 #include "zod/report_b_working.h"
 
 namespace orb::zod {
 namespace {
-
-// The fields of a row template, as (first byte, width): a run of "#" with at most one ".", or
-// a text field "\ ... \".
-std::vector<std::pair<size_t, size_t>> Fields(const std::string& tmpl) {
-  std::vector<std::pair<size_t, size_t>> fields;
-  for (size_t i = 0; i < tmpl.size();) {
-    const size_t start = i;
-    if (tmpl[i] == '\\') {
-      i = tmpl.find('\\', i + 1) + 1;
-    } else if (tmpl[i] == '#' || (tmpl[i] == '.' && i + 1 < tmpl.size() && tmpl[i + 1] == '#')) {
-      bool point = false;
-      while (i < tmpl.size() && (tmpl[i] == '#' || (tmpl[i] == '.' && !point))) {
-        point = point || tmpl[i] == '.';
-        ++i;
-      }
-    } else {
-      ++i;
-      continue;
-    }
-    fields.emplace_back(start, i - start);
-  }
-  return fields;
-}
-
-// Fields first..last of a table's row for day, as the screen shows them.
-std::string RowFields(const calc::ReportTable& t, int16_t day, size_t first, size_t last) {
-  const auto fields = Fields(t.row_template);
-  const std::string line = t.Rows().at(static_cast<size_t>(day - 1));
-  const size_t from = fields.at(first).first;
-  const size_t to = fields.at(last).first + fields.at(last).second;
-  return platform::Cp437ToUtf8(line.substr(from, to - from));
-}
 
 // The quantities' fields in the sun-times table and in the radiation table (none: -1).
 struct Columns {
@@ -80,6 +47,7 @@ TEST_P(WorkingReportTest, EveryResultIsTheFieldReportBShows) {
   const calc::ReportTable sun = calc::SunTimesTable(w);
   const calc::ReportTables radiation = calc::RadiationTables(w, p.SurfAz());
 
+  const size_t row = static_cast<size_t>(c.day - 1);  // the tables have a row a day of the month
   int compared = 0;
   for (const WorkingQuantity& q : ReportBQuantities()) {
     const std::optional<Working> working = WorkingFor(q.id, c.params, c.month, c.day);
@@ -88,14 +56,14 @@ TEST_P(WorkingReportTest, EveryResultIsTheFieldReportBShows) {
     if (const auto it = kColumns.find(q.id); it != kColumns.end()) {
       const Columns& col = it->second;
       if (col.sun_first >= 0) {
-        EXPECT_EQ(result, RowFields(sun, c.day, static_cast<size_t>(col.sun_first),
-                                    static_cast<size_t>(col.sun_last)))
+        EXPECT_EQ(result, testing::RowFields(sun, row, static_cast<size_t>(col.sun_first),
+                                             static_cast<size_t>(col.sun_last)))
             << q.id;
         ++compared;
       }
       if (col.radiation >= 0) {
         const size_t f = static_cast<size_t>(col.radiation);
-        EXPECT_EQ(result, RowFields(radiation[0], c.day, f, f)) << q.id;
+        EXPECT_EQ(result, testing::RowFields(radiation[0], row, f, f)) << q.id;
         ++compared;
       }
     } else if (q.id == std::string("monthly-total") || q.id == std::string("average-daily")) {

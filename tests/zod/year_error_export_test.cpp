@@ -19,6 +19,7 @@
 #include "tests/support/shell.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_machine.h"
+#include "tests/zod/year_error_site.h"
 #include "zod/year_error_graph.h"
 
 namespace orb::zod {
@@ -80,17 +81,9 @@ struct Csv {
   std::vector<std::vector<std::string>> rows;
 };
 
-model::WorkingCopies Site(float lat) {
-  model::WorkingCopies w;
-  w.LatW = lat;
-  w.LlocW = 74.5f;
-  w.LstW = 75.0f;
-  return w;
-}
-
 // RFC 4180, as orbexe's and zod --compare's CSV: CR LF after every record.
 TEST(ErrorYearCsv, HeaderAndARowADay) {
-  const model::WorkingCopies w = Site(40.5f);
+  const model::WorkingCopies w = testing::SiteAtLatitude(40.5f);
   const std::string text = ErrorYearCsv(2024, YearErrors(2024, w), w);
   EXPECT_EQ(text.substr(text.find('\n') - 1, 2), "\r\n");
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
@@ -109,7 +102,7 @@ TEST(ErrorYearCsv, HeaderAndARowADay) {
 // An equinox's and a solstice's row hold the models' own values: the precise sun's of the date,
 // the package's formulas of its day number, and Spencer's series.
 TEST(ErrorYearCsv, RowsRecomputeFromTheModels) {
-  model::WorkingCopies w = Site(40.5f);
+  model::WorkingCopies w = testing::SiteAtLatitude(40.5f);
   w.DstOnW = 1;
   w.DstStartW = 97;
   w.DstEndW = 297;
@@ -140,7 +133,7 @@ TEST(ErrorYearCsv, RowsRecomputeFromTheModels) {
 
 // Each difference column's largest entry is on the date the graphs print for that curve.
 TEST(ErrorYearCsv, LargestErrorsOnTheGraphsDates) {
-  const model::WorkingCopies w = Site(40.5f);
+  const model::WorkingCopies w = testing::SiteAtLatitude(40.5f);
   const std::vector<YearErrorDay> days = YearErrors(2026, w);
   const Csv csv(ErrorYearCsv(2026, days, w));
   const std::pair<ErrorQuantity, const char*> quantities[] = {
@@ -162,7 +155,7 @@ TEST(ErrorYearCsv, LargestErrorsOnTheGraphsDates) {
 }
 
 TEST(ErrorYearCsv, NoTimesOnPolarDays) {
-  const model::WorkingCopies w = Site(70.0f);
+  const model::WorkingCopies w = testing::SiteAtLatitude(70.0f);
   const Csv csv(ErrorYearCsv(2026, YearErrors(2026, w), w));
   const auto& midsummer = csv.Row("2026-06-21");
   for (const char* column :

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "tests/graphs/graphics_probe.h"
 #include "tests/support/test_machine.h"
+#include "tests/zod/year_error_site.h"
 #include "ui/display_values.h"
 
 namespace orb::zod {
@@ -18,17 +19,9 @@ namespace {
 using orb::testing::CellText;
 using orb::testing::Round;
 
-model::WorkingCopies Site(float lat) {
-  model::WorkingCopies w;
-  w.LatW = lat;
-  w.LlocW = 74.5f;
-  w.LstW = 75.0f;
-  return w;
-}
-
 struct GraphRun {
   explicit GraphRun(YearGraph graph, float lat = 40.5f, platform::Bios bios = {})
-      : t(bios), ui(t.machine), site(Site(lat)), days(YearErrors(2026, site)) {
+      : t(bios), ui(t.machine), site(testing::SiteAtLatitude(lat)), days(YearErrors(2026, site)) {
     ui::ScreenSetup(t.machine, ui.display);
     graphs::EnterGraphMode(ui, "zod_year");
     DrawYearErrorGraph(ui, graph, days, 2026, site);

@@ -9,6 +9,7 @@
 #include "tests/graphs/graphics_probe.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_machine.h"
+#include "tests/zod/zod_fixture.h"
 #include "zod/zod.h"
 #include "zod/zod_items.h"
 
@@ -17,16 +18,7 @@ namespace {
 
 namespace keys = platform::keys;
 
-struct YearItemTest : ::testing::Test {
-  YearItemTest() : z(t.machine) {
-    z.param_path = dir.File("orb.dft");
-    z.settings_path = dir.File("zod.dft");
-    orb::testing::WriteFile(z.param_path, orb::testing::ReadFile(ORB_DELIVERED_DFT));
-  }
-  orb::testing::TempDir dir;
-  orb::testing::TestMachine t;
-  Zod z;
-};
+using YearItemTest = testing::ZodOnDeliveredDft;
 
 // The list hangs below the bar's "Year", wherever the bar's other items put it.
 TEST_F(YearItemTest, TheListHangsFromTheBar) {

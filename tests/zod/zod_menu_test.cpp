@@ -6,7 +6,7 @@
 #include "platform/keys.h"
 #include "runtime/program_end.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/test_machine.h"
+#include "tests/zod/zod_fixture.h"
 #include "zod/zod.h"
 #include "zod/zod_items.h"
 
@@ -16,18 +16,10 @@ namespace {
 namespace keys = platform::keys;
 using orb::testing::ReadFile;
 
-struct ZodMenuTest : ::testing::Test {
-  ZodMenuTest() : z(t.machine) {
-    z.param_path = dir.File("orb.dft");
-    z.settings_path = dir.File("zod.dft");
-    orb::testing::WriteFile(z.param_path, ReadFile(ORB_DELIVERED_DFT));
-  }
+struct ZodMenuTest : testing::ZodOnDeliveredDft {
   int FilesInFolder() const {
     return static_cast<int>(std::distance(std::filesystem::directory_iterator(dir.path()), {}));
   }
-  orb::testing::TempDir dir;
-  orb::testing::TestMachine t;
-  Zod z;
 };
 
 // Esc, Q (either case) and Enter on Quit all leave, and nothing is written.
@@ -45,7 +37,8 @@ TEST_F(ZodMenuTest, EscAndQLeaveAtOnce) {
 
 TEST_F(ZodMenuTest, TheBarAndWhatZodWorksOn) {
   EXPECT_THROW(RunZod(z), platform::ScriptEnded);
-  EXPECT_EQ(t.Row(1).substr(0, 66), "  Compare  Year  cOnstant  Ground  cLear  Working  Settings  Quit ");
+  EXPECT_EQ(t.Row(1).substr(0, 66),
+            "  Compare  Year  cOnstant  Ground  cLear  Working  Settings  Quit ");
   EXPECT_EQ(t.Cells(2, 1, 72),
             "  The package's formulas beside Spencer's series and the precise sun    ");
   EXPECT_EQ(t.Cells(24, 72, 9), "[ZOD lab]");
