@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/zod/step_problems.h"
 #include "tests/zod/working_cases.h"
+#include "tests/zod/working_check.h"
 #include "zod/clear_day_screen.h"
 #include "zod/working_text.h"
 

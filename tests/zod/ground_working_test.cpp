@@ -4,52 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
+#include <vector>
 
 #include "params/param_file.h"
-#include "runtime/format_template.h"
 #include "runtime/trimming.h"
-#include "tests/zod/working_evaluator.h"
+#include "tests/zod/working_check.h"
 #include "zod/ground_pages.h"
 
 namespace orb::zod {
 namespace {
-
-using testing::Bounded;
-
-// What is wrong with the page's steps, one line each, as the report b pages are checked: each
-// step evaluated from the stated values before it, and the result the last step in its field.
-std::vector<std::string> StepProblems(const Working& w) {
-  std::vector<std::string> problems;
-  std::map<std::string, Bounded> values;
-  const auto take = [&](const std::string& name, const std::string& text) {
-    Bounded b;
-    if (!testing::FromText(text, b)) problems.push_back(name + ": \"" + text + "\" is no number");
-    if (values.contains(name)) problems.push_back(name + " is named twice");
-    values[name] = b;
-  };
-  for (const WorkingInput& input : w.inputs) take(input.name, input.value);
-  for (const WorkingStep& step : w.steps) {
-    const testing::Evaluation e = testing::Evaluate(step.expression, values);
-    Bounded stated;
-    testing::FromText(step.value, stated);
-    if (!e.problem.empty()) {
-      problems.push_back(step.name + ": " + e.problem);
-    } else if (!testing::Agrees(e.result, stated)) {
-      problems.push_back(step.name + " = " + step.expression + " is " +
-                         std::to_string(e.result.value) + ", the page says " + step.value);
-    }
-    take(step.name, step.value);
-  }
-  if (w.steps.empty() || w.result.steps != std::vector<std::string>{w.steps.back().name}) {
-    problems.push_back("the result is not the last step");
-  } else {
-    const float last = static_cast<float>(values.at(w.steps.back().name).value);
-    const std::string shown = runtime::Using(w.result.field, {last});
-    if (shown != w.result.text) problems.push_back("the steps give \"" + shown + "\"");
-  }
-  return problems;
-}
 
 params::ParamSet At(float lat, float lloc, float lst, float month, float day, float tilt,
                     float az) {
@@ -97,7 +61,7 @@ TEST(GroundWorking, EveryRowsPageGivesItsCellAndItsStepsRecompute) {
         ASSERT_TRUE(w) << name << " " << row.working;
         ++pages;
         EXPECT_EQ(runtime::Trimmed(w->result.text), row.cells[shown.cell]) << name << " " << w->id;
-        EXPECT_EQ(StepProblems(*w), std::vector<std::string>{}) << name << " " << w->id;
+        EXPECT_EQ(testing::WorkingProblems(*w), std::vector<std::string>{}) << name << " " << w->id;
       }
     }
     EXPECT_EQ(pages, 4 + static_cast<int>(g.hours.size()) + 1) << name;

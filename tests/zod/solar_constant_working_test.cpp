@@ -7,8 +7,8 @@
 #include <string>
 
 #include "runtime/trimming.h"
-#include "tests/zod/step_problems.h"
 #include "tests/zod/working_cases.h"
+#include "tests/zod/working_check.h"
 #include "zod/solar_constant_screen.h"
 #include "zod/working_text.h"
 
@@ -47,7 +47,7 @@ TEST_P(SolarConstantWorkingTest, EveryRowsStepsRecomputeToItsCells) {
     const std::optional<Working> by_id = SolarConstantWorkingFor(k->id, w, p.Tilt(), p.SurfAz());
     ASSERT_TRUE(by_id);
     EXPECT_EQ(by_id->steps.back().value, k->steps.back().value);
-    EXPECT_EQ(testing::StepProblems(*k), std::vector<std::string>{});
+    EXPECT_EQ(testing::WorkingProblems(*k), std::vector<std::string>{});
     // The page's title line, title and date, fits the page's width, which cuts what is over.
     const std::string title = WorkingLines(*k).front().text;
     int width = 0;
