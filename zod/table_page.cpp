@@ -49,11 +49,6 @@ std::vector<std::string> HeadLines(const TablePage& page) {
   return {TableLine(page.columns, titles), std::string(static_cast<size_t>(width), '-')};
 }
 
-bool AnyWorking(const TablePage& page) {
-  return std::any_of(page.rows.begin(), page.rows.end(),
-                     [](const TableRow& row) { return !row.working.empty(); });
-}
-
 struct Layout {
   int head_row = 0;   // the column titles; the rule below them
   int first_row = 0;  // the table's first screen row
@@ -97,15 +92,60 @@ std::vector<std::string> TablePageLines(const TablePage& page) {
   return lines;
 }
 
-void ShowTablePage(ui::Ui& ui, const TablePage& page, const std::function<void(int row)>& open) {
+namespace {
+
+bool AnyCell(const TableRow& row) {
+  return std::any_of(row.cell_workings.begin(), row.cell_workings.end(),
+                     [](const std::string& id) { return !id.empty(); });
+}
+
+bool CellOpens(const TableRow& row, int column) {
+  return column >= 0 && static_cast<size_t>(column) < row.cell_workings.size() &&
+         !row.cell_workings[static_cast<size_t>(column)].empty();
+}
+
+// The column the mark takes in row: `wanted` where that cell has a working, else the cell of
+// the row's own working, else its first cell with one; -1 for a row without cell workings.
+int ColumnIn(const TableRow& row, int wanted) {
+  if (CellOpens(row, wanted)) return wanted;
+  int first = -1;
+  for (size_t k = 0; k < row.cell_workings.size(); ++k) {
+    if (row.cell_workings[k].empty()) continue;
+    if (row.cell_workings[k] == row.working) return static_cast<int>(k);
+    if (first < 0) first = static_cast<int>(k);
+  }
+  return first;
+}
+
+// The screen column (1-based) where a table column starts.
+int ColumnStart(const std::vector<TableColumn>& columns, int column) {
+  int x = 1;
+  for (int k = 0; k < column && k < static_cast<int>(columns.size()); ++k) {
+    x += columns[static_cast<size_t>(k)].width;
+  }
+  return x;
+}
+
+// The page on the screen, by rows (by_cell false: open(row, -1)) or by cells.
+void RunTablePage(ui::Ui& ui, const TablePage& page,
+                  const std::function<void(int row, int column)>& open, bool by_cell) {
   const Layout layout = LayoutOf(page);
   const int n = static_cast<int>(page.rows.size());
-  const bool marks = open != nullptr && AnyWorking(page);
-  int top = 0;  // the first table row on the screen
-  int sel = 0;  // the marked row
+  const auto opens = [&](int r) {
+    const TableRow& row = page.rows[static_cast<size_t>(r)];
+    return !row.working.empty() || (by_cell && AnyCell(row));
+  };
+  bool marks = false;
+  for (int r = 0; r < n; ++r) marks = marks || opens(r);
+  marks = marks && open != nullptr;
+  int top = 0;   // the first table row on the screen
+  int sel = 0;   // the marked row
+  int col = -1;  // the marked cell's column, by cells
   if (marks) {
-    while (sel < n && page.rows[static_cast<size_t>(sel)].working.empty()) ++sel;
+    while (sel < n && !opens(sel)) ++sel;
   }
+  const auto row_at = [&](int r) -> const TableRow& { return page.rows[static_cast<size_t>(r)]; };
+  if (marks && by_cell) col = ColumnIn(row_at(sel), -1);
   ui::MenuKeyReader reader(ui.machine);
   for (;;) {
     ui.SlotColor(3, 0);
@@ -121,16 +161,34 @@ void ShowTablePage(ui::Ui& ui, const TablePage& page, const std::function<void(i
     for (int k = 0; k < layout.shown && top + k < n; ++k) {
       const int r = top + k;
       const bool marked = marks && r == sel;
-      if (marked) ui.SlotColor(0, 3);
-      PrintLine(ui, layout.first_row + k,
-                TableLine(page.columns, page.rows[static_cast<size_t>(r)].cells));
+      const bool cell = marked && col >= 0;
+      if (marked && !cell) ui.SlotColor(0, 3);
+      const std::string line = TableLine(page.columns, row_at(r).cells);
+      PrintLine(ui, layout.first_row + k, line);
+      if (cell) {
+        // The marked cell alone in the marked colours.
+        const int start = ColumnStart(page.columns, col);
+        const int width = page.columns[static_cast<size_t>(col)].width;
+        const std::string padded = Padded(CutToCells(line, kWidth), kWidth, true);
+        std::string text;
+        int cells = 0;
+        for (size_t i = 0; i < padded.size(); ++i) {
+          const bool lead = (static_cast<unsigned char>(padded[i]) & 0xC0) != 0x80;
+          if (lead) ++cells;
+          if (cells >= start && cells < start + width) text += padded[i];
+        }
+        ui.SlotColor(0, 3);
+        ui.PrintAt(layout.first_row + k, start, platform::Cp437(text));
+      }
       if (marked) ui.SlotColor(3, 0);
     }
     for (size_t k = 0; k < page.notes.size(); ++k) {
       PrintLine(ui, kLastBodyRow - static_cast<int>(page.notes.size()) + 1 + static_cast<int>(k),
                 page.notes[k]);
     }
-    std::string key_line = marks ? " \x18\x19 mark a row   Enter its working   " : " ";
+    std::string key_line = marks ? " \x18\x19 mark a row   " : " ";
+    if (marks && by_cell) key_line += "\x1b\x1a column   ";
+    if (marks) key_line += "Enter its working   ";
     if (n > layout.shown) key_line += "PgUp PgDn Home End   ";
     key_line += "Esc back";
     ui.SetColours(ui.display.bar_help);
@@ -151,23 +209,40 @@ void ShowTablePage(ui::Ui& ui, const TablePage& page, const std::function<void(i
       const int from = std::clamp(to, 0, n - 1);
       for (const int direction : {step, -step}) {
         int next = from;
-        while (next >= 0 && next < n && page.rows[static_cast<size_t>(next)].working.empty()) {
-          next += direction;
-        }
+        while (next >= 0 && next < n && !opens(next)) next += direction;
         if (next >= 0 && next < n) {
           sel = next;
           break;
         }
       }
+      if (by_cell) col = ColumnIn(row_at(sel), col);
       if (sel < top) top = sel;
       if (sel >= top + layout.shown) top = sel - layout.shown + 1;
     };
+    // Left or Right: the next cell of the marked row that has a working.
+    const auto move_column = [&](int direction) {
+      if (!marks || col < 0) return;
+      const TableRow& row = row_at(sel);
+      for (int c = col + direction; c >= 0 && c < static_cast<int>(row.cell_workings.size());
+           c += direction) {
+        if (CellOpens(row, c)) {
+          col = c;
+          return;
+        }
+      }
+    };
     if (input.click) {
       const int r = top + input.click->row - layout.first_row;
-      if (marks && input.click->row >= layout.first_row && r < n && r >= top &&
-          !page.rows[static_cast<size_t>(r)].working.empty()) {
+      if (marks && input.click->row >= layout.first_row && r < n && r >= top && opens(r)) {
         sel = r;
-        open(sel);
+        if (by_cell) {
+          int clicked = -1;
+          for (int c = 0; c < static_cast<int>(page.columns.size()); ++c) {
+            if (input.click->col >= ColumnStart(page.columns, c)) clicked = c;
+          }
+          col = ColumnIn(row_at(sel), clicked);
+        }
+        open(sel, col);
       }
       continue;
     }
@@ -177,6 +252,10 @@ void ShowTablePage(ui::Ui& ui, const TablePage& page, const std::function<void(i
       move(at - 1);
     else if (key == keys::kDown)
       move(at + 1);
+    else if (by_cell && key == keys::kLeft)
+      move_column(-1);
+    else if (by_cell && key == keys::kRight)
+      move_column(1);
     else if (key == keys::Extended(keys::Scan::PageUp))
       move(at - layout.shown);
     else if (key == keys::Extended(keys::Scan::PageDown))
@@ -186,8 +265,26 @@ void ShowTablePage(ui::Ui& ui, const TablePage& page, const std::function<void(i
     else if (key == keys::Extended(keys::Scan::End))
       move(n - 1);
     else if (ui::IsEnterKey(key) && marks)
-      open(sel);
+      open(sel, col);
   }
+}
+
+}  // namespace
+
+void ShowTablePage(ui::Ui& ui, const TablePage& page, const std::function<void(int row)>& open) {
+  RunTablePage(
+      ui, page,
+      open == nullptr ? std::function<void(int, int)>() : [&](int row, int) { open(row); }, false);
+}
+
+void ShowTablePageOfCells(ui::Ui& ui, const TablePage& page,
+                          const std::function<void(int row, int column)>& open) {
+  RunTablePage(ui, page, open, true);
+}
+
+const std::string& WorkingOfCell(const TablePage& page, int row, int column) {
+  const TableRow& r = page.rows.at(static_cast<size_t>(row));
+  return CellOpens(r, column) ? r.cell_workings[static_cast<size_t>(column)] : r.working;
 }
 
 }  // namespace orb::zod

@@ -19,6 +19,9 @@ struct TableColumn {
 struct TableRow {
   std::vector<std::string> cells;  // one per column, UTF-8
   std::string working;             // the id of the row's working page; empty for none
+  // Where the cells of a row have workings of their own (one id per column, empty for a cell
+  // without), the id of each; the row's `working` is the one its mark starts on.
+  std::vector<std::string> cell_workings{};
 };
 
 struct TablePage {
@@ -42,5 +45,16 @@ std::string TableLine(const std::vector<TableColumn>& columns,
 // Esc or Q goes back. A table with no working rows shows no mark.
 void ShowTablePage(ui::Ui& ui, const TablePage& page,
                    const std::function<void(int row)>& open = nullptr);
+
+// The same for a page whose rows have cell workings: Left and Right move the mark between the
+// cells of the marked row that have one (the marked cell in the marked colours, the rest of the
+// row in the row's), Enter or a click on a cell opens that cell's working through
+// open(row, column); the key line names the keys. A row without cell workings opens its
+// `working` as column -1.
+void ShowTablePageOfCells(ui::Ui& ui, const TablePage& page,
+                          const std::function<void(int row, int column)>& open);
+
+// The id that open(row, column) stands for: the cell's working, or the row's for column -1.
+const std::string& WorkingOfCell(const TablePage& page, int row, int column);
 
 }  // namespace orb::zod
