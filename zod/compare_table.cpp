@@ -17,6 +17,7 @@
 #include "runtime/float_chars.h"
 #include "runtime/format_template.h"
 #include "runtime/trimming.h"
+#include "zod/compare_working.h"
 
 namespace orb::zod {
 namespace {
@@ -200,17 +201,17 @@ CompareTable MakeCompareTable(const params::ParamSet& params, int year) {
       CsvClock(d.DayLenH, d.DayLenM), d.DayLen, sp.DayLen, pr.DayLen, "day-length");
   const float altitude = 90.0f - d.Zn;
   add("Noon altitude", K::kAngle, Field(kAngleField, {altitude}), CsvNumber(altitude), altitude,
-      sp.NoonAltitude, pr.NoonAltitude, "");
+      sp.NoonAltitude, pr.NoonAltitude, kCompareNoonAltitudeId);
   add("Noon azimuth", K::kAngle, Field(kAngleField, {d.An}), CsvNumber(d.An), d.An, sp.NoonAzimuth,
-      pr.NoonAzimuth, "");
+      pr.NoonAzimuth, kCompareNoonAzimuthId);
   add("E.T. normal to rays", K::kIrradiance, Field(kIrradianceField, {d.Gsc}), CsvNumber(d.Gsc),
       d.Gsc, sp.Gon, pr.Gon, "normal-irradiance");
   add("E.T. day horizontal", K::kDaily, Field(kMonthDayField, {pk.H[0]}), CsvNumber(pk.H[0]),
       pk.H[0], sp.H[0], pr.H[0], "daily-horizontal");
   add("E.T. day vertical", K::kDaily, Field(kPlaneDayField, {pk.H[1]}), CsvNumber(pk.H[1]), pk.H[1],
-      sp.H[1], pr.H[1], "");
+      sp.H[1], pr.H[1], kCompareDayVerticalId);
   add("E.T. day tilted", K::kDaily, Field(kPlaneDayField, {pk.H[2]}), CsvNumber(pk.H[2]), pk.H[2],
-      sp.H[2], pr.H[2], "");
+      sp.H[2], pr.H[2], kCompareDayTiltedId);
   return t;
 }
 

@@ -4,6 +4,7 @@
 
 #include "params/param_file.h"
 #include "zod/clear_day_working.h"
+#include "zod/compare_working.h"
 #include "zod/ground_working.h"
 #include "zod/report_b_working.h"
 #include "zod/solar_constant_working.h"
@@ -13,6 +14,7 @@ namespace orb::zod {
 std::optional<Working> LabWorkingFor(std::string_view id, const params::ParamSet& p,
                                      const ZodSettings& s, std::string_view param_file) {
   if (auto page = WorkingFor(id, p, param_file)) return page;
+  if (id.starts_with("compare-")) return CompareWorkingFor(id, p, param_file);
   params::ParamSet copy = p;
   model::WorkingCopies w;
   params::MakeWorkingCopies(copy, w);
@@ -32,7 +34,9 @@ std::string WorkingIdsText() {
     if (!ids.empty()) ids += ", ";
     ids += q.id;
   }
-  return ids + "; constant-..., clear-..., ground-... as their pages' key lines name them";
+  return ids +
+         "; compare-noon-altitude, compare-noon-azimuth, compare-day-vertical, compare-day-tilted; "
+         "constant-..., clear-..., ground-... as their pages' key lines name them";
 }
 
 }  // namespace orb::zod

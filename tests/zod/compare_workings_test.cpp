@@ -1,0 +1,125 @@
+// The working pages of the Compare rows: each page's steps recompute to its result, the result
+// is the cell the compare table shows, and every cell's working is found by its id.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/format_template.h"
+#include "runtime/trimming.h"
+#include "tests/zod/working_cases.h"
+#include "tests/zod/working_check.h"
+#include "zod/compare_table.h"
+#include "zod/compare_working.h"
+#include "zod/working_lookup.h"
+
+namespace orb::zod {
+namespace {
+
+constexpr int kYear = 2026;
+
+params::ParamSet OnDate(const testing::WorkingCase& c) {
+  params::ParamSet p = c.params;
+  p.Month() = c.month;
+  p.Day() = c.day;
+  return p;
+}
+
+// The page's result from its last step's stated value in the result's field.
+std::string ResultFromSteps(const Working& w) {
+  return runtime::Using(w.result.field, {std::stof(w.steps.back().value)});
+}
+
+class CompareWorkingsTest : public ::testing::TestWithParam<testing::WorkingCase> {};
+
+TEST_P(CompareWorkingsTest, EachPackageCellsStepsRecomputeToTheCellTheTableShows) {
+  const params::ParamSet p = OnDate(GetParam());
+  const CompareTable table = MakeCompareTable(p, kYear);
+  int checked = 0;
+  for (const char* id : {kCompareNoonAltitudeId, kCompareNoonAzimuthId, kCompareDayVerticalId,
+                         kCompareDayTiltedId}) {
+    const std::optional<Working> w = CompareWorkingFor(id, p);
+    ASSERT_TRUE(w) << id;
+    EXPECT_EQ(testing::StepProblems(*w), std::vector<std::string>{}) << id;
+    ASSERT_EQ(w->result.steps, std::vector<std::string>{w->steps.back().name}) << id;
+    EXPECT_EQ(ResultFromSteps(*w), w->result.text) << id;
+    for (const CompareRow& row : table.rows) {
+      if (row.working != id) continue;
+      EXPECT_EQ(runtime::Trimmed(w->result.text), row.package_text) << id;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 4);
+}
+
+// A tilt past the latitude loses the sun before it sets (the plane's own sunset), and one
+// past the vertical sees less than nothing, held at 0.
+TEST_P(CompareWorkingsTest, SteepPlanesTakeTheirOwnSunset) {
+  for (const float tilt : {60.0f, 120.0f, 175.0f}) {
+    params::ParamSet p = OnDate(GetParam());
+    p.Tilt() = tilt;
+    const std::optional<Working> w = CompareWorkingFor(kCompareDayTiltedId, p);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(testing::StepProblems(*w), std::vector<std::string>{}) << tilt;
+    EXPECT_EQ(ResultFromSteps(*w), w->result.text) << tilt;
+    for (const CompareRow& row : MakeCompareTable(p, kYear).rows) {
+      if (row.working == kCompareDayTiltedId) {
+        EXPECT_EQ(runtime::Trimmed(w->result.text), row.package_text) << tilt;
+      }
+    }
+  }
+}
+
+TEST_P(CompareWorkingsTest, EveryCellWorkingOfTheComparePageIsFound) {
+  const params::ParamSet p = OnDate(GetParam());
+  const TablePage page = ComparePage(MakeCompareTable(p, kYear));
+  ASSERT_FALSE(page.rows.empty());
+  for (const TableRow& row : page.rows) {
+    ASSERT_FALSE(row.working.empty()) << row.cells[0];
+    for (const std::string& id : row.cell_workings) {
+      if (id.empty()) continue;
+      const std::optional<Working> w = LabWorkingFor(id, p, ZodSettings{}, "orb.dft");
+      ASSERT_TRUE(w) << id;
+      EXPECT_EQ(w->id, id);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CompareWorkingsTest, ::testing::ValuesIn(testing::WorkingCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// The check is worth something only if a wrong formula text fails it.
+TEST(CompareWorkingsCheck, FailsOnAWrongFormulaText) {
+  struct Fault {
+    const char* id;
+    const char* step;
+    const char* from;
+    const char* to;
+  };
+  const Fault faults[] = {
+      {kCompareNoonAltitudeId, "alpha", "90 -", "89 -"},
+      {kCompareNoonAltitudeId, "SS", "sin(phi)", "cos(phi)"},
+      {kCompareNoonAzimuthId, "a", "CS - SC", "CS + SC"},
+      {kCompareDayVerticalId, "Hs", "- omega_s_r", "+ omega_s_r"},
+      {kCompareDayTiltedId, "TiltA", "- fnrad(beta)", "+ fnrad(beta)"},
+  };
+  params::ParamSet p = testing::Delivered();
+  p.Month() = 3;
+  p.Day() = 22;
+  for (const Fault& f : faults) {
+    std::optional<Working> w = CompareWorkingFor(f.id, p);
+    ASSERT_TRUE(w) << f.id;
+    bool changed = false;
+    for (WorkingStep& step : w->steps) {
+      const size_t at = step.expression.find(f.from);
+      if (step.name != f.step || at == std::string::npos) continue;
+      step.expression.replace(at, std::string_view(f.from).size(), f.to);
+      changed = true;
+    }
+    ASSERT_TRUE(changed) << f.id << " " << f.step;
+    EXPECT_NE(testing::StepProblems(*w), std::vector<std::string>{}) << f.id << " " << f.step;
+  }
+}
+
+}  // namespace
+}  // namespace orb::zod
