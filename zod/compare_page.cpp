@@ -131,6 +131,8 @@ TablePage ComparePage(const CompareTable& t) {
                   DifferenceText(row.kind, PackageMinusPrecise(row)),
                   DifferenceText(row.kind, SpencerMinusPrecise(row))};
     line.working = row.working;
+    // The package's, Spencer's and the precise sun's cells open their own workings.
+    line.cell_workings = {"", "", row.working, row.spencer_working, row.precise_working};
     page.rows.push_back(std::move(line));
   }
   page.notes = {

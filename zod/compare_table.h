@@ -39,6 +39,8 @@ struct CompareRow {
   double spencer = 0;
   std::optional<double> precise;
   std::string working;  // the id of the package value's working page; empty for none
+  // The ids of Spencer's and the precise sun's working pages; empty for none.
+  std::string spencer_working{}, precise_working{};
 };
 
 struct CompareTable {

@@ -29,7 +29,7 @@ TEST_F(CompareScreenTest, CShowsTheTableOfOrbDftsSiteAndDate) {
             "Declination         degree         23.450   23.4520   23.4377   +0.0121  +0.0144");
   EXPECT_EQ(t.Cells(19, 1, 26), "E.T. day tilted      MJ/m²");
   EXPECT_EQ(t.Cells(21, 1, 16), "Package: as repo");
-  EXPECT_EQ(t.Cells(25, 1, 46), " ↑↓ mark a row   Enter its working   Esc back ");
+  EXPECT_EQ(t.Cells(25, 1, 57), " ↑↓ mark a row   ←→ column   Enter its working   Esc back");
 }
 
 // Enter opens the marked row's working (the first, the declination); a key goes back to the
