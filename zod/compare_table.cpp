@@ -18,6 +18,7 @@
 #include "runtime/format_template.h"
 #include "runtime/trimming.h"
 #include "zod/compare_working.h"
+#include "zod/spencer_working.h"
 
 namespace orb::zod {
 namespace {
@@ -212,6 +213,11 @@ CompareTable MakeCompareTable(const params::ParamSet& params, int year) {
       sp.H[1], pr.H[1], kCompareDayVerticalId);
   add("E.T. day tilted", K::kDaily, Field(kPlaneDayField, {pk.H[2]}), CsvNumber(pk.H[2]), pk.H[2],
       sp.H[2], pr.H[2], kCompareDayTiltedId);
+  for (CompareRow& row : t.rows) {
+    if (row.working == "declination") row.spencer_working = kSpencerDeclinationId;
+    if (row.working == "equation-of-time") row.spencer_working = kSpencerEquationOfTimeId;
+    if (row.working == "normal-irradiance") row.spencer_working = kSpencerNormalIrradianceId;
+  }
   return t;
 }
 

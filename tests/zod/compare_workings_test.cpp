@@ -2,6 +2,7 @@
 // is the cell the compare table shows, and every cell's working is found by its id.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tests/zod/working_check.h"
 #include "zod/compare_table.h"
 #include "zod/compare_working.h"
+#include "zod/spencer_working.h"
 #include "zod/working_lookup.h"
 
 namespace orb::zod {
@@ -85,6 +87,28 @@ TEST_P(CompareWorkingsTest, EveryCellWorkingOfTheComparePageIsFound) {
   }
 }
 
+// Spencer's cells: the steps in double precision, their last value in the page's digits is the
+// cell the Compare page shows.
+TEST_P(CompareWorkingsTest, EachSpencerCellsStepsRecomputeToTheCellThePageShows) {
+  const params::ParamSet p = OnDate(GetParam());
+  const TablePage page = ComparePage(MakeCompareTable(p, kYear));
+  int checked = 0;
+  for (const TableRow& row : page.rows) {
+    const std::string& id = row.cell_workings.at(3);
+    if (id.empty()) continue;
+    const std::optional<Working> w = SpencerWorkingFor(id, p);
+    ASSERT_TRUE(w) << id;
+    EXPECT_EQ(testing::StepProblems(*w), std::vector<std::string>{}) << id;
+    EXPECT_EQ(w->result.text, row.cells[3]) << id;
+    const int decimals = static_cast<int>(w->result.field.size() - w->result.field.find('.') - 1);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, std::stod(w->steps.back().value));
+    EXPECT_EQ(text, w->result.text) << id;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CompareWorkingsTest, ::testing::ValuesIn(testing::WorkingCases()),
                          [](const auto& info) { return info.param.name; });
 
@@ -102,13 +126,17 @@ TEST(CompareWorkingsCheck, FailsOnAWrongFormulaText) {
       {kCompareNoonAzimuthId, "a", "CS - SC", "CS + SC"},
       {kCompareDayVerticalId, "Hs", "- omega_s_r", "+ omega_s_r"},
       {kCompareDayTiltedId, "TiltA", "- fnrad(beta)", "+ fnrad(beta)"},
+      {kSpencerDeclinationId, "d", "0.399912", "0.39912"},
+      {kSpencerEquationOfTimeId, "E", "229.2", "228.2"},
+      {kSpencerNormalIrradianceId, "f", "0.034221", "0.033221"},
   };
   params::ParamSet p = testing::Delivered();
   p.Month() = 3;
   p.Day() = 22;
   for (const Fault& f : faults) {
-    std::optional<Working> w = CompareWorkingFor(f.id, p);
+    std::optional<Working> w = LabWorkingFor(f.id, p, ZodSettings{}, "orb.dft");
     ASSERT_TRUE(w) << f.id;
+    ASSERT_EQ(testing::StepProblems(*w), std::vector<std::string>{}) << f.id;
     bool changed = false;
     for (WorkingStep& step : w->steps) {
       const size_t at = step.expression.find(f.from);
