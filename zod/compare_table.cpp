@@ -217,6 +217,11 @@ CompareTable MakeCompareTable(const params::ParamSet& params, int year) {
     if (row.working == "declination") row.spencer_working = kSpencerDeclinationId;
     if (row.working == "equation-of-time") row.spencer_working = kSpencerEquationOfTimeId;
     if (row.working == "normal-irradiance") row.spencer_working = kSpencerNormalIrradianceId;
+    if (row.working == "time-offset") row.spencer_working = kSpencerTimeOffsetId;
+    if (row.working == "solar-noon") row.spencer_working = kSpencerSolarNoonId;
+    if (row.working == "sunrise") row.spencer_working = kSpencerSunriseId;
+    if (row.working == "sunset") row.spencer_working = kSpencerSunsetId;
+    if (row.working == "day-length") row.spencer_working = kSpencerDayLengthId;
   }
   return t;
 }

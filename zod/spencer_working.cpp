@@ -6,8 +6,10 @@
 #include <string>
 
 #include "model/calendar.h"
+#include "model/extraterrestrial_day.h"
 #include "model/solar_constants.h"
 #include "model/spencer.h"
+#include "model/sun_day.h"
 #include "model/working_copies.h"
 
 namespace orb::zod {
@@ -138,14 +140,152 @@ void NormalIrradianceWorking(Working& w) {
   w.source = "Spencer (1971); Duffie and Beckman 4th ed. eq. 1.4.1b";
 }
 
+// The site and the day's daylight-saving hour as the package has them.
+struct Site {
+  model::WorkingCopies w;
+  float DstHr = 0;
+  std::string_view param_file;
+};
+
+void SiteInput(Working& k, const Site& s, const char* name, const char* meaning, float v,
+               const char* unit, int line, const char* param) {
+  k.inputs.push_back(
+      {name,
+       meaning,
+       Number(v),
+       unit,
+       InputOrigin::kParameter,
+       std::string(s.param_file) + " line " + std::to_string(line) + " (" + param + ")",
+       {},
+       0});
+}
+
+void Quantity(Working& k, const char* name, const char* meaning, double v, const char* unit,
+              const char* id, const char* step) {
+  k.inputs.push_back({name, meaning, Number(v), unit, InputOrigin::kQuantity, id, step, 0});
+}
+
+double OffsetOf(const Site& s, double E) {
+  return 4.0 * (static_cast<double>(s.w.LstW) - static_cast<double>(s.w.LlocW)) + E;
+}
+
+double NoonOf(const Site& s, double E) {
+  return static_cast<double>(s.DstHr) - OffsetOf(s, E) / 60.0 + 12.0;
+}
+
+double SunsetHourAngleOf(const Site& s, int n) {
+  return model::SunsetHourAngle({s.w.LatW, model::SpencerDeclination(n)});
+}
+
+// The hours t as the page shows them, rounded to the second: h:mm:ss.
+void ClockSteps(Working& k, const char* t, double hours, const char* row) {
+  const long S = std::lround(hours * 3600.0);
+  k.steps.push_back({"S", std::string("floor(") + t + " x 3600 + 0.5)", Number(S), "second",
+                     "rounded to the whole second"});
+  k.steps.push_back({"hh", "floor(S / 3600)", Number(S / 3600), "hour", {}});
+  k.steps.push_back({"mm", "floor(S / 60) - 60 hh", Number(S / 60 % 60), "minute", {}});
+  k.steps.push_back({"ss", "S - 60 floor(S / 60)", Number(S % 60), "second", {}});
+  char text[32];
+  std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", S / 3600, S / 60 % 60, S % 60);
+  k.result.field = "h:mm:ss";
+  k.result.steps = {"hh", "mm", "ss"};
+  k.result.text = text;
+  k.result.unit = "clock time";
+  k.result.shown = std::string("ZOD's Compare page, row ") + row + ", column Spencer";
+}
+
+void NoonInputs(Working& k, const Site& s) {
+  Quantity(k, "DstHr", "daylight saving", s.DstHr, "hour", "daylight-saving", "DstHr");
+  Quantity(k, "Offset", "time offset by Spencer's E",
+           OffsetOf(s, model::SpencerEquationOfTime(k.n)), "minute", kSpencerTimeOffsetId,
+           "Offset");
+}
+
+void TimeOffsetWorking(Working& k, const Site& s) {
+  k.title = "Time offset by Spencer's equation of time";
+  k.formula = {"solar time - standard time = 4 (Lst - Lloc) + E     minute",
+               "(the package's formula; E by Spencer's series)"};
+  SiteInput(k, s, "Lst", "standard meridian (LstW)", s.w.LstW, "degree", 3, "Lst");
+  SiteInput(k, s, "Lloc", "longitude (LlocW)", s.w.LlocW, "degree", 2, "Lloc");
+  const double E = model::SpencerEquationOfTime(k.n);
+  Quantity(k, "E", "equation of time", E, "minute", kSpencerEquationOfTimeId, "E");
+  k.steps.push_back({"Offset", "4 (Lst - Lloc) + E", Number(OffsetOf(s, E)), "minute", {}});
+  Result(k, "###.##", "%.2f", OffsetOf(s, E), "minute", "Time offset");
+  k.source = "Duffie and Beckman 4th ed. eq. 1.5.2 with Spencer's E (eq. 1.5.3)";
+}
+
+void SolarNoonWorking(Working& k, const Site& s) {
+  k.title = "Solar noon by Spencer's equation of time";
+  k.formula = {"solar noon = 12 + DstHr - (4 (Lst - Lloc) + E) / 60     clock hour",
+               "(the package's formula; shown to the second)"};
+  NoonInputs(k, s);
+  const double noon = NoonOf(s, model::SpencerEquationOfTime(k.n));
+  k.steps.push_back({"Noon", "12 + DstHr - Offset / 60", Number(noon), "hour", {}});
+  ClockSteps(k, "Noon", noon, "Solar noon");
+  k.source = "Duffie and Beckman 4th ed. eq. 1.5.2 at solar time 12:00, Spencer's E";
+}
+
+// The sunset hour angle on Spencer's declination, no refraction.
+void HourAngleSteps(Working& k, const Site& s) {
+  SiteInput(k, s, "phi", "latitude (LatW)", s.w.LatW, "degree", 1, "Lat");
+  Quantity(k, "delta", "declination", model::SpencerDeclination(k.n), "degree",
+           kSpencerDeclinationId, "delta");
+  k.steps.push_back({"omega_s", "arccos(- tan(phi) tan(delta))", Number(SunsetHourAngleOf(s, k.n)),
+                     "degree", "held to 0 and 180 degrees beyond -1 and 1: polar night and day"});
+}
+
+void RiseOrSetWorking(Working& k, const Site& s, bool rise) {
+  k.title = rise ? "Sunrise by Spencer's series" : "Sunset by Spencer's series";
+  k.formula = {rise ? "sunrise = solar noon - omega_s / 15     clock hour"
+                    : "sunset = solar noon + omega_s / 15     clock hour",
+               "cos omega_s = - tan phi tan delta, delta and the noon by Spencer's series",
+               "(no refraction; shown to the second)"};
+  const double noon = NoonOf(s, model::SpencerEquationOfTime(k.n));
+  Quantity(k, "Noon", "solar noon", noon, "hour", kSpencerSolarNoonId, "Noon");
+  HourAngleSteps(k, s);
+  const double omega = SunsetHourAngleOf(s, k.n);
+  const double t = rise ? noon - omega / 15.0 : noon + omega / 15.0;
+  k.steps.push_back(
+      {"t", rise ? "Noon - omega_s / 15" : "Noon + omega_s / 15", Number(t), "hour", {}});
+  ClockSteps(k, "t", t, rise ? "Sunrise" : "Sunset");
+  k.source = "Duffie and Beckman 4th ed. eq. 1.6.10 on Spencer's declination (eq. 1.6.1b)";
+}
+
+void SunriseWorking(Working& k, const Site& s) {
+  RiseOrSetWorking(k, s, true);
+}
+
+void SunsetWorking(Working& k, const Site& s) {
+  RiseOrSetWorking(k, s, false);
+}
+
+void DayLengthWorking(Working& k, const Site& s) {
+  k.title = "Day length by Spencer's declination";
+  k.formula = {"N = 2 omega_s / 15     hour, cos omega_s = - tan phi tan delta",
+               "(delta by Spencer's series; no refraction; shown to the second)"};
+  HourAngleSteps(k, s);
+  const double N = 2.0 * SunsetHourAngleOf(s, k.n) / 15.0;
+  k.steps.push_back({"N", "2 omega_s / 15", Number(N), "hour", {}});
+  ClockSteps(k, "N", N, "Day length");
+  k.result.unit = "hour";
+  k.source = "Duffie and Beckman 4th ed. eq. 1.6.11 on Spencer's declination (eq. 1.6.1b)";
+}
+
 }  // namespace
 
-std::optional<Working> SpencerWorkingFor(std::string_view id, const params::ParamSet& params) {
+std::optional<Working> SpencerWorkingFor(std::string_view id, const params::ParamSet& params,
+                                         std::string_view param_file) {
   void (*build)(Working&) = nullptr;
+  void (*build_time)(Working&, const Site&) = nullptr;
   if (id == kSpencerDeclinationId) build = DeclinationWorking;
   if (id == kSpencerEquationOfTimeId) build = EquationOfTimeWorking;
   if (id == kSpencerNormalIrradianceId) build = NormalIrradianceWorking;
-  if (build == nullptr) return std::nullopt;
+  if (id == kSpencerTimeOffsetId) build_time = TimeOffsetWorking;
+  if (id == kSpencerSolarNoonId) build_time = SolarNoonWorking;
+  if (id == kSpencerSunriseId) build_time = SunriseWorking;
+  if (id == kSpencerSunsetId) build_time = SunsetWorking;
+  if (id == kSpencerDayLengthId) build_time = DayLengthWorking;
+  if (build == nullptr && build_time == nullptr) return std::nullopt;
   params::ParamSet p = params;
   model::WorkingCopies copies;
   params::MakeWorkingCopies(p, copies);
@@ -157,7 +297,16 @@ std::optional<Working> SpencerWorkingFor(std::string_view id, const params::Para
   w.month = copies.MonthW;
   w.day = copies.DayW;
   w.n = date.xn;
-  build(w);
+  if (build != nullptr) {
+    build(w);
+  } else {
+    Site site{copies, 0.0f, param_file};
+    model::SolarDay d;
+    d.xn = date.xn;
+    model::SunDay(site.w, d);
+    site.DstHr = d.DstHr;
+    build_time(w, site);
+  }
   return w;
 }
 

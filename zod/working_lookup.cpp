@@ -16,7 +16,7 @@ std::optional<Working> LabWorkingFor(std::string_view id, const params::ParamSet
                                      const ZodSettings& s, std::string_view param_file) {
   if (auto page = WorkingFor(id, p, param_file)) return page;
   if (id.starts_with("compare-")) return CompareWorkingFor(id, p, param_file);
-  if (id.starts_with("spencer-")) return SpencerWorkingFor(id, p);
+  if (id.starts_with("spencer-")) return SpencerWorkingFor(id, p, param_file);
   params::ParamSet copy = p;
   model::WorkingCopies w;
   params::MakeWorkingCopies(copy, w);

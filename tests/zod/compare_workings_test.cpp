@@ -100,13 +100,19 @@ TEST_P(CompareWorkingsTest, EachSpencerCellsStepsRecomputeToTheCellThePageShows)
     ASSERT_TRUE(w) << id;
     EXPECT_EQ(testing::StepProblems(*w), std::vector<std::string>{}) << id;
     EXPECT_EQ(w->result.text, row.cells[3]) << id;
-    const int decimals = static_cast<int>(w->result.field.size() - w->result.field.find('.') - 1);
     char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, std::stod(w->steps.back().value));
+    if (w->result.field == "h:mm:ss") {
+      std::snprintf(text, sizeof text, "%d:%02d:%02d", std::stoi(w->steps.end()[-3].value),
+                    std::stoi(w->steps.end()[-2].value), std::stoi(w->steps.back().value));
+    } else {
+      const size_t point = w->result.field.find('.');
+      const int decimals = static_cast<int>(w->result.field.size() - point - 1);
+      std::snprintf(text, sizeof text, "%.*f", decimals, std::stod(w->steps.back().value));
+    }
     EXPECT_EQ(text, w->result.text) << id;
     ++checked;
   }
-  EXPECT_EQ(checked, 3);
+  EXPECT_EQ(checked, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompareWorkingsTest, ::testing::ValuesIn(testing::WorkingCases()),
