@@ -65,7 +65,8 @@ PreciseDay PreciseSunDay(int year, int month, int day, const PreciseSite& site) 
   double noon = 12 - OffsetOf(0, site) / 60;
   SunCoordinates c;
   for (int round = 0; round < 8; ++round) {
-    c = PreciseSunAt(JulianDayAt(year, month, day, noon, site));
+    d.NoonJd = JulianDayAt(year, month, day, noon, site);
+    c = PreciseSunAt(d.NoonJd);
     const double next = 12 - OffsetOf(c.equation_of_time, site) / 60;
     const bool settled = std::abs(next - noon) < 1e-7;
     noon = next;

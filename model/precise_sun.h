@@ -39,6 +39,7 @@ struct PreciseDay {
   double NoonAzimuth = 0;         // degree from south, west positive: 0 south, 180 north
   double Distance = 0;            // sun-earth distance at noon, astronomical unit
   double EccentricityFactor = 0;  // (1 / Distance)^2, the factor on the solar constant
+  double NoonJd = 0;  // the Julian Day (UT) at which Sd, EofT and Distance were taken: noon
 };
 
 // The day year-month-day at site, times in clock hours of the site's standard meridian without

@@ -32,6 +32,12 @@ SunCoordinates PreciseSunAt(double jd) {
   c.distance = R;
   const double E = L0 - 0.0057183 - c.right_ascension + nutation_in_longitude * CosDeg(epsilon);
   c.equation_of_time = 4 * Reduce180(E);
+  c.mean_longitude = L0;
+  c.mean_anomaly = M;
+  c.equation_of_centre = C;
+  c.node = Omega;
+  c.nutation_in_longitude = nutation_in_longitude;
+  c.mean_obliquity = epsilon0;
   return c;
 }
 

@@ -13,6 +13,14 @@ struct SunCoordinates {
   double declination = 0;         // degree, delta
   double distance = 0;            // astronomical unit, sun-earth distance R
   double equation_of_time = 0;    // minute, apparent minus mean solar time, E
+  // The steps they are made of, for a page of working: degrees, the first two reduced to
+  // 0..360 (Meeus eq. 25.2 and 25.3).
+  double mean_longitude = 0;         // L0
+  double mean_anomaly = 0;           // M
+  double equation_of_centre = 0;     // C
+  double node = 0;                   // Omega, the moon's ascending node, not reduced
+  double nutation_in_longitude = 0;  // Delta psi = -0.00478 sin Omega
+  double mean_obliquity = 0;         // epsilon0
 };
 
 // The sun at Julian Day jd, by the low-precision theory of Meeus, Astronomical Algorithms, 2nd
