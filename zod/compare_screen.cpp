@@ -13,7 +13,7 @@ void CompareScreen(Zod& z) {
   ShowTablePageOfCells(z.ui, page, [&](int row, int column) {
     const std::string& id = WorkingOfCell(page, row, column);
     if (const std::optional<Working> working =
-            LabWorkingFor(id, z.params, z.settings, z.param_path)) {
+            LabWorkingFor(id, z.params, z.settings, z.param_path, z.ui.machine.clock.Now().year)) {
       ShowWorking(z.ui, *working);
     }
   });

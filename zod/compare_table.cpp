@@ -18,6 +18,7 @@
 #include "runtime/format_template.h"
 #include "runtime/trimming.h"
 #include "zod/compare_working.h"
+#include "zod/precise_working.h"
 #include "zod/spencer_working.h"
 
 namespace orb::zod {
@@ -222,6 +223,10 @@ CompareTable MakeCompareTable(const params::ParamSet& params, int year) {
     if (row.working == "sunrise") row.spencer_working = kSpencerSunriseId;
     if (row.working == "sunset") row.spencer_working = kSpencerSunsetId;
     if (row.working == "day-length") row.spencer_working = kSpencerDayLengthId;
+    if (row.working == "declination") row.precise_working = kPreciseDeclinationId;
+    if (row.working == "equation-of-time") row.precise_working = kPreciseEquationOfTimeId;
+    if (row.working == "time-offset") row.precise_working = kPreciseTimeOffsetId;
+    if (row.working == "solar-noon") row.precise_working = kPreciseSolarNoonId;
   }
   return t;
 }

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     }
     case zod::ZodCommand::Action::kWorking: {
       const zod::CompareOutput out =
-          zod::WorkingOutputFor(command.working, command.compare, zod::kSettingsFileName);
+          zod::WorkingOutputFor(command.working, command.compare, zod::kSettingsFileName,
+                                platform::SystemClock().Now().year);
       return Written(out.text, out.problem);
     }
     case zod::ZodCommand::Action::kInteractive:

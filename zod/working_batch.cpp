@@ -9,7 +9,7 @@
 namespace orb::zod {
 
 CompareOutput WorkingOutputFor(const std::string& id, const CompareRequest& request,
-                               const std::string& settings_path) {
+                               const std::string& settings_path, int this_year) {
   CompareOutput out;
   params::ParamSet p;
   out.problem = LoadBatchParameters(request.param_file, request.overrides, p);
@@ -19,7 +19,8 @@ CompareOutput WorkingOutputFor(const std::string& id, const CompareRequest& requ
     out.problem = settings.problem;
     return out;
   }
-  const std::optional<Working> page = LabWorkingFor(id, p, settings.settings, request.param_file);
+  const std::optional<Working> page =
+      LabWorkingFor(id, p, settings.settings, request.param_file, this_year);
   if (!page) {
     out.problem = "--working: " + runtime::Quoted(id) + " is no working of this day (" +
                   WorkingIdsText() + ")";

@@ -10,8 +10,9 @@ namespace orb::zod {
 
 // The page of the row named id for the request's parameter file with its overrides and the
 // settings file at settings_path. An id no screen has, a parameter file that cannot be read, a
-// latitude off the Earth or a settings file it cannot take gives the problem.
+// latitude off the Earth or a settings file it cannot take gives the problem. The precise
+// sun's pages take the settings' year, this_year where they leave it (none without it).
 CompareOutput WorkingOutputFor(const std::string& id, const CompareRequest& request,
-                               const std::string& settings_path);
+                               const std::string& settings_path, int this_year = 0);
 
 }  // namespace orb::zod

@@ -6,6 +6,7 @@
 #include "zod/clear_day_working.h"
 #include "zod/compare_working.h"
 #include "zod/ground_working.h"
+#include "zod/precise_working.h"
 #include "zod/report_b_working.h"
 #include "zod/solar_constant_working.h"
 #include "zod/spencer_working.h"
@@ -13,10 +14,15 @@
 namespace orb::zod {
 
 std::optional<Working> LabWorkingFor(std::string_view id, const params::ParamSet& p,
-                                     const ZodSettings& s, std::string_view param_file) {
+                                     const ZodSettings& s, std::string_view param_file,
+                                     int this_year) {
   if (auto page = WorkingFor(id, p, param_file)) return page;
   if (id.starts_with("compare-")) return CompareWorkingFor(id, p, param_file);
   if (id.starts_with("spencer-")) return SpencerWorkingFor(id, p, param_file);
+  if (id.starts_with("precise-")) {
+    if (this_year == 0) return std::nullopt;
+    return PreciseWorkingFor(id, p, YearOf(s, this_year), param_file);
+  }
   params::ParamSet copy = p;
   model::WorkingCopies w;
   params::MakeWorkingCopies(copy, w);

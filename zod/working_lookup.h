@@ -15,9 +15,11 @@ namespace orb::zod {
 
 // The page for the parameters p (read from param_file, which the page names as the origin of
 // its inputs) and the settings s (the clear day's and the ground level's Kt, Rho, altitude and
-// climate); empty for an id that no screen has on that day.
+// climate); empty for an id that no screen has on that day. The precise sun's pages take the
+// year of the settings, this_year where they leave it; without this_year (0) they are none.
 std::optional<Working> LabWorkingFor(std::string_view id, const params::ParamSet& p,
-                                     const ZodSettings& s, std::string_view param_file);
+                                     const ZodSettings& s, std::string_view param_file,
+                                     int this_year = 0);
 
 // The ids, as a message lists them: report b's in full, the other screens' by their forms.
 std::string WorkingIdsText();

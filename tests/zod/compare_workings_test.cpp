@@ -12,6 +12,7 @@
 #include "tests/zod/working_check.h"
 #include "zod/compare_table.h"
 #include "zod/compare_working.h"
+#include "zod/precise_working.h"
 #include "zod/spencer_working.h"
 #include "zod/working_lookup.h"
 
@@ -80,7 +81,7 @@ TEST_P(CompareWorkingsTest, EveryCellWorkingOfTheComparePageIsFound) {
     ASSERT_FALSE(row.working.empty()) << row.cells[0];
     for (const std::string& id : row.cell_workings) {
       if (id.empty()) continue;
-      const std::optional<Working> w = LabWorkingFor(id, p, ZodSettings{}, "orb.dft");
+      const std::optional<Working> w = LabWorkingFor(id, p, ZodSettings{}, "orb.dft", kYear);
       ASSERT_TRUE(w) << id;
       EXPECT_EQ(w->id, id);
     }
@@ -115,6 +116,36 @@ TEST_P(CompareWorkingsTest, EachSpencerCellsStepsRecomputeToTheCellThePageShows)
   EXPECT_EQ(checked, 8);
 }
 
+// The precise sun's cells: Meeus's steps in double precision recompute to the cell the Compare
+// page shows, for the year it shows.
+TEST_P(CompareWorkingsTest, EachPreciseCellsStepsRecomputeToTheCellThePageShows) {
+  const params::ParamSet p = OnDate(GetParam());
+  for (const int year : {kYear, 1950, 2050}) {
+    const TablePage page = ComparePage(MakeCompareTable(p, year));
+    int checked = 0;
+    for (const TableRow& row : page.rows) {
+      const std::string& id = row.cell_workings.at(4);
+      if (id.empty()) continue;
+      const std::optional<Working> w = PreciseWorkingFor(id, p, year);
+      ASSERT_TRUE(w) << id;
+      EXPECT_EQ(testing::StepProblems(*w), std::vector<std::string>{}) << id << " " << year;
+      EXPECT_EQ(w->result.text, row.cells[4]) << id << " " << year;
+      char text[32];
+      if (w->result.field == "h:mm:ss") {
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", std::stoi(w->steps.end()[-3].value),
+                      std::stoi(w->steps.end()[-2].value), std::stoi(w->steps.back().value));
+      } else {
+        const size_t point = w->result.field.find('.');
+        const int decimals = static_cast<int>(w->result.field.size() - point - 1);
+        std::snprintf(text, sizeof text, "%.*f", decimals, std::stod(w->steps.back().value));
+      }
+      EXPECT_EQ(text, w->result.text) << id << " " << year;
+      ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CompareWorkingsTest, ::testing::ValuesIn(testing::WorkingCases()),
                          [](const auto& info) { return info.param.name; });
 
@@ -135,12 +166,16 @@ TEST(CompareWorkingsCheck, FailsOnAWrongFormulaText) {
       {kSpencerDeclinationId, "d", "0.399912", "0.39912"},
       {kSpencerEquationOfTimeId, "E", "229.2", "228.2"},
       {kSpencerNormalIrradianceId, "f", "0.034221", "0.033221"},
+      {kPreciseDeclinationId, "L0u", "36000.76983", "36000.86983"},
+      {kPreciseDeclinationId, "C", "1.914602", "1.924602"},
+      {kPreciseEquationOfTimeId, "Eu", "0.0057183", "0.0157183"},
+      {kPreciseEquationOfTimeId, "a0", "cos(eps)", "sin(eps)"},
   };
   params::ParamSet p = testing::Delivered();
   p.Month() = 3;
   p.Day() = 22;
   for (const Fault& f : faults) {
-    std::optional<Working> w = LabWorkingFor(f.id, p, ZodSettings{}, "orb.dft");
+    std::optional<Working> w = LabWorkingFor(f.id, p, ZodSettings{}, "orb.dft", kYear);
     ASSERT_TRUE(w) << f.id;
     ASSERT_EQ(testing::StepProblems(*w), std::vector<std::string>{}) << f.id;
     bool changed = false;
