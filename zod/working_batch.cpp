@@ -19,8 +19,9 @@ CompareOutput WorkingOutputFor(const std::string& id, const CompareRequest& requ
     out.problem = settings.problem;
     return out;
   }
-  const std::optional<Working> page =
-      LabWorkingFor(id, p, settings.settings, request.param_file, this_year);
+  ZodSettings s = settings.settings;
+  if (request.year) s.year = *request.year;
+  const std::optional<Working> page = LabWorkingFor(id, p, s, request.param_file, this_year);
   if (!page) {
     out.problem = "--working: " + runtime::Quoted(id) + " is no working of this day (" +
                   WorkingIdsText() + ")";

@@ -11,7 +11,7 @@ namespace orb::zod {
 // The page of the row named id for the request's parameter file with its overrides and the
 // settings file at settings_path. An id no screen has, a parameter file that cannot be read, a
 // latitude off the Earth or a settings file it cannot take gives the problem. The precise
-// sun's pages take the settings' year, this_year where they leave it (none without it).
+// sun's pages take the request's year, else the settings', else this_year (none without one).
 CompareOutput WorkingOutputFor(const std::string& id, const CompareRequest& request,
                                const std::string& settings_path, int this_year = 0);
 

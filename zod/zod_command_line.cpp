@@ -103,8 +103,7 @@ std::string ActionProblem(ZodCommand& command, const std::vector<std::string>& a
     command.action =
         actions[0] == "--constant" ? ZodCommand::Action::kConstant : ZodCommand::Action::kClearDay;
   } else if (actions[0] == "--working") {
-    // A page's numbers are the package's: no year, and text only.
-    if (has("--year")) return "--year: not with --working";
+    // Text only; the year is the precise sun's pages'.
     if (has("--csv")) return "--csv: not with --working";
     command.action = ZodCommand::Action::kWorking;
   } else if (actions[0] == "--error-year") {

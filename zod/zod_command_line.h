@@ -26,7 +26,7 @@ inline constexpr const char* kZodUsage =
     "       zod --ground-level [--csv] [--kt K | --ground MJ] [--rho R]\n"
     "           [--param-file F] [--lat DEG] ...\n"
     "       zod --constant | --clear-day [--csv] [--param-file F] [--lat DEG] ...\n"
-    "       zod --working NAME [--param-file F] [--lat DEG] ...";
+    "       zod --working NAME [--year Y] [--param-file F] [--lat DEG] ...";
 
 inline constexpr int kMaxScale = 8;
 

@@ -72,7 +72,6 @@ TEST(ZodCommandLine, BadOptionsSayWhatIsWrong) {
       {{"--error-year", "--csv", "--csv"}, "--csv: given twice"},
       {{"--error-year=1", "--csv"}, "--error-year: takes no value"},
       {{"--error-year", "--error-year"}, "--error-year: given twice"},
-      {{"--working", "sunrise", "--year", "2026"}, "--year: not with --working"},
       {{"--working", "sunrise", "--csv"}, "--csv: not with --working"},
       {{"--working"}, "--working: needs a value"},
       {{"--working="}, "--working: needs the name of a working"},
