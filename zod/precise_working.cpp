@@ -216,6 +216,7 @@ std::optional<Working> PreciseWorkingFor(std::string_view id, const params::Para
   d.c = model::PreciseSunAt(d.p.NoonJd);
   Working k;
   k.id = std::string(id);
+  k.in_double = true;
   k.month = d.w.MonthW;
   k.day = d.w.DayW;
   k.n = date.xn;

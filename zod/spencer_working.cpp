@@ -294,6 +294,7 @@ std::optional<Working> SpencerWorkingFor(std::string_view id, const params::Para
   if (date.rejected) return std::nullopt;
   Working w;
   w.id = std::string(id);
+  w.in_double = true;
   w.month = copies.MonthW;
   w.day = copies.DayW;
   w.n = date.xn;

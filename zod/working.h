@@ -63,6 +63,7 @@ struct Working {
   int16_t month = 0, day = 0;
   int16_t n = 0;                     // the day number of the date
   bool of_month = false;             // the month's total or average: no one day's number
+  bool in_double = false;            // the lab's own formulas, with the library's pi
   std::vector<std::string> formula;  // the textbook's lines
   std::vector<WorkingInput> inputs;
   std::vector<WorkingStep> steps;
@@ -70,9 +71,13 @@ struct Working {
   std::string source;  // "Cooper (1969); Duffie and Beckman 4th ed. eq. 1.6.1a"
 };
 
-// The note every working page ends with: how the notation takes angles.
+// The note every working page ends with: how the notation takes angles, with the package's pi
+// on the package's pages and the full one on the lab's double-precision pages.
 inline constexpr const char* kAngleNote =
     "sin, cos, tan take degrees and arccos, arctan give degrees; "
     "fnrad(x) = x 3.14159 / 180 and fndeg(x) = x 180 / 3.14159.";
+inline constexpr const char* kDoubleAngleNote =
+    "sin, cos, tan take degrees and arccos, arctan give degrees; in double precision, "
+    "pi = 3.141592653589793.";
 
 }  // namespace orb::zod

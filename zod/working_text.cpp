@@ -175,7 +175,9 @@ std::vector<WorkingLine> WorkingLines(const Working& w) {
   lines.Hanging(Kind::kResult, "Result", result, lead_width);
   lines.Hanging(Kind::kText, "", w.result.shown, lead_width);
   lines.Hanging(Kind::kText, "Source", w.source, lead_width);
-  if (UsesAngles(w)) lines.Hanging(Kind::kText, "Angles", kAngleNote, lead_width);
+  if (UsesAngles(w)) {
+    lines.Hanging(Kind::kText, "Angles", w.in_double ? kDoubleAngleNote : kAngleNote, lead_width);
+  }
   return lines.take();
 }
 

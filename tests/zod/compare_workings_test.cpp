@@ -15,6 +15,7 @@
 #include "zod/precise_working.h"
 #include "zod/spencer_working.h"
 #include "zod/working_lookup.h"
+#include "zod/working_text.h"
 
 namespace orb::zod {
 namespace {
@@ -84,6 +85,13 @@ TEST_P(CompareWorkingsTest, EveryCellWorkingOfTheComparePageIsFound) {
       const std::optional<Working> w = LabWorkingFor(id, p, ZodSettings{}, "orb.dft", kYear);
       ASSERT_TRUE(w) << id;
       EXPECT_EQ(w->id, id);
+      // The lab's pages say which pi their angles take; the package's say 3.14159.
+      const std::string text = WorkingText(*w);
+      const bool lab = id.starts_with("spencer-") || id.starts_with("precise-");
+      if (text.find("Angles") != std::string::npos) {
+        EXPECT_EQ(text.find("3.141592653589793") != std::string::npos, lab) << id;
+        EXPECT_EQ(text.find("x 3.14159 / 180") != std::string::npos, !lab) << id;
+      }
     }
   }
 }
