@@ -9,6 +9,7 @@
 #include "runtime/number_text.h"
 #include "runtime/trimming.h"
 #include "zod/ground_pages.h"
+#include "zod/working_result.h"
 
 namespace orb::zod {
 namespace {
@@ -36,11 +37,7 @@ class Page {
   }
   // The last step in the field of the screen's cell.
   void Result(const char* field, const char* unit, std::string shown) {
-    w_.result.field = field;
-    w_.result.steps = {w_.steps.back().name};
-    w_.result.text = runtime::Using(field, {last_});
-    w_.result.unit = unit;
-    w_.result.shown = std::move(shown);
+    ResultOfLastStep(w_, field, last_, unit, std::move(shown));
   }
 
  private:

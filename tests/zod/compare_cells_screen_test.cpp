@@ -7,7 +7,7 @@
 
 #include "platform/keys.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/test_machine.h"
+#include "tests/zod/zod_fixture.h"
 #include "zod/zod.h"
 
 namespace orb::zod {
@@ -15,16 +15,7 @@ namespace {
 
 namespace keys = platform::keys;
 
-struct CompareCellsScreenTest : ::testing::Test {
-  CompareCellsScreenTest() : z(t.machine) {
-    z.param_path = dir.File("orb.dft");
-    z.settings_path = dir.File("zod.dft");
-    orb::testing::WriteFile(z.param_path, orb::testing::ReadFile(ORB_DELIVERED_DFT));
-  }
-  orb::testing::TempDir dir;
-  orb::testing::TestMachine t;
-  Zod z;
-};
+using CompareCellsScreenTest = testing::ZodOnDeliveredDft;
 
 TEST_F(CompareCellsScreenTest, RightAndEnterOpenSpencersWorking) {
   t.keys.Type({"c", keys::kEnter, keys::kRight, keys::kEnter});
