@@ -114,7 +114,7 @@ std::string Printed(const char* format, double v) {
   return text;
 }
 
-const char* kMeeus = "Meeus, Astronomical Algorithms, 2nd ed. (1998), chapter 25";
+constexpr const char* kMeeus = "Meeus, Astronomical Algorithms, 2nd ed. (1998), chapter 25";
 
 void DeclinationWorking(Working& k, const Day& d) {
   k.title = "Sun's declination, the precise sun at apparent noon";
@@ -180,9 +180,11 @@ void SolarNoonWorking(Working& k, const Day& d) {
   const long S = std::lround(noon * 3600.0);
   Step(k, "S", "floor(Noon x 3600 + 0.5)", static_cast<double>(S), "second",
        "rounded to the whole second");
-  Step(k, "hh", "floor(S / 3600)", static_cast<double>(S / 3600), "hour");
-  Step(k, "mm", "floor(S / 60) - 60 hh", static_cast<double>(S / 60 % 60), "minute");
-  Step(k, "ss", "S - 60 floor(S / 60)", static_cast<double>(S % 60), "second");
+  // Whole hours, minutes and seconds of the clock: integer division on purpose.
+  const long hh = S / 3600, mm = S / 60 % 60, ss = S % 60;
+  Step(k, "hh", "floor(S / 3600)", static_cast<double>(hh), "hour");
+  Step(k, "mm", "floor(S / 60) - 60 hh", static_cast<double>(mm), "minute");
+  Step(k, "ss", "S - 60 floor(S / 60)", static_cast<double>(ss), "second");
   char text[32];
   std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", S / 3600, S / 60 % 60, S % 60);
   Result(k, "h:mm:ss", text, "clock time", "Solar noon");

@@ -182,9 +182,11 @@ void ClockSteps(Working& k, const char* t, double hours, const char* row) {
   const long S = std::lround(hours * 3600.0);
   k.steps.push_back({"S", std::string("floor(") + t + " x 3600 + 0.5)", Number(S), "second",
                      "rounded to the whole second"});
-  k.steps.push_back({"hh", "floor(S / 3600)", Number(S / 3600), "hour", {}});
-  k.steps.push_back({"mm", "floor(S / 60) - 60 hh", Number(S / 60 % 60), "minute", {}});
-  k.steps.push_back({"ss", "S - 60 floor(S / 60)", Number(S % 60), "second", {}});
+  // Whole hours, minutes and seconds of the clock: integer division on purpose.
+  const long hh = S / 3600, mm = S / 60 % 60, ss = S % 60;
+  k.steps.push_back({"hh", "floor(S / 3600)", Number(hh), "hour", {}});
+  k.steps.push_back({"mm", "floor(S / 60) - 60 hh", Number(mm), "minute", {}});
+  k.steps.push_back({"ss", "S - 60 floor(S / 60)", Number(ss), "second", {}});
   char text[32];
   std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", S / 3600, S / 60 % 60, S % 60);
   k.result.field = "h:mm:ss";
