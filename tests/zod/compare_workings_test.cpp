@@ -34,6 +34,21 @@ std::string ResultFromSteps(const Working& w) {
   return runtime::Using(w.result.field, {std::stof(w.steps.back().value)});
 }
 
+// A double-precision page's result from its last steps: "h:mm:ss" from the clock's three, or
+// the last value in the field's decimals.
+std::string DoubleResultFromSteps(const Working& w) {
+  char text[32];
+  if (w.result.field == "h:mm:ss") {
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", std::stoi(w.steps.end()[-3].value),
+                  std::stoi(w.steps.end()[-2].value), std::stoi(w.steps.back().value));
+  } else {
+    const size_t point = w.result.field.find('.');
+    const int decimals = static_cast<int>(w.result.field.size() - point - 1);
+    std::snprintf(text, sizeof text, "%.*f", decimals, std::stod(w.steps.back().value));
+  }
+  return text;
+}
+
 class CompareWorkingsTest : public ::testing::TestWithParam<testing::WorkingCase> {};
 
 TEST_P(CompareWorkingsTest, EachPackageCellsStepsRecomputeToTheCellTheTableShows) {
@@ -109,16 +124,7 @@ TEST_P(CompareWorkingsTest, EachSpencerCellsStepsRecomputeToTheCellThePageShows)
     ASSERT_TRUE(w) << id;
     EXPECT_EQ(testing::StepProblems(*w), std::vector<std::string>{}) << id;
     EXPECT_EQ(w->result.text, row.cells[3]) << id;
-    char text[32];
-    if (w->result.field == "h:mm:ss") {
-      std::snprintf(text, sizeof text, "%d:%02d:%02d", std::stoi(w->steps.end()[-3].value),
-                    std::stoi(w->steps.end()[-2].value), std::stoi(w->steps.back().value));
-    } else {
-      const size_t point = w->result.field.find('.');
-      const int decimals = static_cast<int>(w->result.field.size() - point - 1);
-      std::snprintf(text, sizeof text, "%.*f", decimals, std::stod(w->steps.back().value));
-    }
-    EXPECT_EQ(text, w->result.text) << id;
+    EXPECT_EQ(DoubleResultFromSteps(*w), w->result.text) << id;
     ++checked;
   }
   EXPECT_EQ(checked, 8);
@@ -138,16 +144,7 @@ TEST_P(CompareWorkingsTest, EachPreciseCellsStepsRecomputeToTheCellThePageShows)
       ASSERT_TRUE(w) << id;
       EXPECT_EQ(testing::StepProblems(*w), std::vector<std::string>{}) << id << " " << year;
       EXPECT_EQ(w->result.text, row.cells[4]) << id << " " << year;
-      char text[32];
-      if (w->result.field == "h:mm:ss") {
-        std::snprintf(text, sizeof text, "%d:%02d:%02d", std::stoi(w->steps.end()[-3].value),
-                      std::stoi(w->steps.end()[-2].value), std::stoi(w->steps.back().value));
-      } else {
-        const size_t point = w->result.field.find('.');
-        const int decimals = static_cast<int>(w->result.field.size() - point - 1);
-        std::snprintf(text, sizeof text, "%.*f", decimals, std::stod(w->steps.back().value));
-      }
-      EXPECT_EQ(text, w->result.text) << id << " " << year;
+      EXPECT_EQ(DoubleResultFromSteps(*w), w->result.text) << id << " " << year;
       ++checked;
     }
     EXPECT_EQ(checked, 4);
