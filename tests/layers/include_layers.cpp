@@ -23,6 +23,8 @@ const std::vector<Layer> kLayers = {
     {"graphs", {"program"}},
     // The lab draws its graphs in the graphs program's frame.
     {"zod", {"graphs"}},
+    // The sun-path pictures are drawn in the graphs program's frame too.
+    {"vesper", {"graphs"}},
     {"viewer", {"platform"}},  // its own window layer over the machine alone
     // What every program shows alike: the main bar's text, the date notice.
     {"program", {"params", "ui"}},
@@ -36,7 +38,7 @@ const std::vector<Layer> kLayers = {
     {"platform/terminal", {"platform"}},
     {"platform/web", {"platform"}},
     // The web page's one program: the three programs on the web front end.
-    {"site", {"calc", "graphs", "zod", "viewer", "platform/web"}},
+    {"site", {"calc", "graphs", "zod", "vesper", "viewer", "platform/web"}},
     // Build-time programs build alone: the font converter compiles the code page table in.
     {"tools", {"platform/cp437.h"}},
     // The contour-table generator traces the solar model's daily totals, so it builds on it.
@@ -46,15 +48,16 @@ const std::vector<Layer> kLayers = {
     {"tools/manual", {"platform/cp437.h"}},
     // Tests and benchmarks may use every layer.
     {"tests",
-     {"calc", "graphs", "zod", "viewer", "platform/headless", "platform/terminal", "platform/web",
-      "tools/contours", "tools/manual", "bench"}},
+     {"calc", "graphs", "zod", "vesper", "viewer", "platform/headless", "platform/terminal",
+      "platform/web", "tools/contours", "tools/manual", "bench"}},
     {"bench",
-     {"calc", "graphs", "zod", "viewer", "platform/headless", "platform/terminal", "platform/web"}},
+     {"calc", "graphs", "zod", "vesper", "viewer", "platform/headless", "platform/terminal",
+      "platform/web"}},
 };
 
 // The programs' entry points are the only files of the program layers that pick a front end.
 const std::set<std::string_view> kEntryPoints = {"calc/main.cpp", "graphs/main.cpp", "zod/main.cpp",
-                                                 "viewer/main.cpp"};
+                                                 "vesper/main.cpp", "viewer/main.cpp"};
 const std::vector<std::string_view> kFrontEnds = {"platform/headless", "platform/terminal",
                                                   "platform/web"};
 

@@ -1,0 +1,125 @@
+// The sun of VESPER's pictures against the package's own day and hour table, and against the
+// precise sun's day and place with the package's daylight-saving rule.
+#include "vesper/sun_track.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/calendar.h"
+#include "model/hour_table.h"
+#include "model/sun_day.h"
+#include "params/param_set.h"
+
+namespace orb::vesper {
+namespace {
+
+struct SiteCase {
+  const char* name;
+  float lat, lloc, lst;
+  int month, day;
+  bool dst;  // daylight saving over the whole year
+};
+
+// Both hemispheres, the equator, a polar day and a polar night, and a clock with daylight
+// saving.
+const SiteCase kSites[] = {
+    {"new_york_june", 40.75f, 73.98f, 75.0f, 6, 21, false},
+    {"new_york_march_dst", 40.75f, 73.98f, 75.0f, 3, 21, true},
+    {"sydney_december", -33.87f, -151.21f, -150.0f, 12, 21, false},
+    {"quito_september", -0.18f, 78.47f, 75.0f, 9, 23, false},
+    {"tromso_polar_day", 69.65f, -18.96f, -15.0f, 6, 21, false},
+    {"mcmurdo_polar_night", -77.85f, -166.67f, -180.0f, 6, 21, false},
+};
+
+VesperSite SiteOf(const SiteCase& c) {
+  params::ParamSet p;
+  params::ParamDefaults(p);
+  p.Lat() = c.lat;
+  p.Lloc() = c.lloc;
+  p.Lst() = c.lst;
+  p.DstOn() = c.dst ? 1.0f : 0.0f;
+  p.DstStart() = 1.0f;
+  p.DstEnd() = 365.0f;
+  return SiteFrom(p);
+}
+
+model::SolarDay ReportDay(const VesperSite& site, const SiteCase& c) {
+  model::WorkingCopies w = site.working;
+  w.MonthW = static_cast<int16_t>(c.month);
+  w.DayW = static_cast<int16_t>(c.day);
+  model::SolarDay d;
+  d.xn = model::DayNumber(w.MonthW, w.DayW).xn;
+  model::SunDay(w, d);
+  model::HourTable(w, d, site.tilt, site.surface_azimuth);
+  return d;
+}
+
+TEST(SunTrack, PackageSunAtEachHourIsTheHourTablesRow) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    const VesperSite site = SiteOf(c);
+    const model::SolarDay d = ReportDay(site, c);
+    for (int r = d.FirstRow; r <= d.LastRow; ++r) {
+      // The row's clock hour as the hour table makes it: sunrise, whole hours, sunset.
+      float clock = d.RiseH + static_cast<float>(r);
+      if (r == 0) clock = d.RiseM / 60.0f + d.RiseH;
+      if (r == d.HrCount + 1) clock = d.SetM / 60.0f + d.SetH;
+      const model::SunPlace at = SunAt(site, SunSource::kPackage, 2026, c.month, c.day, clock);
+      EXPECT_NEAR(std::min(90.0 - at.altitude, 90.0), d.Zenith[r], 1e-4) << "row " << r;
+      EXPECT_NEAR(at.azimuth, d.SunAz[r], 1e-3) << "row " << r;
+    }
+  }
+}
+
+TEST(SunTrack, PackageDayIsTheReportsDay) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    const VesperSite site = SiteOf(c);
+    const model::SolarDay d = ReportDay(site, c);
+    const SunDayTrack track = TrackOfDay(site, SunSource::kPackage, 2026, c.month, c.day);
+    EXPECT_FLOAT_EQ(static_cast<float>(track.noon), d.Noon);
+    EXPECT_NEAR(track.set - track.rise, d.DayLen, 1e-4);
+    EXPECT_FLOAT_EQ(static_cast<float>(track.declination), d.Sd);
+    EXPECT_EQ(track.dst_hours, c.dst ? 1.0f : 0.0f);
+    // At solar noon the sun stands at the report's noon zenith angle.
+    const model::SunPlace noon = SunAt(site, SunSource::kPackage, 2026, c.month, c.day, track.noon);
+    EXPECT_NEAR(90.0 - noon.altitude, d.Zn, 2e-3);
+  }
+}
+
+TEST(SunTrack, KindFollowsTheSunsetHourAngle) {
+  const auto kind = [](int i) {
+    const SiteCase& c = kSites[i];
+    return TrackOfDay(SiteOf(c), SunSource::kPackage, 2026, c.month, c.day).kind;
+  };
+  EXPECT_EQ(kind(0), model::DaylightKind::kRiseAndSet);
+  EXPECT_EQ(kind(4), model::DaylightKind::kPolarDay);
+  EXPECT_EQ(kind(5), model::DaylightKind::kPolarNight);
+}
+
+TEST(SunTrack, PreciseSunTakesTheClockBackToStandardTime) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    const VesperSite site = SiteOf(c);
+    const model::PreciseSite precise{c.lat, c.lloc, c.lst};
+    const double dst = c.dst ? 1.0 : 0.0;
+    const model::PreciseDay day = model::PreciseSunDay(2031, c.month, c.day, precise);
+    const SunDayTrack track = TrackOfDay(site, SunSource::kPrecise, 2031, c.month, c.day);
+    EXPECT_DOUBLE_EQ(track.noon, day.Noon + dst);
+    EXPECT_DOUBLE_EQ(track.rise, day.Rise + dst);
+    EXPECT_EQ(track.kind, day.kind);
+    for (double clock : {7.25, 12.0, 16.5}) {
+      const model::SunPlace at = SunAt(site, SunSource::kPrecise, 2031, c.month, c.day, clock);
+      const model::SunPlace want =
+          model::PreciseSunPlace(2031, c.month, c.day, clock - dst, precise);
+      EXPECT_DOUBLE_EQ(at.altitude, want.altitude);
+      EXPECT_DOUBLE_EQ(at.azimuth, want.azimuth);
+    }
+    // Solar time is 12 at the day's noon, by either sun.
+    EXPECT_NEAR(SolarHourAt(track, track.noon), 12.0, 1e-6);
+  }
+}
+
+}  // namespace
+}  // namespace orb::vesper

@@ -1,0 +1,107 @@
+#include "vesper/sun_track.h"
+
+#include <cmath>
+
+#include "model/arc_cos.h"
+#include "model/calendar.h"
+#include "model/conversions.h"
+#include "model/plane_trig.h"
+#include "model/solar_day.h"
+#include "model/sun_day.h"
+
+namespace orb::vesper {
+
+namespace {
+
+model::SolarDay PackageDay(const VesperSite& site, int month, int day) {
+  model::WorkingCopies w = site.working;
+  w.MonthW = static_cast<int16_t>(month);
+  w.DayW = static_cast<int16_t>(day);
+  model::SolarDay d;
+  d.xn = model::DayNumber(w.MonthW, w.DayW).xn;
+  model::SunDay(w, d);
+  return d;
+}
+
+model::PreciseSite PreciseSiteOf(const VesperSite& site) {
+  return {site.working.LatW, site.working.LlocW, site.working.LstW};
+}
+
+float DstHoursOf(const VesperSite& site, int month, int day) {
+  const int16_t xn = model::DayNumber(static_cast<int16_t>(month), static_cast<int16_t>(day)).xn;
+  return model::DaylightSaving(site.working, xn).DstHr;
+}
+
+model::DaylightKind PackageKind(const model::SolarDay& d) {
+  if (d.SunsetHA <= 0.0f) return model::DaylightKind::kPolarNight;
+  if (d.SunsetHA >= 180.0f) return model::DaylightKind::kPolarDay;
+  return model::DaylightKind::kRiseAndSet;
+}
+
+// The hour table's zenith angle and azimuth at hour angle HA, degree, without its cut at 90.
+model::SunPlace PackagePlace(const VesperSite& site, const model::SolarDay& d, float HA) {
+  const model::PlaneProducts p = model::PlaneProductsOf(site.working.LatW, d.Sd, 0.0f, 0.0f);
+  const float omega = model::fnrad(HA);
+  const float cosOmega = std::cos(omega);
+  const float zenith = model::fndeg(model::ArcCos(cosOmega * p.CC + p.SS));
+  const float shown_zenith = zenith > 90.0f ? 90.0f : zenith;
+  const float sinThetaZ = std::sin(model::fnrad(shown_zenith));
+  const float side = HA < 0.0f ? -1.0f : 1.0f;
+  const float azimuth =
+      sinThetaZ != 0.0f ? side * model::fndeg(model::ArcCos((cosOmega * p.CS - p.SC) / sinThetaZ))
+                        : 0.0f;
+  return {90.0 - static_cast<double>(zenith), static_cast<double>(azimuth)};
+}
+
+}  // namespace
+
+VesperSite SiteFrom(params::ParamSet p) {
+  VesperSite site;
+  params::MakeWorkingCopies(p, site.working);
+  site.tilt = p.Tilt();
+  site.surface_azimuth = p.SurfAz();
+  return site;
+}
+
+SunDayTrack TrackOfDay(const VesperSite& site, SunSource source, int year, int month, int day) {
+  SunDayTrack track;
+  if (source == SunSource::kPackage) {
+    const model::SolarDay d = PackageDay(site, month, day);
+    track.noon = d.Noon;
+    track.rise = static_cast<double>(d.Noon) - static_cast<double>(d.SunsetHA) / 15.0;
+    track.set = static_cast<double>(d.Noon) + static_cast<double>(d.SunsetHA) / 15.0;
+    track.kind = PackageKind(d);
+    track.declination = d.Sd;
+    track.equation_of_time = d.EofT;
+    track.offset = d.Offset;
+    track.dst_hours = d.DstHr;
+    return track;
+  }
+  const model::PreciseDay d = model::PreciseSunDay(year, month, day, PreciseSiteOf(site));
+  track.dst_hours = DstHoursOf(site, month, day);
+  track.noon = d.Noon + track.dst_hours;
+  track.rise = d.Rise + track.dst_hours;
+  track.set = d.Set + track.dst_hours;
+  track.kind = d.kind;
+  track.declination = d.Sd;
+  track.equation_of_time = d.EofT;
+  track.offset = d.Offset;
+  return track;
+}
+
+model::SunPlace SunAt(const VesperSite& site, SunSource source, int year, int month, int day,
+                      double clock_hour) {
+  if (source == SunSource::kPackage) {
+    const model::SolarDay d = PackageDay(site, month, day);
+    const float Ts = model::fnsolar(static_cast<float>(clock_hour), d.DstHr, d.Offset);
+    return PackagePlace(site, d, Ts * 15.0f - 180.0f);
+  }
+  const double standard = clock_hour - DstHoursOf(site, month, day);
+  return model::PreciseSunPlace(year, month, day, standard, PreciseSiteOf(site));
+}
+
+double SolarHourAt(const SunDayTrack& day, double clock_hour) {
+  return clock_hour - day.dst_hours + day.offset / 60.0;
+}
+
+}  // namespace orb::vesper

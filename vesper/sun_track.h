@@ -1,0 +1,44 @@
+// The sun of a scene: where it stands at a clock time of a day, and the day's sunrise, noon and
+// sunset, from the package's formulas or from the precise sun. Every picture of VESPER places
+// the sun through these, so that a picture and the package's reports agree.
+#pragma once
+
+#include "model/precise_sun.h"
+#include "vesper/vesper_scene.h"
+
+namespace orb::vesper {
+
+// A day of the sun at the site, clock hours with the daylight-saving hour of the day added.
+struct SunDayTrack {
+  double rise = 0.0;  // sunrise, clock hour: Noon - 12 on a polar day, Noon on a polar night
+  double noon = 0.0;  // solar noon, clock hour
+  double set = 0.0;   // sunset, clock hour
+  model::DaylightKind kind = model::DaylightKind::kRiseAndSet;
+  double declination = 0.0;       // degree, at noon for the precise sun
+  double equation_of_time = 0.0;  // minute
+  double offset = 0.0;            // solar minus standard clock time, minute
+  float dst_hours = 0.0f;         // 0 or 1: the package's daylight-saving rule for the day
+};
+
+// The day month-day (of year, for the precise sun) at site. The package's day is SunDay's:
+// its Noon and its sunset hour angle (rise and set Noon -/+ SunsetHA / 15, unrounded). The
+// precise sun's is PreciseSunDay's, its times moved to the clock by the same daylight-saving
+// rule.
+SunDayTrack TrackOfDay(const VesperSite& site, SunSource source, int year, int month, int day);
+
+// The sun's place at clock hour clock_hour (daylight saving included as in SunDayTrack) of the
+// day: geometric altitude, degree, negative below the horizon, and azimuth, degree from south,
+// west positive, -180..180.
+//  - The package's: its hour angle 15 (solar hour - 12) with the solar hour fnsolar(clock,
+//    DstHr, Offset), the zenith angle and azimuth by the formulas of the hour table (DB eq.
+//    1.6.5 and 1.6.6), in single precision, so that at a whole hour they are the report's row;
+//    the zenith is not cut at 90 degrees here.
+//  - The precise sun's: PreciseSunPlace at standard hour clock_hour - DstHr.
+model::SunPlace SunAt(const VesperSite& site, SunSource source, int year, int month, int day,
+                      double clock_hour);
+
+// The solar hour at clock hour clock_hour of the day: clock - DstHr + Offset / 60, the
+// package's Offset or the precise sun's at noon.
+double SolarHourAt(const SunDayTrack& day, double clock_hour);
+
+}  // namespace orb::vesper
