@@ -1,0 +1,381 @@
+// The sky view's pixels against the sun of the scene: the disc and each clock hour's mark are
+// found in the drawn screen and must lie where SkyPixel puts SunAt's place, on both adapters,
+// at sites of both hemispheres, the equator, a polar day and a polar night, with the package's
+// formulas and the precise sun; and what it prints is SunAt's and the day's.
+#include "vesper/sky_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "params/param_set.h"
+#include "platform/graphics_screen.h"
+#include "vesper/sun_track.h"
+
+namespace orb::vesper {
+namespace {
+
+using platform::GraphicsScreen;
+namespace graphics_mode = platform::graphics_mode;
+
+struct ViewCase {
+  const char* name;
+  float lat, lloc, lst;
+  int month, day;
+  bool dst;  // daylight saving over the whole year
+  SunSource source;
+  int year;
+  int clock_minutes;
+};
+
+// Clock times on the half hour keep the disc clear of the hour marks.
+const ViewCase kCases[] = {
+    {"new_york_june_morning", 40.75f, 73.98f, 75.0f, 6, 21, false, SunSource::kPackage, 2026,
+     10 * 60 + 30},
+    {"new_york_june_precise", 40.75f, 73.98f, 75.0f, 6, 21, false, SunSource::kPrecise, 2026,
+     15 * 60 + 30},
+    {"new_york_march_dst", 40.75f, 73.98f, 75.0f, 3, 21, true, SunSource::kPackage, 2026,
+     8 * 60 + 30},
+    {"new_york_june_night", 40.75f, 73.98f, 75.0f, 6, 21, false, SunSource::kPackage, 2026,
+     23 * 60 + 30},
+    {"sydney_december", -33.87f, -151.21f, -150.0f, 12, 21, false, SunSource::kPackage, 2026,
+     16 * 60 + 30},
+    {"sydney_july_precise", -33.87f, -151.21f, -150.0f, 7, 4, false, SunSource::kPrecise, 2031,
+     9 * 60 + 30},
+    {"quito_september", -0.18f, 78.47f, 75.0f, 9, 23, false, SunSource::kPackage, 2026,
+     12 * 60 + 30},
+    {"tromso_polar_day_midnight", 69.65f, -18.96f, -15.0f, 6, 21, false, SunSource::kPackage, 2026,
+     30},
+    {"tromso_polar_day_precise", 69.65f, -18.96f, -15.0f, 6, 21, false, SunSource::kPrecise, 2026,
+     23 * 60 + 30},
+    {"mcmurdo_polar_night", -77.85f, -166.67f, -180.0f, 6, 21, false, SunSource::kPackage, 2026,
+     12 * 60},
+    {"mcmurdo_polar_day_precise", -77.85f, -166.67f, -180.0f, 12, 21, false, SunSource::kPrecise,
+     2026, 20 * 60 + 30},
+};
+
+constexpr int kModes[] = {graphics_mode::kEga640, graphics_mode::kMono720};
+
+VesperSite SiteOf(const ViewCase& c) {
+  params::ParamSet p;
+  params::ParamDefaults(p);
+  p.Lat() = c.lat;
+  p.Lloc() = c.lloc;
+  p.Lst() = c.lst;
+  p.DstOn() = c.dst ? 1.0f : 0.0f;
+  p.DstStart() = 1.0f;
+  p.DstEnd() = 365.0f;
+  return SiteFrom(p);
+}
+
+VesperScene SceneOf(const ViewCase& c) {
+  VesperScene scene;
+  scene.source = c.source;
+  scene.year = c.year;
+  scene.month = c.month;
+  scene.day = c.day;
+  scene.clock_minutes = c.clock_minutes;
+  return scene;
+}
+
+model::SunPlace SunOf(const ViewCase& c, double clock_hour) {
+  return SunAt(SiteOf(c), c.source, c.year, c.month, c.day, clock_hour);
+}
+
+struct Drawn {
+  GraphicsScreen screen;
+  SkyProjection sky;
+};
+
+void Draw(const ViewCase& c, int mode, Drawn& d) {
+  d.screen.SetMode(mode);
+  DrawSkyView(d.screen, SiteOf(c), SceneOf(c));
+  d.sky = SkyViewProjection(mode);
+}
+
+// A solid spot of the picture: the pixels of the sky's part of the screen whose whole square
+// of 2 reach + 1 pixels is lit, joined where they touch, and their centroid. A line or a glyph
+// is too thin to leave any at reach 1, an hour mark too small to leave any at reach 2.
+struct Spot {
+  double x = 0.0;
+  double y = 0.0;
+  int size = 0;
+};
+
+std::vector<Spot> SolidSpots(const GraphicsScreen& s, int reach) {
+  const int width = (kSkyTextColumn - 1) * s.cell_width();
+  const int height = 24 * GraphicsScreen::kCellHeight;
+  const auto solid = [&](int x, int y) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        if (s.Pixel(x + dx, y + dy) == 0) return false;
+      }
+    }
+    return true;
+  };
+  std::vector<char> core(static_cast<size_t>(width) * height, 0);
+  for (int y = reach; y < height - reach; ++y) {
+    for (int x = reach; x < width - reach; ++x)
+      core[static_cast<size_t>(y) * width + x] = solid(x, y);
+  }
+  std::vector<Spot> spots;
+  std::vector<int> stack;
+  for (int start = 0; start < width * height; ++start) {
+    if (!core[start]) continue;
+    Spot spot;
+    double sx = 0.0, sy = 0.0;
+    core[start] = 0;
+    stack.push_back(start);
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      const int x = at % width, y = at / width;
+      sx += x;
+      sy += y;
+      ++spot.size;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const int next = ny * width + nx;
+          if (core[next]) {
+            core[next] = 0;
+            stack.push_back(next);
+          }
+        }
+      }
+    }
+    spot.x = sx / spot.size;
+    spot.y = sy / spot.size;
+    spots.push_back(spot);
+  }
+  return spots;
+}
+
+// The hours the day's path marks: every whole clock hour from sunrise to sunset at which the
+// sun is up, one day's worth on a polar day.
+std::vector<int> MarkedHours(const ViewCase& c) {
+  const SunDayTrack track = TrackOfDay(SiteOf(c), c.source, c.year, c.month, c.day);
+  std::vector<int> hours;
+  if (track.kind == model::DaylightKind::kPolarNight) return hours;
+  const int first = static_cast<int>(std::ceil(track.rise));
+  for (int h = first; h <= track.set && h - first < 24; ++h) {
+    if (SunOf(c, h).altitude >= 0.0) hours.push_back(h);
+  }
+  return hours;
+}
+
+std::string RowText(const GraphicsScreen& s, int row) {
+  std::string text;
+  for (int col = kSkyTextColumn; col <= GraphicsScreen::kCols; ++col) {
+    text += static_cast<char>(s.TextAt(row, col).ch);
+  }
+  return text;
+}
+
+// The number after the row's colon.
+double NumberOf(const std::string& row) {
+  const size_t colon = row.find(':');
+  EXPECT_NE(colon, std::string::npos) << row;
+  return std::strtod(row.c_str() + colon + 1, nullptr);
+}
+
+std::string ClockOf(double minutes) {
+  const long m = ((static_cast<long>(std::floor(minutes)) % 1440) + 1440) % 1440;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", m / 60, m % 60);
+  return text;
+}
+
+TEST(SkyView, SunDiscIsCentredWhereSunAtPutsItAndAbsentBelowTheHorizon) {
+  int discs = 0, absent = 0;
+  for (const ViewCase& c : kCases) {
+    const model::SunPlace sun = SunOf(c, c.clock_minutes / 60.0);
+    for (const int mode : kModes) {
+      SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
+      Drawn d;
+      Draw(c, mode, d);
+      const std::vector<Spot> spots = SolidSpots(d.screen, 2);
+      const bool below = RowText(d.screen, 10).starts_with("Sun below the horizon");
+      EXPECT_EQ(below, sun.altitude < 0.0);
+      if (sun.altitude < 0.0) {
+        EXPECT_TRUE(spots.empty());
+        ++absent;
+        continue;
+      }
+      ++discs;
+      ASSERT_EQ(spots.size(), 1u);
+      const SkyPoint want = SkyPixel(d.sky, sun);
+      EXPECT_NEAR(spots[0].x, want.x, 1.0);
+      EXPECT_NEAR(spots[0].y, want.y, 1.0);
+    }
+  }
+  // The table holds both kinds.
+  EXPECT_GT(discs, 0);
+  EXPECT_GT(absent, 0);
+}
+
+TEST(SkyView, EachClockHourIsMarkedWhereSunAtPutsIt) {
+  for (const ViewCase& c : kCases) {
+    const std::vector<int> hours = MarkedHours(c);
+    for (const int mode : kModes) {
+      SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
+      Drawn d;
+      Draw(c, mode, d);
+      std::vector<Spot> marks;
+      for (const Spot& s : SolidSpots(d.screen, 1)) {
+        // A mark's core is 3 pixels or more (5 on the monochrome screen), the disc's far larger;
+        // a glyph of a label where it crosses a line can leave a pixel or two.
+        if (s.size >= 3 && s.size <= 12) marks.push_back(s);
+      }
+      EXPECT_EQ(marks.size(), hours.size());
+      for (const int h : hours) {
+        const SkyPoint want = SkyPixel(d.sky, SunOf(c, h));
+        bool found = false;
+        for (const Spot& m : marks) {
+          found |= std::fabs(m.x - want.x) <= 1.0 && std::fabs(m.y - want.y) <= 1.0;
+        }
+        EXPECT_TRUE(found) << "hour " << h << " at " << want.x << ", " << want.y;
+      }
+    }
+  }
+}
+
+TEST(SkyView, PrintsTheSunsPlaceAndTimesOfTheScene) {
+  for (const ViewCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Drawn d;
+    Draw(c, graphics_mode::kEga640, d);
+    const model::SunPlace sun = SunOf(c, c.clock_minutes / 60.0);
+    const SunDayTrack track = TrackOfDay(SiteOf(c), c.source, c.year, c.month, c.day);
+    // Two decimals shown: equal to half the last digit, and the single precision it is
+    // printed from.
+    EXPECT_NEAR(NumberOf(RowText(d.screen, 7)), sun.altitude, 0.005 + 1e-4);
+    EXPECT_NEAR(NumberOf(RowText(d.screen, 8)), sun.azimuth, 0.005 + 1e-4);
+    EXPECT_TRUE(RowText(d.screen, 7).starts_with("Solar Altitude"));
+    EXPECT_TRUE(RowText(d.screen, 8).starts_with("Solar Azimuth"));
+    EXPECT_NE(RowText(d.screen, 9).find("from south, west +"), std::string::npos);
+
+    EXPECT_NE(RowText(d.screen, 4).find(ClockOf(c.clock_minutes)), std::string::npos);
+    EXPECT_EQ(RowText(d.screen, 4).find("DST") != std::string::npos, c.dst);
+    const double solar = SolarHourAt(track, c.clock_minutes / 60.0) * 60.0;
+    EXPECT_NE(RowText(d.screen, 5).find(ClockOf(solar)), std::string::npos);
+    char date[8];
+    std::snprintf(date, sizeof date, "%02d/%02d", c.month, c.day);
+    EXPECT_NE(RowText(d.screen, 3).find(date), std::string::npos);
+
+    const std::string source = c.source == SunSource::kPackage
+                                   ? "Sun: package formulas"
+                                   : "Sun: precise sun " + std::to_string(c.year);
+    EXPECT_TRUE(RowText(d.screen, 19).starts_with(source));
+    EXPECT_NEAR(NumberOf(RowText(d.screen, 17)), std::fabs(c.lat), 0.005);
+    EXPECT_NE(RowText(d.screen, 17).find(c.lat < 0.0f ? " S" : " N"), std::string::npos);
+    EXPECT_NEAR(NumberOf(RowText(d.screen, 18)), std::fabs(c.lloc), 0.005);
+    EXPECT_NE(RowText(d.screen, 18).find(c.lloc < 0.0f ? " E" : " W"), std::string::npos);
+
+    // Where the noon sun stands; nothing of the kind on a polar night.
+    const std::string noon = RowText(d.screen, 15);
+    if (track.kind == model::DaylightKind::kPolarNight) {
+      EXPECT_NE(RowText(d.screen, 12).find("Polar night"), std::string::npos);
+      EXPECT_EQ(noon.find("Noon sun"), std::string::npos);
+    } else {
+      const bool north = std::fabs(SunOf(c, track.noon).azimuth) > 90.0;
+      EXPECT_TRUE(noon.starts_with(north ? "Noon sun to the north" : "Noon sun to the south"));
+    }
+  }
+}
+
+TEST(SkyView, SouthernSitesSayTheNoonSunIsToTheNorth) {
+  for (const ViewCase& c : kCases) {
+    if (c.lat > -20.0f || std::string(c.name).find("polar_night") != std::string::npos) continue;
+    SCOPED_TRACE(c.name);
+    Drawn d;
+    Draw(c, graphics_mode::kEga640, d);
+    EXPECT_TRUE(RowText(d.screen, 15).starts_with("Noon sun to the north"));
+  }
+}
+
+TEST(SkyView, SkyIsRoundOnTheMonitorWithTheCompassAroundIt) {
+  for (const int mode : kModes) {
+    SCOPED_TRACE(mode);
+    Drawn d;
+    Draw(kCases[0], mode, d);
+    const float aspect =
+        mode == graphics_mode::kEga640 ? platform::kPixelAspectEga : platform::kPixelAspectMono;
+    EXPECT_NEAR(d.sky.radius_x / d.sky.radius_y, aspect, 1e-6);
+    // The sky and its letters stay left of the printed values and above text row 25.
+    const double text_left = (kSkyTextColumn - 1) * d.screen.cell_width();
+    EXPECT_LT(d.sky.centre_x + d.sky.radius_x + 16.0, text_left);
+    EXPECT_GT(d.sky.centre_x - d.sky.radius_x, 16.0);
+    EXPECT_GT(d.sky.centre_y - d.sky.radius_y, 16.0);
+    EXPECT_LT(d.sky.centre_y + d.sky.radius_y + 16.0, 24.0 * GraphicsScreen::kCellHeight);
+
+    // The horizon drawn: every degree of the rim lit within a pixel.
+    for (double azimuth = -180.0; azimuth < 180.0; azimuth += 1.0) {
+      const SkyPoint rim = SkyPixel(d.sky, 0.0, azimuth);
+      bool lit = false;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          lit |= d.screen.Pixel(static_cast<int>(std::lround(rim.x)) + dx,
+                                static_cast<int>(std::lround(rim.y)) + dy) != 0;
+        }
+      }
+      EXPECT_TRUE(lit) << azimuth;
+    }
+
+    // The compass letters just outside the rim: N above, S below, E left, W right.
+    struct Letter {
+      char ch;
+      double x, y;  // where the letter's centre should be
+    } const letters[] = {
+        {'N', d.sky.centre_x, d.sky.centre_y - d.sky.radius_y - 8.0},
+        {'S', d.sky.centre_x, d.sky.centre_y + d.sky.radius_y + 8.0},
+        {'E', d.sky.centre_x - d.sky.radius_x - 8.0, d.sky.centre_y},
+        {'W', d.sky.centre_x + d.sky.radius_x + 8.0, d.sky.centre_y},
+    };
+    for (const Letter& l : letters) {
+      bool found = false;
+      for (const platform::DrawnCharacter& ch : d.screen.drawn_characters()) {
+        found |= ch.ch == l.ch && std::fabs(ch.x + 4.0 - l.x) <= 1.0 &&
+                 std::fabs(ch.y + 4.0 - l.y) <= 1.0;
+      }
+      EXPECT_TRUE(found) << l.ch;
+    }
+  }
+}
+
+TEST(SkyView, SameSceneGivesTheSamePixelsAndLeavesTheHelpLineAlone) {
+  for (const int mode : kModes) {
+    SCOPED_TRACE(mode);
+    Drawn fresh;
+    Draw(kCases[4], mode, fresh);
+    // Over another picture, with the help line written.
+    Drawn over;
+    Draw(kCases[7], mode, over);
+    over.screen.Locate(25, 1);
+    over.screen.Print("help line");
+    const std::vector<uint8_t> help_row(
+        over.screen.pixels().begin() + 24 * GraphicsScreen::kCellHeight * over.screen.width(),
+        over.screen.pixels().end());
+    DrawSkyView(over.screen, SiteOf(kCases[4]), SceneOf(kCases[4]));
+    EXPECT_TRUE(std::equal(
+        over.screen.pixels().begin(),
+        over.screen.pixels().begin() + 24 * GraphicsScreen::kCellHeight * over.screen.width(),
+        fresh.screen.pixels().begin()));
+    EXPECT_TRUE(std::equal(
+        help_row.begin(), help_row.end(),
+        over.screen.pixels().begin() + 24 * GraphicsScreen::kCellHeight * over.screen.width()));
+    for (int row = 1; row <= 24; ++row) {
+      for (int col = 1; col <= GraphicsScreen::kCols; ++col) {
+        EXPECT_EQ(over.screen.TextAt(row, col), fresh.screen.TextAt(row, col)) << row << "," << col;
+      }
+    }
+    EXPECT_EQ(over.screen.TextAt(25, 1).ch, 'h');
+  }
+}
+
+}  // namespace
+}  // namespace orb::vesper
