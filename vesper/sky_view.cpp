@@ -24,6 +24,7 @@ constexpr double kCentreY = 168.0;           // the zenith's pixel row: rows 28-
 constexpr double kLetterGap = 8.0;           // rim to a compass letter's centre, pixels
 constexpr double kPathStepHours = 4.0 / 60;  // the paths are drawn minute 4 by minute 4
 constexpr double kRimStepDegrees = 2.0;      // the rim and the rings, degree of azimuth a step
+constexpr double kLabelLowest = 3.0;         // altitude of an hour label's centre, degree
 
 bool IsMono(int mode) {
   return mode == platform::graphics_mode::kMono720;
@@ -227,7 +228,13 @@ void DrawHours(GraphicsScreen& s, const SkyDay& d, const SunDayTrack& track, con
     const std::string text = std::to_string(((hour % 24) + 24) % 24);
     const double half_width = 4.0 * static_cast<double>(text.size()) / d.aspect;
     const double reach = 6.0 + std::fabs(nx) * half_width + std::fabs(ny) * 4.0;
-    CentredText(s, mark.x + nx * reach * d.aspect, mark.y + ny * reach, text, c.hour_label);
+    SkyPoint label{mark.x + nx * reach * d.aspect, mark.y + ny * reach};
+    // A label past the horizon would run into the compass letters or the printed values: it
+    // takes the path's other side.
+    if (SkyPlaceAt(d.p, label.x, label.y).altitude < kLabelLowest) {
+      label = {mark.x - nx * reach * d.aspect, mark.y - ny * reach};
+    }
+    CentredText(s, label.x, label.y, text, c.hour_label);
   }
 }
 

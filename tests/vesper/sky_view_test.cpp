@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -168,6 +170,26 @@ std::vector<int> MarkedHours(const ViewCase& c) {
   return hours;
 }
 
+// Whether the glyphs drawn spell text left to right, centred within reach pixels of at.
+bool LabelNear(const GraphicsScreen& s, const std::string& text, SkyPoint at, double reach) {
+  const platform::DrawnCharacters& drawn = s.drawn_characters();
+  const auto drawn_at = [&](uint8_t ch, int x, int y) {
+    return std::any_of(drawn.begin(), drawn.end(), [&](const platform::DrawnCharacter& c) {
+      return c.ch == ch && c.x == x && c.y == y;
+    });
+  };
+  for (const platform::DrawnCharacter& first : drawn) {
+    bool spelt = true;
+    for (size_t i = 0; i < text.size() && spelt; ++i) {
+      spelt = drawn_at(static_cast<uint8_t>(text[i]), first.x + 8 * static_cast<int>(i), first.y);
+    }
+    const double x = first.x + 4.0 * static_cast<double>(text.size());
+    const double y = first.y + 4.0;
+    if (spelt && std::hypot(x - at.x, y - at.y) <= reach) return true;
+  }
+  return false;
+}
+
 std::string RowText(const GraphicsScreen& s, int row) {
   std::string text;
   for (int col = kSkyTextColumn; col <= GraphicsScreen::kCols; ++col) {
@@ -218,7 +240,7 @@ TEST(SkyView, SunDiscIsCentredWhereSunAtPutsItAndAbsentBelowTheHorizon) {
   EXPECT_GT(absent, 0);
 }
 
-TEST(SkyView, EachClockHourIsMarkedWhereSunAtPutsIt) {
+TEST(SkyView, EachClockHourIsMarkedWhereSunAtPutsItAndLabelled) {
   for (const ViewCase& c : kCases) {
     const std::vector<int> hours = MarkedHours(c);
     for (const int mode : kModes) {
@@ -239,6 +261,8 @@ TEST(SkyView, EachClockHourIsMarkedWhereSunAtPutsIt) {
           found |= std::fabs(m.x - want.x) <= 1.0 && std::fabs(m.y - want.y) <= 1.0;
         }
         EXPECT_TRUE(found) << "hour " << h << " at " << want.x << ", " << want.y;
+        // Its label beside it, the clock hour of the day.
+        EXPECT_TRUE(LabelNear(d.screen, std::to_string(h % 24), want, 22.0)) << "hour " << h;
       }
     }
   }
