@@ -353,6 +353,8 @@ void DrawSkyView(GraphicsScreen& screen, const VesperSite& site, const VesperSce
   const SkyColours colours = ColoursFor(mode);
   const SkyProjection p = SkyViewProjection(mode);
   const SkyDay d{site, scene, p, PixelAspectOf(mode)};
+  const int foreground = screen.foreground();
+  const int background = screen.background();
 
   screen.ResetWindow();
   screen.FilledBox(0.0f, 0.0f, static_cast<float>(screen.width() - 1),
@@ -381,6 +383,7 @@ void DrawSkyView(GraphicsScreen& screen, const VesperSite& site, const VesperSce
 
   PrintValues(screen, d, today.track, sun, colours);
   DrawLegend(screen, colours);
+  screen.SetColor(foreground, background);
 }
 
 }  // namespace orb::vesper

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -371,6 +372,14 @@ TEST(SkyView, SkyIsRoundOnTheMonitorWithTheCompassAroundIt) {
   }
 }
 
+// The first 24 text rows' pixels, the view's, and the 25th's, the help line's.
+std::vector<uint8_t> PixelRows(const GraphicsScreen& s, bool help_line) {
+  const auto split = s.pixels().begin() +
+                     static_cast<std::ptrdiff_t>(24) * GraphicsScreen::kCellHeight * s.width();
+  return help_line ? std::vector<uint8_t>(split, s.pixels().end())
+                   : std::vector<uint8_t>(s.pixels().begin(), split);
+}
+
 TEST(SkyView, SameSceneGivesTheSamePixelsAndLeavesTheHelpLineAlone) {
   for (const int mode : kModes) {
     SCOPED_TRACE(mode);
@@ -380,24 +389,20 @@ TEST(SkyView, SameSceneGivesTheSamePixelsAndLeavesTheHelpLineAlone) {
     Drawn over;
     Draw(kCases[7], mode, over);
     over.screen.Locate(25, 1);
+    over.screen.SetColor(14, 0);
     over.screen.Print("help line");
-    const std::vector<uint8_t> help_row(
-        over.screen.pixels().begin() + 24 * GraphicsScreen::kCellHeight * over.screen.width(),
-        over.screen.pixels().end());
+    const std::vector<uint8_t> help_line = PixelRows(over.screen, true);
     DrawSkyView(over.screen, SiteOf(kCases[4]), SceneOf(kCases[4]));
-    EXPECT_TRUE(std::equal(
-        over.screen.pixels().begin(),
-        over.screen.pixels().begin() + 24 * GraphicsScreen::kCellHeight * over.screen.width(),
-        fresh.screen.pixels().begin()));
-    EXPECT_TRUE(std::equal(
-        help_row.begin(), help_row.end(),
-        over.screen.pixels().begin() + 24 * GraphicsScreen::kCellHeight * over.screen.width()));
+    EXPECT_EQ(PixelRows(over.screen, false), PixelRows(fresh.screen, false));
+    EXPECT_EQ(PixelRows(over.screen, true), help_line);
     for (int row = 1; row <= 24; ++row) {
       for (int col = 1; col <= GraphicsScreen::kCols; ++col) {
         EXPECT_EQ(over.screen.TextAt(row, col), fresh.screen.TextAt(row, col)) << row << "," << col;
       }
     }
     EXPECT_EQ(over.screen.TextAt(25, 1).ch, 'h');
+    // The colours the help line was written in come back.
+    EXPECT_EQ(over.screen.foreground(), 14);
   }
 }
 
