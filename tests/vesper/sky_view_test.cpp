@@ -353,21 +353,39 @@ TEST(SkyView, SkyIsRoundOnTheMonitorWithTheCompassAroundIt) {
 
     // The compass letters just outside the rim: N above, S below, E left, W right.
     struct Letter {
-      char ch;
-      double x, y;  // where the letter's centre should be
+      const char* text;
+      SkyPoint centre;
     } const letters[] = {
-        {'N', d.sky.centre_x, d.sky.centre_y - d.sky.radius_y - 8.0},
-        {'S', d.sky.centre_x, d.sky.centre_y + d.sky.radius_y + 8.0},
-        {'E', d.sky.centre_x - d.sky.radius_x - 8.0, d.sky.centre_y},
-        {'W', d.sky.centre_x + d.sky.radius_x + 8.0, d.sky.centre_y},
+        {"N", {d.sky.centre_x, d.sky.centre_y - d.sky.radius_y - 8.0}},
+        {"S", {d.sky.centre_x, d.sky.centre_y + d.sky.radius_y + 8.0}},
+        {"E", {d.sky.centre_x - d.sky.radius_x - 8.0, d.sky.centre_y}},
+        {"W", {d.sky.centre_x + d.sky.radius_x + 8.0, d.sky.centre_y}},
     };
     for (const Letter& l : letters) {
-      bool found = false;
-      for (const platform::DrawnCharacter& ch : d.screen.drawn_characters()) {
-        found |= ch.ch == l.ch && std::fabs(ch.x + 4.0 - l.x) <= 1.0 &&
-                 std::fabs(ch.y + 4.0 - l.y) <= 1.0;
+      EXPECT_TRUE(LabelNear(d.screen, l.text, l.centre, 1.0)) << l.text;
+    }
+  }
+}
+
+TEST(SkyView, FaintLinesAreDottedAndTheHorizonSolid) {
+  for (const int mode : kModes) {
+    SCOPED_TRACE(mode);
+    Drawn d;
+    Draw(kCases[0], mode, d);
+    const auto lit_share = [&](double altitude) {
+      int lit = 0, all = 0;
+      for (double azimuth = -180.0; azimuth < 180.0; azimuth += 0.5, ++all) {
+        const SkyPoint at = SkyPixel(d.sky, altitude, azimuth);
+        lit += d.screen.Pixel(static_cast<int>(std::floor(at.x + 0.5)),
+                              static_cast<int>(std::floor(at.y + 0.5))) != 0;
       }
-      EXPECT_TRUE(found) << l.ch;
+      return static_cast<double>(lit) / all;
+    };
+    // Drawn in chords, the horizon misses some of the circle's own pixels by one.
+    EXPECT_GT(lit_share(0.0), 0.75);
+    for (const double ring : {30.0, 60.0}) {
+      EXPECT_GT(lit_share(ring), 0.1) << ring;
+      EXPECT_LT(lit_share(ring), 0.5) << ring;
     }
   }
 }
