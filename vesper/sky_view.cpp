@@ -339,6 +339,10 @@ void DrawLegend(GraphicsScreen& s, const SkyColours& c) {
 
 }  // namespace
 
+void DrawSkyFrame(GraphicsScreen& screen, const SkyProjection& projection) {
+  DrawFrame(screen, projection, ColoursFor(screen.mode()));
+}
+
 SkyProjection SkyViewProjection(int mode) {
   const double aspect = PixelAspectOf(mode);
   const double cell = IsMono(mode) ? 9.0 : 8.0;

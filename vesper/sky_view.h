@@ -22,6 +22,11 @@ inline constexpr int kSkyTextColumn = 53;
 inline constexpr int kSunDiscRadius = 5;
 inline constexpr int kHourMarkRadius = 2;
 
+// The sky's frame in projection: the horizon, the altitude circles of 30 and 60 degrees faint,
+// and the compass points marked at the rim with their letters outside it, in the view's colours
+// for the screen's mode.
+void DrawSkyFrame(platform::GraphicsScreen& screen, const SkyProjection& projection);
+
 // The whole view for the screen's mode (3 or 9), over text rows 1-24; row 25 is left alone.
 // The same site and scene always give the same pixels.
 void DrawSkyView(platform::GraphicsScreen& screen, const VesperSite& site,

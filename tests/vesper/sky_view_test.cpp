@@ -323,6 +323,35 @@ TEST(SkyView, SouthernSitesSayTheNoonSunIsToTheNorth) {
   }
 }
 
+// The sky's frame as sky places it: every degree of the horizon lit within a pixel, and the
+// compass letters just outside it, N above, S below, E left, W right.
+void ExpectSkyFrame(const GraphicsScreen& screen, const SkyProjection& sky) {
+  for (double azimuth = -180.0; azimuth < 180.0; azimuth += 1.0) {
+    const SkyPoint rim = SkyPixel(sky, 0.0, azimuth);
+    bool lit = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        lit |= screen.Pixel(static_cast<int>(std::lround(rim.x)) + dx,
+                            static_cast<int>(std::lround(rim.y)) + dy) != 0;
+      }
+    }
+    EXPECT_TRUE(lit) << azimuth;
+  }
+
+  struct Letter {
+    const char* text;
+    SkyPoint centre;
+  } const letters[] = {
+      {"N", {sky.centre_x, sky.centre_y - sky.radius_y - 8.0}},
+      {"S", {sky.centre_x, sky.centre_y + sky.radius_y + 8.0}},
+      {"E", {sky.centre_x - sky.radius_x - 8.0, sky.centre_y}},
+      {"W", {sky.centre_x + sky.radius_x + 8.0, sky.centre_y}},
+  };
+  for (const Letter& l : letters) {
+    EXPECT_TRUE(LabelNear(screen, l.text, l.centre, 1.0)) << l.text;
+  }
+}
+
 TEST(SkyView, SkyIsRoundOnTheMonitorWithTheCompassAroundIt) {
   for (const int mode : kModes) {
     SCOPED_TRACE(mode);
@@ -338,32 +367,20 @@ TEST(SkyView, SkyIsRoundOnTheMonitorWithTheCompassAroundIt) {
     EXPECT_GT(d.sky.centre_y - d.sky.radius_y, 16.0);
     EXPECT_LT(d.sky.centre_y + d.sky.radius_y + 16.0, 24.0 * GraphicsScreen::kCellHeight);
 
-    // The horizon drawn: every degree of the rim lit within a pixel.
-    for (double azimuth = -180.0; azimuth < 180.0; azimuth += 1.0) {
-      const SkyPoint rim = SkyPixel(d.sky, 0.0, azimuth);
-      bool lit = false;
-      for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-          lit |= d.screen.Pixel(static_cast<int>(std::lround(rim.x)) + dx,
-                                static_cast<int>(std::lround(rim.y)) + dy) != 0;
-        }
-      }
-      EXPECT_TRUE(lit) << azimuth;
-    }
+    ExpectSkyFrame(d.screen, d.sky);
+  }
+}
 
-    // The compass letters just outside the rim: N above, S below, E left, W right.
-    struct Letter {
-      const char* text;
-      SkyPoint centre;
-    } const letters[] = {
-        {"N", {d.sky.centre_x, d.sky.centre_y - d.sky.radius_y - 8.0}},
-        {"S", {d.sky.centre_x, d.sky.centre_y + d.sky.radius_y + 8.0}},
-        {"E", {d.sky.centre_x - d.sky.radius_x - 8.0, d.sky.centre_y}},
-        {"W", {d.sky.centre_x + d.sky.radius_x + 8.0, d.sky.centre_y}},
-    };
-    for (const Letter& l : letters) {
-      EXPECT_TRUE(LabelNear(d.screen, l.text, l.centre, 1.0)) << l.text;
-    }
+TEST(SkyView, FrameFollowsAnyProjection) {
+  for (const int mode : kModes) {
+    SCOPED_TRACE(mode);
+    GraphicsScreen screen;
+    screen.SetMode(mode);
+    const SkyProjection sky = MakeSkyProjection(
+        300.0, 170.0, 90.0,
+        mode == graphics_mode::kEga640 ? platform::kPixelAspectEga : platform::kPixelAspectMono);
+    DrawSkyFrame(screen, sky);
+    ExpectSkyFrame(screen, sky);
   }
 }
 
