@@ -258,7 +258,7 @@ std::string DegreesText(float value, const char* positive, const char* negative)
 
 void PrintValues(GraphicsScreen& s, const SkyDay& d, const SunDayTrack& track,
                  const model::SunPlace& sun, const SkyColours& c) {
-  constexpr int col = kSkyTextColumn;
+  const int col = kSkyTextColumn;
   const VesperScene& scene = d.scene;
   const auto line = [&](int row, const std::string& name, const std::string& value) {
     PrintAt(s, row, col, name, c.name);
