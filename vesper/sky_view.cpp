@@ -25,6 +25,9 @@ constexpr double kLetterGap = 8.0;           // rim to a compass letter's centre
 constexpr double kPathStepHours = 4.0 / 60;  // the paths are drawn minute 4 by minute 4
 constexpr double kRimStepDegrees = 2.0;      // the rim and the rings, degree of azimuth a step
 constexpr double kLabelLowest = 3.0;         // altitude of an hour label's centre, degree
+// The sun's disc, 16' of arc across its radius: a noon sun this close to the zenith covers it,
+// and has no side to stand on.
+constexpr double kSunSemidiameter = 16.0 / 60.0;
 
 bool IsMono(int mode) {
   return mode == platform::graphics_mode::kMono720;
@@ -293,9 +296,10 @@ void PrintValues(GraphicsScreen& s, const SkyDay& d, const SunDayTrack& track,
   line(14, "Sol.noon   :  ", HourText(track.noon));
   if (track.kind != model::DaylightKind::kPolarNight) {
     const model::SunPlace noon = d.At(track.noon);
-    PrintAt(s, 15, col,
-            std::fabs(noon.azimuth) > 90.0 ? "Noon sun to the north" : "Noon sun to the south",
-            c.value);
+    const char* where = 90.0 - noon.altitude < kSunSemidiameter ? "Noon sun overhead"
+                        : std::fabs(noon.azimuth) > 90.0        ? "Noon sun to the north"
+                                                                : "Noon sun to the south";
+    PrintAt(s, 15, col, where, c.value);
   }
 
   line(17, "Latitude   : ", DegreesText(d.site.working.LatW, "N", "S"));

@@ -32,32 +32,38 @@ struct ViewCase {
   SunSource source;
   int year;
   int clock_minutes;
+  const char*
+      noon;  // where the noon sun stands: "north", "south", "overhead"; none on a polar night
 };
 
 // Clock times on the half hour keep the disc clear of the hour marks.
 const ViewCase kCases[] = {
     {"new_york_june_morning", 40.75f, 73.98f, 75.0f, 6, 21, false, SunSource::kPackage, 2026,
-     10 * 60 + 30},
+     10 * 60 + 30, "south"},
     {"new_york_june_precise", 40.75f, 73.98f, 75.0f, 6, 21, false, SunSource::kPrecise, 2026,
-     15 * 60 + 30},
+     15 * 60 + 30, "south"},
     {"new_york_march_dst", 40.75f, 73.98f, 75.0f, 3, 21, true, SunSource::kPackage, 2026,
-     8 * 60 + 30},
+     8 * 60 + 30, "south"},
     {"new_york_june_night", 40.75f, 73.98f, 75.0f, 6, 21, false, SunSource::kPackage, 2026,
-     23 * 60 + 30},
+     23 * 60 + 30, "south"},
     {"sydney_december", -33.87f, -151.21f, -150.0f, 12, 21, false, SunSource::kPackage, 2026,
-     16 * 60 + 30},
+     16 * 60 + 30, "north"},
     {"sydney_july_precise", -33.87f, -151.21f, -150.0f, 7, 4, false, SunSource::kPrecise, 2031,
-     9 * 60 + 30},
+     9 * 60 + 30, "north"},
+    // South of the equator, but the sun of 9/23 stands south of it: noon to the south.
     {"quito_september", -0.18f, 78.47f, 75.0f, 9, 23, false, SunSource::kPackage, 2026,
-     12 * 60 + 30},
+     12 * 60 + 30, "south"},
     {"tromso_polar_day_midnight", 69.65f, -18.96f, -15.0f, 6, 21, false, SunSource::kPackage, 2026,
-     30},
+     30, "south"},
     {"tromso_polar_day_precise", 69.65f, -18.96f, -15.0f, 6, 21, false, SunSource::kPrecise, 2026,
-     23 * 60 + 30},
+     23 * 60 + 30, "south"},
     {"mcmurdo_polar_night", -77.85f, -166.67f, -180.0f, 6, 21, false, SunSource::kPackage, 2026,
-     12 * 60},
+     12 * 60, nullptr},
     {"mcmurdo_polar_day_precise", -77.85f, -166.67f, -180.0f, 12, 21, false, SunSource::kPrecise,
-     2026, 20 * 60 + 30},
+     2026, 20 * 60 + 30, "north"},
+    // The package's declination on 6/21 is 23.45 degree to 2e-4: the noon sun in the zenith.
+    {"tropic_of_cancer_june", 23.45f, 0.0f, 0.0f, 6, 21, false, SunSource::kPackage, 2026,
+     12 * 60 + 30, "overhead"},
 };
 
 constexpr int kModes[] = {graphics_mode::kEga640, graphics_mode::kMono720};
@@ -307,19 +313,11 @@ TEST(SkyView, PrintsTheSunsPlaceAndTimesOfTheScene) {
       EXPECT_NE(RowText(d.screen, 12).find("Polar night"), std::string::npos);
       EXPECT_EQ(noon.find("Noon sun"), std::string::npos);
     } else {
-      const bool north = std::fabs(SunOf(c, track.noon).azimuth) > 90.0;
-      EXPECT_TRUE(noon.starts_with(north ? "Noon sun to the north" : "Noon sun to the south"));
+      const std::string want = std::string(c.noon) == "overhead"
+                                   ? "Noon sun overhead"
+                                   : "Noon sun to the " + std::string(c.noon);
+      EXPECT_TRUE(noon.starts_with(want)) << noon;
     }
-  }
-}
-
-TEST(SkyView, SouthernSitesSayTheNoonSunIsToTheNorth) {
-  for (const ViewCase& c : kCases) {
-    if (c.lat > -20.0f || std::string(c.name).find("polar_night") != std::string::npos) continue;
-    SCOPED_TRACE(c.name);
-    Drawn d;
-    Draw(c, graphics_mode::kEga640, d);
-    EXPECT_TRUE(RowText(d.screen, 15).starts_with("Noon sun to the north"));
   }
 }
 
