@@ -13,6 +13,10 @@ namespace orb::vesper {
 
 namespace {
 
+// Degree of hour angle: a polar day's sunrise and sunset rows, their clock cut to the minute,
+// lie up to a quarter degree past -180 and 180.
+constexpr float kTurnSlack = 0.5f;
+
 model::SolarDay PackageDay(const VesperSite& site, int month, int day) {
   model::WorkingCopies w = site.working;
   w.MonthW = static_cast<int16_t>(month);
@@ -94,7 +98,12 @@ model::SunPlace SunAt(const VesperSite& site, SunSource source, int year, int mo
   if (source == SunSource::kPackage) {
     const model::SolarDay d = PackageDay(site, month, day);
     const float Ts = model::fnsolar(static_cast<float>(clock_hour), d.DstHr, d.Offset);
-    return PackagePlace(site, d, Ts * 15.0f - 180.0f);
+    // Within -180..180, so that a clock past midnight (00:30 of a clock an hour on is 23:30 of
+    // standard time) puts the sun on its side of the meridian; a polar day's first and last rows
+    // keep the side the report gives them.
+    float HA = Ts * 15.0f - 180.0f;
+    if (std::fabs(HA) > 180.0f + kTurnSlack) HA = std::remainder(HA, 360.0f);
+    return PackagePlace(site, d, HA);
   }
   const double standard = clock_hour - DstHoursOf(site, month, day);
   return model::PreciseSunPlace(year, month, day, standard, PreciseSiteOf(site));

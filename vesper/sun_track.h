@@ -30,9 +30,11 @@ SunDayTrack TrackOfDay(const VesperSite& site, SunSource source, int year, int m
 // day: geometric altitude, degree, negative below the horizon, and azimuth, degree from south,
 // west positive, -180..180.
 //  - The package's: its hour angle 15 (solar hour - 12) with the solar hour fnsolar(clock,
-//    DstHr, Offset), the zenith angle and azimuth by the formulas of the hour table (DB eq.
-//    1.6.5 and 1.6.6), in single precision, so that at a whole hour they are the report's row;
-//    the zenith is not cut at 90 degrees here.
+//    DstHr, Offset), brought within -180..180 degree by whole turns (but for a polar day's
+//    sunrise and sunset rows, which the report has up to a quarter degree past), the zenith
+//    angle and azimuth by the formulas of the hour table (DB eq. 1.6.5 and 1.6.6), in single
+//    precision, so that at a whole hour they are the report's row; the zenith is not cut at 90
+//    degrees here.
 //  - The precise sun's: PreciseSunPlace at standard hour clock_hour - DstHr.
 model::SunPlace SunAt(const VesperSite& site, SunSource source, int year, int month, int day,
                       double clock_hour);

@@ -88,6 +88,24 @@ TEST(SunTrack, PackageDayIsTheReportsDay) {
   }
 }
 
+// A clock an hour on reads 00:30 when standard time is 23:30 of the day before: the package's
+// sun is the day's, whatever whole days the clock is off by, east before noon and west after.
+TEST(SunTrack, PackageSunIsTheSameAtClocksWholeDaysApart) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    const VesperSite site = SiteOf(c);
+    for (const double clock : {0.5, 3.25, 11.0, 13.0, 23.5}) {
+      const model::SunPlace at = SunAt(site, SunSource::kPackage, 2026, c.month, c.day, clock);
+      for (const double days : {-1.0, 1.0}) {
+        const model::SunPlace moved =
+            SunAt(site, SunSource::kPackage, 2026, c.month, c.day, clock + 24.0 * days);
+        EXPECT_NEAR(moved.altitude, at.altitude, 1e-3) << clock << " + " << days << " days";
+        EXPECT_NEAR(moved.azimuth, at.azimuth, 1e-2) << clock << " + " << days << " days";
+      }
+    }
+  }
+}
+
 TEST(SunTrack, KindFollowsTheSunsetHourAngle) {
   const auto kind = [](int i) {
     const SiteCase& c = kSites[i];
