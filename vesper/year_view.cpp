@@ -98,6 +98,11 @@ double TickStep(double span, int at_most) {
   return 90.0;
 }
 
+// The first tick at or above low, counted in whole steps (so that 0 is never "-0").
+int FirstTick(double low, double step) {
+  return static_cast<int>(std::ceil(low / step));
+}
+
 int RowOfUp(const YearFrame& f, double up) {
   return static_cast<int>(std::lround(f.box.bottom - (up - f.up_min) / (f.up_max - f.up_min) *
                                                          (f.box.bottom - f.box.top)));
@@ -116,7 +121,8 @@ void DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
   const PixelBox& b = f.box;
   s.Box(b.left, b.top, b.right, b.bottom, ink.frame);
   const double up_step = TickStep(f.up_max - f.up_min, 8);
-  for (double up = std::ceil(f.up_min / up_step) * up_step; up <= f.up_max; up += up_step) {
+  for (int k = FirstTick(f.up_min, up_step); k * up_step <= f.up_max; ++k) {
+    const double up = k * up_step;
     const int y = RowOfUp(f, up);
     s.Line(b.left, y, b.left + 4, y, ink.frame);
     s.Line(b.right, y, b.right - 4, y, ink.frame);
@@ -134,12 +140,12 @@ void DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
                   horizon ? "horizon" : " zenith", ink.label);
   }
   const double across_step = TickStep(f.across_max - f.across_min, 8);
-  for (double a = std::ceil(f.across_min / across_step) * across_step; a <= f.across_max;
-       a += across_step) {
+  for (int k = FirstTick(f.across_min, across_step); k * across_step <= f.across_max; ++k) {
+    const double a = k * across_step;
     const int x = ColumnOfAcross(f, a);
     s.Line(x, b.bottom, x, b.bottom - 4, ink.frame);
     s.Line(x, b.top, x, b.top + 4, ink.frame);
-    const std::string text = Format("%.0f", a == 0.0 ? 0.0 : a);
+    const std::string text = Format("%.0f", a);
     graphs::GText(s, static_cast<float>(x - 8 - 4 * static_cast<int>(text.size())),
                   static_cast<float>(b.bottom + 4), text, ink.label);
   }

@@ -264,24 +264,32 @@ TEST(YearView, BarsAreTheDaysOfTrackOfDay) {
   }
 }
 
-// The words the view drew from the glyphs: the characters of one row, each 8 pixels right of
-// the one before, put together.
-std::vector<std::string> DrawnWords(const platform::GraphicsScreen& s) {
+// A word the view drew from the glyphs: the characters of one row, each 8 pixels right of the
+// one before, and the top left corner of its first.
+struct DrawnWord {
+  int x, y;
+  std::string text;
+};
+std::vector<DrawnWord> DrawnWords(const platform::GraphicsScreen& s) {
   std::map<std::pair<int, int>, char> cells;
   for (const platform::DrawnCharacter& d : s.drawn_characters()) {
     cells[{d.y, d.x}] = static_cast<char>(d.ch);
   }
-  std::vector<std::string> words;
+  std::vector<DrawnWord> words;
   std::pair<int, int> last{-1, -100};
   for (const auto& [at, ch] : cells) {
     if (at.first == last.first && at.second == last.second + 8) {
-      words.back() += ch;
+      words.back().text += ch;
     } else {
-      words.emplace_back(1, ch);
+      words.push_back({at.second, at.first, std::string(1, ch)});
     }
     last = at;
   }
   return words;
+}
+
+bool HasWord(const std::vector<DrawnWord>& words, const std::string& text) {
+  return std::ranges::any_of(words, [&](const DrawnWord& w) { return w.text == text; });
 }
 
 TEST(YearView, DatesAreLabelledOnlyOnRequest) {
@@ -292,10 +300,9 @@ TEST(YearView, DatesAreLabelledOnlyOnRequest) {
       VesperScene scene = SceneOf(SunSource::kPackage, 2, 10, 12 * 60);
       scene.show_dates = show;
       const platform::GraphicsScreen screen = Drawn(site, scene, platform::graphics_mode::kEga640);
-      const std::vector<std::string> words = DrawnWords(screen);
-      const auto dates = std::count_if(words.begin(), words.end(), [](const std::string& w) {
-        return w.find('/') != std::string::npos;
-      });
+      const std::vector<DrawnWord> words = DrawnWords(screen);
+      const auto dates = std::ranges::count_if(
+          words, [](const DrawnWord& w) { return w.text.find('/') != std::string::npos; });
       // The firsts of the months whose sun is up at this time, each labelled once.
       std::vector<std::string> firsts;
       for (const YearMark& m : YearMarks(site, scene)) {
@@ -304,9 +311,34 @@ TEST(YearView, DatesAreLabelledOnlyOnRequest) {
       EXPECT_EQ(firsts.size() == 12, std::fabs(c.lat) < 66.6f);
       EXPECT_EQ(static_cast<size_t>(dates), show ? firsts.size() : 0);
       for (size_t k = 0; show && k < firsts.size(); ++k) {
-        EXPECT_NE(std::find(words.begin(), words.end(), firsts[k]), words.end()) << firsts[k];
+        EXPECT_TRUE(HasWord(words, firsts[k])) << firsts[k];
       }
     }
+  }
+}
+
+// The numbers left of the sky frame are the altitudes of their rows on the centre line:
+// up from the horizon to the zenith, and down again past it.
+TEST(YearView, AltitudeTicksReadTheAltitudeOfTheirRow) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    const VesperSite site = SiteOf(c);
+    const VesperScene scene = SceneOf(SunSource::kPackage, 3, 1, 12 * 60);
+    const int mode = platform::graphics_mode::kEga640;
+    const platform::GraphicsScreen screen = Drawn(site, scene, mode);
+    const YearFrame f = FrameOf(site, scene, mode);
+    int ticks = 0;
+    for (const DrawnWord& w : DrawnWords(screen)) {
+      if (w.x >= f.box.left || w.y < f.box.top - 8 || w.y > f.box.bottom) continue;
+      if (w.text.find_first_not_of("-0123456789") != std::string::npos) continue;
+      const double row = w.y + 4;  // the label is centred on its tick
+      const double up =
+          f.up_min + (f.box.bottom - row) / (f.box.bottom - f.box.top) * (f.up_max - f.up_min);
+      EXPECT_EQ(std::stoi(w.text), std::lround(up > 90.0 ? 180.0 - up : up)) << w.text;
+      EXPECT_NE(w.text, "-0");
+      ++ticks;
+    }
+    EXPECT_GE(ticks, 3);
   }
 }
 
