@@ -199,8 +199,15 @@ void DrawMarks(GraphicsScreen& s, const YearFrame& f, const std::vector<YearMark
     const Pixel p = pixels[k];
     const std::string text = std::to_string(m.month) + "/1";
     const int width = 8 * static_cast<int>(text.size());
-    const int x = p.x >= middle ? p.x + 6 - 8 : p.x - 6 - width - 8;
-    graphs::GText(s, static_cast<float>(x), static_cast<float>(p.y - 4), text, ink.date_label);
+    // The first cell's left edge: beside the mark on its outer side, or on the inner one where
+    // the outer runs out of the frame, and held inside the frame where neither fits.
+    const int right = p.x + 6, left = p.x - 6 - width;
+    const auto fits = [&](int x) { return x > f.box.left && x + width < f.box.right; };
+    int x = p.x >= middle ? right : left;
+    if (!fits(x)) x = x == right ? left : right;
+    x = std::clamp(x, f.box.left + 1, f.box.right - 1 - width);
+    const int y = std::clamp(p.y - 4, f.box.top + 1, f.box.bottom - 9);
+    graphs::GText(s, static_cast<float>(x - 8), static_cast<float>(y), text, ink.date_label);
   }
 }
 

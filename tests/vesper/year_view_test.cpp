@@ -294,10 +294,12 @@ bool HasWord(const std::vector<DrawnWord>& words, const std::string& text) {
 
 TEST(YearView, DatesAreLabelledOnlyOnRequest) {
   for (const SiteCase& c : kSites) {
-    for (const bool show : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (show ? " with dates" : " without"));
+    for (const int clock : {8 * 60 + 30, 12 * 60, 16 * 60}) {
+      const bool show = clock != 12 * 60;
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(clock) +
+                   (show ? " with dates" : " without"));
       const VesperSite site = SiteOf(c);
-      VesperScene scene = SceneOf(SunSource::kPackage, 2, 10, 12 * 60);
+      VesperScene scene = SceneOf(SunSource::kPackage, 2, 10, clock);
       scene.show_dates = show;
       const platform::GraphicsScreen screen = Drawn(site, scene, platform::graphics_mode::kEga640);
       const std::vector<DrawnWord> words = DrawnWords(screen);
@@ -308,10 +310,21 @@ TEST(YearView, DatesAreLabelledOnlyOnRequest) {
       for (const YearMark& m : YearMarks(site, scene)) {
         if (m.month_first && AboveHorizon(m)) firsts.push_back(std::to_string(m.month) + "/1");
       }
-      EXPECT_EQ(firsts.size() == 12, std::fabs(c.lat) < 66.6f);
+      if (clock == 12 * 60) {
+        EXPECT_EQ(firsts.size() == 12, std::fabs(c.lat) < 66.6f);
+      }
       EXPECT_EQ(static_cast<size_t>(dates), show ? firsts.size() : 0);
       for (size_t k = 0; show && k < firsts.size(); ++k) {
         EXPECT_TRUE(HasWord(words, firsts[k])) << firsts[k];
+      }
+      // Inside the frame, clear of its tick labels and of the values printed right of it.
+      const PixelBox sky = YearLayoutOf(YearDaysOf(site, scene)).sky;
+      for (const DrawnWord& w : words) {
+        if (w.text.find('/') == std::string::npos) continue;
+        EXPECT_GT(w.x, sky.left) << w.text;
+        EXPECT_LT(w.x + 8 * static_cast<int>(w.text.size()), sky.right) << w.text;
+        EXPECT_GT(w.y, sky.top) << w.text;
+        EXPECT_LT(w.y + 8, sky.bottom) << w.text;
       }
     }
   }
