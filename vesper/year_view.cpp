@@ -257,16 +257,23 @@ const YearMark& CurrentMark(const std::vector<YearMark>& marks) {
   return m != marks.end() ? *m : marks.front();
 }
 
+// The site, the marks' time and source, and the values of the scene's date: its mark's place
+// and sun, its day length and noon altitude beside their graphs.
 void DrawPanel(GraphicsScreen& s, const VesperSite& site, const VesperScene& scene,
                const YearFrame& f, const YearMark& mark, const YearDay& today, const Inks& ink) {
   const model::WorkingCopies& w = site.working;
   const double standard = scene.clock_minutes - 60.0 * DstHoursOn(site, scene.month, scene.day);
   const double mean = standard + 4.0 * (static_cast<double>(w.LstW) - static_cast<double>(w.LlocW));
+  const SunDayTrack track = TrackOfDay(site, scene.source, scene.year, mark.month, mark.day);
   const int c = kPanelColumn;
   PrintAt(s, 1, 2, "THE SUN AT " + ClockText(scene.clock_minutes) + " THROUGH THE YEAR", ink.title);
-  PrintAt(s, 3, c, Format("Latitude    %7.2f", w.LatW) + " deg", ink.label);
-  PrintAt(s, 4, c, Format("Longitude   %7.2f", w.LlocW) + " deg", ink.label);
-  PrintAt(s, 5, c, Format("Std. Long.  %7.2f", w.LstW) + " deg", ink.label);
+  PrintAt(s, 1, c,
+          std::string("Looking ") + CompassPoint(f.facing) +
+              (w.LatW < 0.0f ? ", noon sun north" : ", noon sun south"),
+          ink.title);
+  PrintAt(s, 3, c, Format("Latitude  %7.2f degree", w.LatW), ink.label);
+  PrintAt(s, 4, c, Format("Longitude %7.2f degree", w.LlocW), ink.label);
+  PrintAt(s, 5, c, Format("Std. Long.%7.2f degree", w.LstW), ink.label);
   PrintAt(s, 7, c, "Marks every " + std::to_string(kMarkStep) + " days at", ink.label);
   PrintAt(s, 8, c, "  standard time " + ClockText(standard), ink.label);
   PrintAt(s, 9, c, "  mean time     " + ClockText(mean), ink.label);
@@ -278,16 +285,13 @@ void DrawPanel(GraphicsScreen& s, const VesperSite& site, const VesperScene& sce
           "Date " + std::to_string(scene.month) + "/" + std::to_string(scene.day) + "  clock " +
               ClockText(scene.clock_minutes),
           ink.current);
-  PrintAt(s, 13, c, Format("Solar Altitude %6.2f", mark.place.altitude) + " deg", ink.label);
-  PrintAt(s, 14, c, Format("Solar Azimuth  %6.2f", mark.place.azimuth) + " deg", ink.label);
-  const bool southern = w.LatW < 0.0f;
-  PrintAt(s, 15, c,
-          std::string("Looking ") + CompassPoint(f.facing) +
-              (southern ? ", noon sun north" : ", noon sun south"),
-          ink.label);
+  PrintAt(s, 13, c, Format("Altitude    %7.2f degree", mark.place.altitude), ink.label);
+  PrintAt(s, 14, c, Format("Azimuth     %7.2f degree", mark.place.azimuth), ink.label);
+  PrintAt(s, 15, c, Format("Declination %7.2f degree", track.declination), ink.label);
+  PrintAt(s, 16, c, Format("Eq. of time %7.2f min", track.equation_of_time), ink.label);
   PrintAt(s, 16, 4, "degree to the right of the centre line", ink.label);
-  PrintAt(s, 18, c, "Day length      " + HoursText(today.day_length), ink.label);
-  PrintAt(s, 22, c, Format("Noon altitude %5.1f", today.noon_altitude) + " deg", ink.label);
+  PrintAt(s, 18, c, "Day length     " + HoursText(today.day_length), ink.label);
+  PrintAt(s, 22, c, Format("Noon altitude %5.1f degree", today.noon_altitude), ink.label);
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST(YearView, MarksAtMeanNoonTraceGraphD2sAnalemma) {
           SceneOf(SunSource::kPackage, 4, 15, MeanNoonClockMinutes(site, 4, 15));
       const platform::GraphicsScreen screen = Drawn(site, scene, mode);
       const YearFrame frame = FrameOf(site, scene, mode);
+      EXPECT_EQ(frame.facing, c.lat < 0.0f ? 180.0 : 0.0);  // toward the noon sun
       Extremes drawn;
       ReadBack low_dec, high_dec, low_eot, high_eot;
       const std::vector<YearMark> marks = YearMarks(site, scene);
@@ -363,29 +364,37 @@ std::string TextRow(const platform::GraphicsScreen& s, int row) {
   return text;
 }
 
-TEST(YearView, PrintsTheSourceAndTheDatesValues) {
+TEST(YearView, PrintsTheSourceTheSideOfNoonAndTheDatesValues) {
   const struct {
     SunSource source;
     const char* says;
   } kSources[] = {{SunSource::kPackage, "package formulas"},
                   {SunSource::kPrecise, "precise sun 2031"}};
-  const VesperSite site = SiteOf(kSites[0]);
-  for (const auto& s : kSources) {
-    SCOPED_TRACE(s.says);
-    const VesperScene scene = SceneOf(s.source, 6, 21, 13 * 60 + 5);
-    const platform::GraphicsScreen screen = Drawn(site, scene, platform::graphics_mode::kEga640);
-    std::string all;
-    for (int row = 1; row <= 24; ++row) all += TextRow(screen, row) + "\n";
-    const SunDayTrack t = TrackOfDay(site, s.source, 2031, 6, 21);
-    const int minutes = static_cast<int>(std::floor((t.set - t.rise) * 60.0));
-    char length[16], noon[16];
-    std::snprintf(length, sizeof length, "%d:%02d", minutes / 60, minutes % 60);
-    std::snprintf(noon, sizeof noon, "%5.1f", SunAt(site, s.source, 2031, 6, 21, t.noon).altitude);
-    EXPECT_NE(all.find(s.says), std::string::npos) << all;
-    EXPECT_NE(all.find(std::string("Day length      ") + length), std::string::npos) << all;
-    EXPECT_NE(all.find(std::string("Noon altitude ") + noon), std::string::npos) << all;
-    EXPECT_NE(all.find("standard time 12:05"), std::string::npos) << all;
-    EXPECT_NE(all.find("THE SUN AT 13:05"), std::string::npos) << all;
+  for (const SiteCase& c : kSites) {
+    for (const auto& s : kSources) {
+      SCOPED_TRACE(std::string(c.name) + " " + s.says);
+      const VesperSite site = SiteOf(c);
+      const VesperScene scene = SceneOf(s.source, 6, 21, 13 * 60 + 5);
+      const platform::GraphicsScreen screen = Drawn(site, scene, platform::graphics_mode::kEga640);
+      std::string all;
+      for (int row = 1; row <= 24; ++row) all += TextRow(screen, row) + "\n";
+      const auto says = [&](const std::string& text) {
+        EXPECT_NE(all.find(text), std::string::npos) << text << " in\n" << all;
+      };
+      const SunDayTrack t = TrackOfDay(site, s.source, 2031, 6, 21);
+      const int minutes = static_cast<int>(std::floor((t.set - t.rise) * 60.0));
+      char text[4][64];
+      std::snprintf(text[0], sizeof text[0], "Day length     %d:%02d", minutes / 60, minutes % 60);
+      std::snprintf(text[1], sizeof text[1], "Noon altitude %5.1f degree",
+                    SunAt(site, s.source, 2031, 6, 21, t.noon).altitude);
+      std::snprintf(text[2], sizeof text[2], "Declination %7.2f degree", t.declination);
+      std::snprintf(text[3], sizeof text[3], "Eq. of time %7.2f min", t.equation_of_time);
+      for (const char* line : text) says(line);
+      says(s.says);
+      says(c.lat < 0.0f ? ", noon sun north" : ", noon sun south");
+      says(c.dst ? "standard time 12:05" : "standard time 13:05");
+      says("THE SUN AT 13:05");
+    }
   }
 }
 
