@@ -155,7 +155,7 @@ void DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
   const std::string right = CompassPoint(f.facing + 90.0);
   graphs::GText(s, static_cast<float>(b.right - 3 - 8 - 8 * static_cast<int>(right.size())),
                 static_cast<float>(b.bottom - 11), right, ink.label);
-  graphs::GTextV(s, 4, static_cast<float>((b.top + b.bottom) / 2 - 32), "ALTITUDE", ink.label);
+  graphs::GTextV(s, 4, static_cast<float>(b.top + b.bottom) / 2.0f - 32.0f, "ALTITUDE", ink.label);
 }
 
 // The marks above the horizon joined in day order, faint, the figure closed from December to
