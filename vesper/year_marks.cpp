@@ -33,6 +33,18 @@ model::SunPlace PlaceOf(const SkyVector& v) {
   return {std::asin(up) / kDegree, std::atan2(v.west, v.south) / kDegree};
 }
 
+// The sky over the horizon toward the noon sun, for a time when the sun is down all the year.
+YearFrame EmptySky(bool southern_site, PixelBox box) {
+  YearFrame frame;
+  frame.box = box;
+  frame.facing = southern_site ? 180.0 : 0.0;
+  frame.up_min = -kUpStep;
+  frame.up_max = 60.0;
+  frame.across_min = -30.0;
+  frame.across_max = 30.0;
+  return frame;
+}
+
 }  // namespace
 
 float DstHoursOn(const VesperSite& site, int month, int day) {
@@ -102,9 +114,7 @@ YearFrame FrameOfMarks(const std::vector<YearMark>& marks, bool southern_site, P
     if (AboveHorizon(m)) shown.push_back(m.place);
   }
   const bool cut = shown.size() < marks.size();
-  if (shown.empty()) {
-    for (const YearMark& m : marks) shown.push_back(m.place);
-  }
+  if (shown.empty()) return EmptySky(southern_site, box);
   SkyVector mean{southern_site ? -kNoonSidePull : kNoonSidePull, 0.0, 0.0};
   for (const model::SunPlace& p : shown) {
     const SkyVector v = VectorOf(p);

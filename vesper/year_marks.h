@@ -67,13 +67,13 @@ struct YearFrame {
 // the horizon as if it stood on it, as the hour table does.
 bool AboveHorizon(const YearMark& m);
 
-// The frame that holds the marks above the horizon in box (all marks when none is, and the
-// horizon too when some are below it): facing their mean direction pulled toward the side of
-// the noon sun (south for northern sites and the equator, north for southern ones), rounded
-// to 5 degrees; up fitted to them with a margin, in whole steps of 5 degrees; across fitted to
-// them as well, but never stretched more than kMaxStretch times the up scale (on the monitor,
-// pixel_aspect being a pixel's height over its width), so the figure keeps its shape within
-// reason.
+// The frame that holds the marks above the horizon in box (and the horizon too when some are
+// below it; when all are, the sky 60 degree up and across toward the noon sun): facing their mean
+// direction pulled toward the side of the noon sun (south for northern sites and the equator, north
+// for southern ones), rounded to 5 degrees; up fitted to them with a margin, in whole steps of 5
+// degrees; across fitted to them as well, but never stretched more than kMaxStretch times the up
+// scale (on the monitor, pixel_aspect being a pixel's height over its width), so the figure keeps
+// its shape within reason.
 inline constexpr double kMaxStretch = 4.0;
 YearFrame FrameOfMarks(const std::vector<YearMark>& marks, bool southern_site, PixelBox box,
                        double pixel_aspect);

@@ -211,6 +211,31 @@ TEST(YearView, PreciseMarksStandWhereSunAtPutsThemAtOneStandardTime) {
   }
 }
 
+std::string TextRow(const platform::GraphicsScreen& s, int row) {
+  std::string text;
+  for (int col = 1; col <= platform::GraphicsScreen::kCols; ++col) {
+    text += static_cast<char>(s.TextAt(row, col).ch);
+  }
+  return text;
+}
+
+// At a time of night all the year round there is nothing to draw but the sky over the horizon
+// toward the noon sun, and a line saying so.
+TEST(YearView, ShowsTheSkyOverTheHorizonWhenTheSunIsDownAllTheYear) {
+  for (const SiteCase& c : {kSites[0], kSites[1], kSites[2]}) {
+    SCOPED_TRACE(c.name);
+    const VesperSite site = SiteOf(c);
+    const VesperScene scene = SceneOf(SunSource::kPackage, 1, 10, 0);
+    const int mode = platform::graphics_mode::kEga640;
+    const platform::GraphicsScreen screen = Drawn(site, scene, mode);
+    const YearFrame f = FrameOf(site, scene, mode);
+    EXPECT_EQ(f.facing, c.lat < 0.0f ? 180.0 : 0.0);
+    EXPECT_LT(f.up_min, 0.0);
+    EXPECT_GT(f.up_max, 30.0);
+    EXPECT_NE(TextRow(screen, 7).find("The sun is below the horizon"), std::string::npos);
+  }
+}
+
 // The bars' ends in a day's column: the first and the last row of the bar's ink inside the
 // frame.
 struct BarEnds {
@@ -354,14 +379,6 @@ TEST(YearView, AltitudeTicksReadTheAltitudeOfTheirRow) {
     }
     EXPECT_GE(ticks, 3);
   }
-}
-
-std::string TextRow(const platform::GraphicsScreen& s, int row) {
-  std::string text;
-  for (int col = 1; col <= platform::GraphicsScreen::kCols; ++col) {
-    text += static_cast<char>(s.TextAt(row, col).ch);
-  }
-  return text;
 }
 
 TEST(YearView, PrintsTheSourceTheSideOfNoonAndTheDatesValues) {
