@@ -110,10 +110,17 @@ YearFrame FrameOfMarks(const std::vector<YearMark>& marks, bool southern_site, P
   YearFrame frame;
   frame.box = box;
   std::vector<model::SunPlace> shown;
+  bool cut = false;
   for (const YearMark& m : marks) {
-    if (AboveHorizon(m)) shown.push_back(m.place);
+    // The scene's date between the grid's marks leaves the frame alone: stepping the date
+    // moves the highlight, not the sky.
+    if (m.current && !m.month_first && (m.n - 1) % kMarkStep != 0) continue;
+    if (AboveHorizon(m)) {
+      shown.push_back(m.place);
+    } else {
+      cut = true;
+    }
   }
-  const bool cut = shown.size() < marks.size();
   if (shown.empty()) return EmptySky(southern_site, box);
   SkyVector mean{southern_site ? -kNoonSidePull : kNoonSidePull, 0.0, 0.0};
   for (const model::SunPlace& p : shown) {

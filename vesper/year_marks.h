@@ -67,7 +67,8 @@ struct YearFrame {
 // the horizon as if it stood on it, as the hour table does.
 bool AboveHorizon(const YearMark& m);
 
-// The frame that holds the marks above the horizon in box (and the horizon too when some are
+// The frame that holds the marks above the horizon in box, but for the scene's date where it
+// falls between them (and the horizon too when some are
 // below it; when all are, the sky 60 degree up and across toward the noon sun): facing their mean
 // direction pulled toward the side of the noon sun (south for northern sites and the equator, north
 // for southern ones), rounded to 5 degrees; up fitted to them with a margin, in whole steps of 5

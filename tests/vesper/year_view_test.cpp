@@ -219,6 +219,30 @@ std::string TextRow(const platform::GraphicsScreen& s, int row) {
   return text;
 }
 
+// Stepping the date moves the highlighted mark only: the frame is the clock's.
+TEST(YearView, TheFrameStaysWhileTheDateSteps) {
+  for (const SiteCase& c : kSites) {
+    for (const double clock : {7.0 * 60, 10.0 * 60 + 50, 12.0 * 60, 15.0 * 60 + 20}) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(clock));
+      const VesperSite site = SiteOf(c);
+      const int mode = platform::graphics_mode::kEga640;
+      const YearFrame first = FrameOf(site, SceneOf(SunSource::kPackage, 1, 1, clock), mode);
+      for (int16_t n = 2; n <= 365; ++n) {
+        int16_t month = 0, day = 0;
+        model::MonthDay(n, month, day);
+        // The same standard time on every date.
+        const double on_clock = clock + 60.0 * model::DaylightSaving(site.working, n).DstHr;
+        const YearFrame f = FrameOf(site, SceneOf(SunSource::kPackage, month, day, on_clock), mode);
+        ASSERT_EQ(f.facing, first.facing) << month << "/" << day;
+        ASSERT_EQ(f.up_min, first.up_min) << month << "/" << day;
+        ASSERT_EQ(f.up_max, first.up_max) << month << "/" << day;
+        ASSERT_NEAR(f.across_min, first.across_min, 1e-9) << month << "/" << day;
+        ASSERT_NEAR(f.across_max, first.across_max, 1e-9) << month << "/" << day;
+      }
+    }
+  }
+}
+
 // At a time of night all the year round there is nothing to draw but the sky over the horizon
 // toward the noon sun, and a line saying so.
 TEST(YearView, ShowsTheSkyOverTheHorizonWhenTheSunIsDownAllTheYear) {
