@@ -339,6 +339,8 @@ YearFrame YearFrameOf(const VesperSite& site, const std::vector<YearMark>& marks
 
 void DrawYearView(GraphicsScreen& screen, const VesperSite& site, const VesperScene& scene) {
   const Inks ink = InksFor(screen.mode());
+  // The loop writes its help line after the view, in the colours it had set.
+  const int foreground = screen.foreground(), background = screen.background();
   screen.ResetWindow();
   screen.FilledBox(0, 0, static_cast<float>(screen.width() - 1), 24 * 14 - 1, 0);
 
@@ -358,6 +360,7 @@ void DrawYearView(GraphicsScreen& screen, const VesperSite& site, const VesperSc
   DrawStrip(screen, layout.noon_altitude, days, false, mark.n, ink.noon_altitude, ink);
   DrawMonthAxis(screen, layout.noon_altitude, ink);
   DrawPanel(screen, site, scene, frame, mark, days[static_cast<size_t>(mark.n - 1)], ink);
+  screen.SetColor(foreground, background);
 }
 
 }  // namespace orb::vesper

@@ -439,21 +439,29 @@ TEST(YearView, PrintsTheSourceTheSideOfNoonAndTheDatesValues) {
   }
 }
 
-TEST(YearView, DrawsTheWholePictureOverWhateverWasThere) {
+// The view draws all of rows 1-24 whatever was there, and leaves the help line's row 25 and the
+// colours it was written in to the loop.
+TEST(YearView, DrawsTheWholePictureAndLeavesTheHelpLineAlone) {
   for (const int mode : {platform::graphics_mode::kEga640, platform::graphics_mode::kMono720}) {
+    SCOPED_TRACE(mode);
     const VesperSite site = SiteOf(kSites[1]);
     const VesperScene scene = SceneOf(SunSource::kPrecise, 12, 24, 15 * 60);
     const platform::GraphicsScreen fresh = Drawn(site, scene, mode);
     platform::GraphicsScreen dirty;
     dirty.SetMode(mode);
-    dirty.FilledBox(0, 0, static_cast<float>(dirty.width() - 1), kViewBottom, 1);
+    const int ink = mode == platform::graphics_mode::kMono720 ? 1 : 3;
+    dirty.FilledBox(0, 0, static_cast<float>(dirty.width() - 1),
+                    static_cast<float>(dirty.height() - 1), ink);
     dirty.Window(0, 0, 10, 10);
+    dirty.SetColor(ink, 0);
     DrawYearView(dirty, site, scene);
-    for (int y = 0; y <= kViewBottom; ++y) {
-      for (int x = 0; x < fresh.width(); ++x) {
-        ASSERT_EQ(dirty.Pixel(x, y), fresh.Pixel(x, y)) << x << ", " << y;
+    for (int y = 0; y < dirty.height(); ++y) {
+      for (int x = 0; x < dirty.width(); ++x) {
+        ASSERT_EQ(dirty.Pixel(x, y), y <= kViewBottom ? fresh.Pixel(x, y) : ink) << x << ", " << y;
       }
     }
+    EXPECT_EQ(dirty.foreground(), ink);
+    EXPECT_EQ(dirty.background(), 0);
   }
 }
 
