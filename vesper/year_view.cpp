@@ -20,6 +20,7 @@ constexpr uint16_t kDotted = 0xAAAA;
 constexpr uint16_t kSparse = 0x8888;
 constexpr int kPanelColumn = 55;  // the printed values, text columns 55-80
 constexpr char kMonthLetter[] = " JFMAMJJASOND";
+constexpr double kSunSemidiameter = 16.0 / 60.0;  // degree
 
 // The view's inks: the 16-colour screen's, or on the mono screen all 1, faint lines dotted.
 struct Inks {
@@ -267,10 +268,13 @@ void DrawPanel(GraphicsScreen& s, const VesperSite& site, const VesperScene& sce
   const SunDayTrack track = TrackOfDay(site, scene.source, scene.year, mark.month, mark.day);
   const int c = kPanelColumn;
   PrintAt(s, 1, 2, "THE SUN AT " + ClockText(scene.clock_minutes) + " THROUGH THE YEAR", ink.title);
-  PrintAt(s, 1, c,
-          std::string("Looking ") + CompassPoint(f.facing) +
-              (w.LatW < 0.0f ? ", noon sun north" : ", noon sun south"),
-          ink.title);
+  // Where the date's noon sun stands, north or south of the zenith or in it, in the sky view's
+  // words.
+  const double beyond = track.declination - static_cast<double>(w.LatW);
+  const char* noon = std::fabs(beyond) < kSunSemidiameter ? "Noon sun overhead"
+                     : beyond > 0.0                       ? "Noon sun to the north"
+                                                          : "Noon sun to the south";
+  PrintAt(s, 1, c, noon, ink.title);
   PrintAt(s, 3, c, Format("Latitude  %7.2f degree", w.LatW), ink.label);
   PrintAt(s, 4, c, Format("Longitude %7.2f degree", w.LlocW), ink.label);
   PrintAt(s, 5, c, Format("Std. Long.%7.2f degree", w.LstW), ink.label);
@@ -289,7 +293,9 @@ void DrawPanel(GraphicsScreen& s, const VesperSite& site, const VesperScene& sce
   PrintAt(s, 14, c, Format("Azimuth     %7.2f degree", mark.place.azimuth), ink.label);
   PrintAt(s, 15, c, Format("Declination %7.2f degree", track.declination), ink.label);
   PrintAt(s, 16, c, Format("Eq. of time %7.2f min", track.equation_of_time), ink.label);
-  PrintAt(s, 16, 4, "degree to the right of the centre line", ink.label);
+  PrintAt(s, 16, 4,
+          std::string("degree to the right of the centre line, looking ") + CompassPoint(f.facing),
+          ink.label);
   PrintAt(s, 18, c, "Day length     " + HoursText(today.day_length), ink.label);
   PrintAt(s, 22, c, Format("Noon altitude %5.1f degree", today.noon_altitude), ink.label);
 }

@@ -432,7 +432,8 @@ TEST(YearView, PrintsTheSourceTheSideOfNoonAndTheDatesValues) {
       std::snprintf(text[3], sizeof text[3], "Eq. of time %7.2f min", t.equation_of_time);
       for (const char* line : text) says(line);
       says(s.says);
-      says(c.lat < 0.0f ? ", noon sun north" : ", noon sun south");
+      // On 21 June the noon sun is north of the equator's zenith too.
+      says(t.declination > c.lat ? "Noon sun to the north" : "Noon sun to the south");
       says(c.dst ? "standard time 12:05" : "standard time 13:05");
       says("THE SUN AT 13:05");
     }
