@@ -275,9 +275,9 @@ void DrawPanel(GraphicsScreen& s, const VesperSite& site, const VesperScene& sce
                      : beyond > 0.0                       ? "Noon sun to the north"
                                                           : "Noon sun to the south";
   PrintAt(s, 1, c, noon, ink.title);
-  PrintAt(s, 3, c, Format("Latitude  %7.2f degree", w.LatW), ink.label);
-  PrintAt(s, 4, c, Format("Longitude %7.2f degree", w.LlocW), ink.label);
-  PrintAt(s, 5, c, Format("Std. Long.%7.2f degree", w.LstW), ink.label);
+  PrintAt(s, 3, c, Format("Latitude   %8.2f degree", w.LatW), ink.label);
+  PrintAt(s, 4, c, Format("Longitude  %8.2f degree", w.LlocW), ink.label);
+  PrintAt(s, 5, c, Format("Std. Long. %8.2f degree", w.LstW), ink.label);
   PrintAt(s, 7, c, "Marks every " + std::to_string(kMarkStep) + " days at", ink.label);
   PrintAt(s, 8, c, "  standard time " + ClockText(standard), ink.label);
   PrintAt(s, 9, c, "  mean time     " + ClockText(mean), ink.label);
@@ -289,10 +289,10 @@ void DrawPanel(GraphicsScreen& s, const VesperSite& site, const VesperScene& sce
           "Date " + std::to_string(scene.month) + "/" + std::to_string(scene.day) + "  clock " +
               ClockText(scene.clock_minutes),
           ink.current);
-  PrintAt(s, 13, c, Format("Altitude    %7.2f degree", mark.place.altitude), ink.label);
-  PrintAt(s, 14, c, Format("Azimuth     %7.2f degree", mark.place.azimuth), ink.label);
-  PrintAt(s, 15, c, Format("Declination %7.2f degree", track.declination), ink.label);
-  PrintAt(s, 16, c, Format("Eq. of time %7.2f min", track.equation_of_time), ink.label);
+  PrintAt(s, 13, c, Format("Altitude   %8.2f degree", mark.place.altitude), ink.label);
+  PrintAt(s, 14, c, Format("Azimuth    %8.2f degree", mark.place.azimuth), ink.label);
+  PrintAt(s, 15, c, Format("Declination%8.2f degree", track.declination), ink.label);
+  PrintAt(s, 16, c, Format("Eq. of time%8.2f min", track.equation_of_time), ink.label);
   PrintAt(s, 16, 4,
           std::string("degree to the right of the centre line, looking ") + CompassPoint(f.facing),
           ink.label);

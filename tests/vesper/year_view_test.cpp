@@ -428,14 +428,17 @@ TEST(YearView, PrintsTheSourceTheSideOfNoonAndTheDatesValues) {
       std::snprintf(text[0], sizeof text[0], "Day length     %d:%02d", minutes / 60, minutes % 60);
       std::snprintf(text[1], sizeof text[1], "Noon altitude %5.1f degree",
                     SunAt(site, s.source, 2031, 6, 21, t.noon).altitude);
-      std::snprintf(text[2], sizeof text[2], "Declination %7.2f degree", t.declination);
-      std::snprintf(text[3], sizeof text[3], "Eq. of time %7.2f min", t.equation_of_time);
+      std::snprintf(text[2], sizeof text[2], "Declination%8.2f degree", t.declination);
+      std::snprintf(text[3], sizeof text[3], "Eq. of time%8.2f min", t.equation_of_time);
       for (const char* line : text) says(line);
       says(s.says);
       // On 21 June the noon sun is north of the equator's zenith too.
       says(t.declination > c.lat ? "Noon sun to the north" : "Noon sun to the south");
       says(c.dst ? "standard time 12:05" : "standard time 13:05");
       says("THE SUN AT 13:05");
+      for (const char* label : {"Latitude ", "Longitude ", "Std. Long. ", "Declination "}) {
+        says(label);  // a blank before the value, 3 digits before the point and a sign too
+      }
     }
   }
 }
