@@ -114,6 +114,14 @@ void FilledDisc(GraphicsScreen& s, SkyPoint at, int radius, double aspect, int c
   }
 }
 
+// CP437's sun, for the front ends that show the screen in character cells, centred on the
+// pixel the disc's centre rounds to.
+void NoteSunSymbol(GraphicsScreen& s, SkyPoint at, int colour) {
+  constexpr uint8_t kSun = 15;
+  s.NoteDrawnCharacter(static_cast<float>(Round(at.x) - 4.0), static_cast<float>(Round(at.y) - 4.0),
+                       kSun, colour);
+}
+
 // Glyph text centred on the pixel (x, y).
 void CentredText(GraphicsScreen& s, double x, double y, const std::string& text, int colour) {
   const double width = 8.0 * static_cast<double>(text.size());
@@ -383,11 +391,16 @@ void DrawSkyView(GraphicsScreen& screen, const VesperSite& site, const VesperSce
 
   const DayPath today = PathOfDay(p, site, scene.source, scene.year, scene.month, scene.day);
   SolidPolyline(screen, today.points, colours.path);
-  DrawHours(screen, d, today.track, colours);
-
   const model::SunPlace sun = d.At(scene.clock_minutes / 60.0);
-  if (sun.altitude >= 0.0)
-    FilledDisc(screen, SkyPixel(p, sun), kSunDiscRadius, d.aspect, colours.disc);
+  const bool sun_up = sun.altitude >= 0.0;
+  // In character cells the disc is a few dots among the path's: there it shows as the sun's
+  // own character in the cell of its centre, noted before the hour labels so that they make
+  // room for it. The pixels keep the disc, and so does a picture drawn as vectors, where the
+  // character would stand under the disc with its rays past the rim.
+  if (sun_up && screen.drawing_record() == nullptr)
+    NoteSunSymbol(screen, SkyPixel(p, sun), colours.disc);
+  DrawHours(screen, d, today.track, colours);
+  if (sun_up) FilledDisc(screen, SkyPixel(p, sun), kSunDiscRadius, d.aspect, colours.disc);
 
   PrintValues(screen, d, today.track, sun, colours);
   DrawLegend(screen, colours);
