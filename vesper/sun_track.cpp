@@ -1,11 +1,14 @@
 #include "vesper/sun_track.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/arc_cos.h"
 #include "model/calendar.h"
 #include "model/conversions.h"
+#include "model/julian_day.h"
 #include "model/plane_trig.h"
+#include "model/precise_angles.h"
 #include "model/solar_day.h"
 #include "model/sun_day.h"
 
@@ -55,6 +58,35 @@ model::SunPlace PackagePlace(const VesperSite& site, const model::SolarDay& d, f
       sinThetaZ != 0.0f ? side * model::fndeg(model::ArcCos((cosOmega * p.CS - p.SC) / sinThetaZ))
                         : 0.0f;
   return {90.0 - static_cast<double>(zenith), static_cast<double>(azimuth)};
+}
+
+// The hour table's incidence on the tilted plane at hour angle HA, degree, without its cut at
+// 90: DB eq. 1.6.2 on the products of the plane.
+float PackageIncidence(const VesperSite& site, const model::SolarDay& d, float HA) {
+  const model::PlaneProducts p =
+      model::PlaneProductsOf(site.working.LatW, d.Sd, site.tilt, site.surface_azimuth);
+  const float cosBeta = std::cos(p.beta), sinBeta = std::sin(p.beta);
+  const float cosGamma = std::cos(p.gamma), sinGamma = std::sin(p.gamma);
+  const float omega = model::fnrad(HA);
+  const float cosOmega = std::cos(omega), sinOmega = std::sin(omega);
+  const float cosTheta = cosBeta * p.SS - sinBeta * cosGamma * p.SC + cosBeta * cosOmega * p.CC +
+                         sinBeta * cosOmega * cosGamma * p.CS +
+                         std::cos(p.delta) * sinBeta * sinGamma * sinOmega;
+  return model::fndeg(model::ArcCos(cosTheta));
+}
+
+// DB eq. 1.6.2 in double: latitude phi, declination delta, tilt beta, surface azimuth gamma and
+// hour angle omega, degree.
+double PreciseIncidence(double phi, double delta, double beta, double gamma, double omega) {
+  using model::CosDeg;
+  using model::SinDeg;
+  const double cosTheta =
+      SinDeg(delta) * SinDeg(phi) * CosDeg(beta) -
+      SinDeg(delta) * CosDeg(phi) * SinDeg(beta) * CosDeg(gamma) +
+      CosDeg(delta) * CosDeg(phi) * CosDeg(beta) * CosDeg(omega) +
+      CosDeg(delta) * SinDeg(phi) * SinDeg(beta) * CosDeg(gamma) * CosDeg(omega) +
+      CosDeg(delta) * SinDeg(beta) * SinDeg(gamma) * SinDeg(omega);
+  return model::Degrees(std::acos(std::clamp(cosTheta, -1.0, 1.0)));
 }
 
 }  // namespace
@@ -111,6 +143,25 @@ model::SunPlace SunAt(const VesperSite& site, SunSource source, int year, int mo
 
 double SolarHourAt(const SunDayTrack& day, double clock_hour) {
   return clock_hour - day.dst_hours + day.offset / 60.0;
+}
+
+double IncidenceAt(const VesperSite& site, SunSource source, int year, int month, int day,
+                   double clock_hour) {
+  if (source == SunSource::kPackage) {
+    const model::SolarDay d = PackageDay(site, month, day);
+    const float Ts = model::fnsolar(static_cast<float>(clock_hour), d.DstHr, d.Offset);
+    return PackageIncidence(site, d, Ts * 15.0f - 180.0f);
+  }
+  // The instant as PreciseSunPlace takes it: Universal Time from the standard clock, the hour
+  // angle from the solar time of the equation of time there.
+  const model::PreciseSite s = PreciseSiteOf(site);
+  const double standard = clock_hour - DstHoursOf(site, month, day);
+  const model::SunCoordinates c =
+      model::PreciseSunAt(model::JulianDay(year, month, day, standard + s.standard_meridian / 15));
+  const double solar =
+      standard + (4 * (s.standard_meridian - s.longitude) + c.equation_of_time) / 60;
+  return PreciseIncidence(s.latitude, c.declination, site.tilt, site.surface_azimuth,
+                          15 * (solar - 12));
 }
 
 }  // namespace orb::vesper

@@ -43,4 +43,15 @@ model::SunPlace SunAt(const VesperSite& site, SunSource source, int year, int mo
 // package's Offset or the precise sun's at noon.
 double SolarHourAt(const SunDayTrack& day, double clock_hour);
 
+// The angle of incidence of the sun on the surface (site.tilt, site.surface_azimuth) at clock
+// hour clock_hour of the day, degree, by the general formula in latitude, declination, tilt,
+// surface azimuth and hour angle (Duffie and Beckman eq. 1.6.2). Not cut at 90: above 90 the
+// sun is behind the plane.
+//  - The package's: its declination and the hour angle of SunAt, in single precision, so that
+//    at a whole hour (cut at 90) it is the hour table's IncTilt row.
+//  - The precise sun's: the declination and hour angle of PreciseSunPlace at that instant, in
+//    double.
+double IncidenceAt(const VesperSite& site, SunSource source, int year, int month, int day,
+                   double clock_hour);
+
 }  // namespace orb::vesper
