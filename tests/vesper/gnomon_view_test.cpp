@@ -1,0 +1,335 @@
+// The gnomon's picture against the formulas: the shadow's tip drawn cot(altitude) from the foot
+// opposite the sun's azimuth, the tip's day-long trace straight east-west at the equinox and
+// crossing the noon line once at the solstices, and the numbers printed beside it.
+#include "vesper/gnomon_view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/precise_angles.h"
+#include "model/sun_day.h"
+#include "params/param_set.h"
+#include "platform/cp437.h"
+#include "vesper/shadow.h"
+#include "vesper/sun_track.h"
+
+namespace orb::vesper {
+namespace {
+
+using platform::graphics_mode::kEga640;
+using platform::graphics_mode::kMono720;
+
+struct Place {
+  const char* name;
+  float lat, lloc, lst;
+};
+
+const Place kNewYork{"new_york", 40.75f, 73.98f, 75.0f};
+const Place kSydney{"sydney", -33.87f, -151.21f, -150.0f};
+const Place kQuito{"quito", -0.18f, 78.47f, 75.0f};
+const Place kTromso{"tromso", 69.65f, -18.96f, -15.0f};
+const Place kMcMurdo{"mcmurdo", -77.85f, -166.67f, -180.0f};
+
+VesperSite SiteAt(const Place& place, float tilt = 30.0f, float surface_azimuth = 0.0f) {
+  params::ParamSet p;
+  params::ParamDefaults(p);
+  p.Lat() = place.lat;
+  p.Lloc() = place.lloc;
+  p.Lst() = place.lst;
+  p.DstOn() = 0.0f;
+  p.Tilt() = tilt;
+  p.SurfAz() = surface_azimuth;
+  return SiteFrom(p);
+}
+
+VesperScene SceneOf(SunSource source, int month, int day, double clock_minutes) {
+  VesperScene scene;
+  scene.view = VesperView::kGnomon;
+  scene.source = source;
+  scene.year = 2026;
+  scene.month = month;
+  scene.day = day;
+  scene.clock_minutes = clock_minutes;
+  return scene;
+}
+
+platform::GraphicsScreen Drawn(int mode, const VesperSite& site, const VesperScene& scene) {
+  platform::GraphicsScreen screen;
+  screen.SetMode(mode);
+  DrawGnomonView(screen, site, scene);
+  return screen;
+}
+
+struct Pixel {
+  int x, y;
+};
+
+// The pixels of colour inside the plan's box.
+std::vector<Pixel> PixelsOf(const platform::GraphicsScreen& s, const GroundPlan& plan, int colour) {
+  std::vector<Pixel> found;
+  for (int y = static_cast<int>(plan.top) + 1; y < static_cast<int>(plan.bottom); ++y) {
+    for (int x = static_cast<int>(plan.left) + 1; x < static_cast<int>(plan.right); ++x) {
+      if (s.Pixel(x, y) == colour) found.push_back({x, y});
+    }
+  }
+  return found;
+}
+
+std::string Row(const platform::GraphicsScreen& s, int row) {
+  std::string cp437;
+  for (int c = 1; c <= 80; ++c) {
+    const auto& cell = s.TextAt(row, c);
+    cp437 += cell.written ? static_cast<char>(cell.ch) : ' ';
+  }
+  return platform::Cp437ToUtf8(cp437);
+}
+
+struct TipCase {
+  Place place;
+  SunSource source;
+  int month, day;
+  double clock_minutes;
+};
+
+// Both hemispheres, the equator with the sun near the zenith, a polar day's noon and low
+// midnight sun, a sun below the horizon and a polar night; by both suns.
+const TipCase kTips[] = {
+    {kNewYork, SunSource::kPackage, 6, 21, 10 * 60},
+    {kNewYork, SunSource::kPrecise, 6, 21, 16 * 60 + 40},
+    {kNewYork, SunSource::kPackage, 12, 21, 14 * 60 + 30},
+    {kNewYork, SunSource::kPrecise, 3, 20, 8 * 60},
+    {kNewYork, SunSource::kPackage, 6, 21, 23 * 60},
+    {kSydney, SunSource::kPackage, 12, 21, 9 * 60},
+    {kSydney, SunSource::kPrecise, 6, 21, 12 * 60},
+    {kSydney, SunSource::kPrecise, 12, 21, 17 * 60 + 50},
+    {kQuito, SunSource::kPackage, 3, 22, 12 * 60 + 15},
+    {kQuito, SunSource::kPrecise, 9, 23, 12 * 60 + 15},
+    {kQuito, SunSource::kPrecise, 6, 21, 15 * 60},
+    {kTromso, SunSource::kPackage, 6, 21, 13 * 60},
+    {kTromso, SunSource::kPrecise, 6, 21, 1 * 60},
+    {kMcMurdo, SunSource::kPackage, 6, 21, 12 * 60},
+};
+
+// The 5 x 5 mark of the tip sits on the pixel nearest the point cot(altitude) from the foot,
+// opposite the azimuth (a sun in the south throws the shadow north, up; one in the west throws
+// it east, right), on both adapters; a tip outside the picture, or no sun, leaves no mark.
+TEST(GnomonView, ShadowTipIsDrawnWhereTheFormulasPutIt) {
+  int marks = 0;
+  for (const int mode : {kEga640, kMono720}) {
+    const GroundPlan plan = GnomonPlan(mode);
+    const GnomonInks inks = GnomonInksFor(mode);
+    for (const TipCase& c : kTips) {
+      SCOPED_TRACE(std::string(c.place.name) + " " + std::to_string(c.month) + "/" +
+                   std::to_string(c.day) + " minute " + std::to_string(c.clock_minutes) +
+                   (c.source == SunSource::kPrecise ? " precise" : " package") + " mode " +
+                   std::to_string(mode));
+      const VesperSite site = SiteAt(c.place);
+      const VesperScene scene = SceneOf(c.source, c.month, c.day, c.clock_minutes);
+      const platform::GraphicsScreen s = Drawn(mode, site, scene);
+      const model::SunPlace sun =
+          SunAt(site, c.source, scene.year, c.month, c.day, c.clock_minutes / 60.0);
+      bool inside = false;
+      long x = 0, y = 0;
+      if (sun.altitude > 0.0) {
+        const double length = 1.0 / std::tan(model::Radians(sun.altitude));
+        x = std::lround(plan.foot_x + length * model::SinDeg(sun.azimuth) * plan.unit_x);
+        y = std::lround(plan.foot_y - length * model::CosDeg(sun.azimuth) * plan.unit_y);
+        inside = x - 3 > plan.left && x + 3 < plan.right && y - 3 > plan.top && y + 3 < plan.bottom;
+      }
+      if (!inks.mono) {
+        // Nothing else of the plan has the tip's colour.
+        EXPECT_EQ(PixelsOf(s, plan, inks.tip).size(), inside ? 25u : 0u);
+      }
+      if (!inside) continue;
+      ++marks;
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+          EXPECT_EQ(s.Pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy), inks.tip)
+              << "at " << x + dx << ", " << y + dy;
+        }
+      }
+    }
+  }
+  EXPECT_GE(marks, 16);  // most cases put the tip in the picture, on both adapters
+}
+
+// The day of the package's formulas whose declination is nearest 0: March 22, day 81, where
+// Cooper's sine is at 360 degrees and Sd is -0.00012 in single precision.
+int16_t PackageEquinoxDay() {
+  int16_t best = 1;
+  for (int16_t n = 1; n <= 365; ++n) {
+    if (std::fabs(model::Declination(n)) < std::fabs(model::Declination(best))) best = n;
+  }
+  return best;
+}
+
+// At the equinox the tip runs along the line tan(latitude) from the foot, north of it in the
+// north and south of it in the south: every drawn pixel of the trace within a pixel of that
+// row. The package's day-81 declination of -0.00012 degree bends the line by a thousandth of a
+// pixel at the box's edge. The precise sun's declination moves 0.4 degree a day, some 0.1 degree
+// from the equinox instant (March 20, 2026 14:46 UT: 09:46 in New York, 01:46 of the 21st in
+// Sydney) to the ends of the trace, which tilts the line: 0.84 pixel at Sydney's box edge, the
+// most of these cases.
+TEST(GnomonView, EquinoxTraceIsTheEastWestLineAtTanLatitude) {
+  ASSERT_EQ(PackageEquinoxDay(), 81);
+  const struct {
+    Place place;
+    SunSource source;
+    int month, day;
+  } kEquinoxes[] = {
+      {kNewYork, SunSource::kPackage, 3, 22}, {kSydney, SunSource::kPackage, 3, 22},
+      {kQuito, SunSource::kPackage, 3, 22},   {kNewYork, SunSource::kPrecise, 3, 20},
+      {kSydney, SunSource::kPrecise, 3, 21},
+  };
+  for (const int mode : {kEga640, kMono720}) {
+    const GroundPlan plan = GnomonPlan(mode);
+    const GnomonInks inks = GnomonInksFor(mode);
+    if (inks.mono) continue;  // one ink: the trace cannot be told from the rest
+    for (const auto& c : kEquinoxes) {
+      SCOPED_TRACE(std::string(c.place.name) +
+                   (c.source == SunSource::kPrecise ? " precise" : " package"));
+      // At midnight: no shadow drawn over the trace.
+      const platform::GraphicsScreen s =
+          Drawn(mode, SiteAt(c.place), SceneOf(c.source, c.month, c.day, 0.0));
+      const std::vector<Pixel> trace = PixelsOf(s, plan, inks.trace);
+      ASSERT_GT(trace.size(), plan.right - plan.left - 40);  // across the whole box
+      const double row = plan.foot_y - std::tan(model::Radians(c.place.lat)) * plan.unit_y;
+      for (const Pixel& p : trace) {
+        EXPECT_LE(std::fabs(p.y - row), 1.0) << "at " << p.x << ", " << p.y;
+      }
+    }
+  }
+}
+
+// On the solstices the trace is one branch of a hyperbola, meeting the noon line once, at noon,
+// north of the foot where the noon sun is to the south and south of it where it is to the
+// north: in the points of the trace and in the drawn pixels of the noon line's column.
+TEST(GnomonView, SolsticeTraceCrossesTheNoonLineOnce) {
+  const GroundPlan plan = GnomonPlan(kEga640);
+  const GnomonInks inks = GnomonInksFor(kEga640);
+  const struct {
+    Place place;
+    int month;
+    bool noon_shadow_north;
+  } kSolstices[] = {
+      {kNewYork, 6, true},  {kNewYork, 12, true}, {kSydney, 6, false},
+      {kSydney, 12, false}, {kQuito, 6, false},   {kQuito, 12, true},
+  };
+  for (const SunSource source : {SunSource::kPackage, SunSource::kPrecise}) {
+    for (const auto& c : kSolstices) {
+      SCOPED_TRACE(std::string(c.place.name) + " " + std::to_string(c.month) +
+                   (source == SunSource::kPrecise ? " precise" : " package"));
+      const VesperSite site = SiteAt(c.place);
+      const std::vector<ShadowRun> runs = ShadowTraceOfDay(site, source, 2026, c.month, 21);
+      ASSERT_EQ(runs.size(), 1u);
+      int crossings = 0;
+      for (size_t k = 1; k < runs[0].size(); ++k) {
+        const GroundPoint a = runs[0][k - 1], b = runs[0][k];
+        if ((a.east < 0.0) == (b.east < 0.0)) continue;
+        ++crossings;
+        EXPECT_EQ(a.north > 0.0, c.noon_shadow_north);
+      }
+      EXPECT_EQ(crossings, 1);
+
+      const platform::GraphicsScreen s = Drawn(kEga640, site, SceneOf(source, c.month, 21, 0.0));
+      // The trace's pixels in the noon line's column, its hour marks with it: one run of rows.
+      std::vector<int> rows;
+      for (const int colour : {inks.trace, inks.hour_mark}) {
+        for (const Pixel& p : PixelsOf(s, plan, colour)) {
+          if (p.x == static_cast<int>(plan.foot_x)) rows.push_back(p.y);
+        }
+      }
+      std::sort(rows.begin(), rows.end());
+      ASSERT_FALSE(rows.empty());
+      EXPECT_LE(rows.back() - rows.front(), 2);
+      EXPECT_EQ(rows.front() < plan.foot_y, c.noon_shadow_north);
+    }
+  }
+}
+
+double NumberAfter(const std::string& row, const std::string& label) {
+  const size_t at = row.find(label);
+  if (at == std::string::npos) return NAN;
+  return std::strtod(row.c_str() + at + label.size(), nullptr);
+}
+
+// The panel prints the numbers the picture is drawn from: the shadow length is the cot of the
+// altitude printed, the incidence is the sun's on orb.dft's surface, "sun behind the plane"
+// above 90, and where noon is; a sun below the horizon and a polar night say there is no shadow.
+TEST(GnomonView, PanelPrintsTheSunTheShadowAndTheIncidence) {
+  const struct {
+    Place place;
+    float tilt, surface_azimuth;
+    SunSource source;
+    int month, day;
+    double clock_minutes;
+    const char* noon;  // row 10
+    const char* note;  // row 8 when there is no shadow, row 16 else
+  } kPanels[] = {
+      {kNewYork, 40.0f, 0.0f, SunSource::kPackage, 6, 21, 10 * 60, "Noon sun to the south,", ""},
+      {kNewYork, 90.0f, 180.0f, SunSource::kPackage, 12, 21, 12 * 60, "Noon sun to the south,",
+       "sun behind the plane"},
+      {kSydney, 30.0f, 180.0f, SunSource::kPrecise, 12, 21, 8 * 60, "Noon sun to the north,", ""},
+      {kSydney, 90.0f, 0.0f, SunSource::kPrecise, 6, 21, 13 * 60, "Noon sun to the north,",
+       "sun behind the plane"},
+      {kNewYork, 30.0f, 0.0f, SunSource::kPrecise, 6, 21, 22 * 60, "Noon sun to the south,",
+       "Sun below horizon: no shadow"},
+      {kMcMurdo, 30.0f, 0.0f, SunSource::kPackage, 6, 21, 12 * 60, "The sun does not rise",
+       "Polar night: no sun today"},
+  };
+  for (const auto& c : kPanels) {
+    SCOPED_TRACE(c.place.name);
+    const VesperSite site = SiteAt(c.place, c.tilt, c.surface_azimuth);
+    const VesperScene scene = SceneOf(c.source, c.month, c.day, c.clock_minutes);
+    const platform::GraphicsScreen s = Drawn(kEga640, site, scene);
+    const double altitude = NumberAfter(Row(s, 6), "Solar Altitude:");
+    const model::SunPlace sun = SunAt(site, c.source, 2026, c.month, c.day, c.clock_minutes / 60);
+    EXPECT_NEAR(altitude, sun.altitude, 0.005);
+    EXPECT_NEAR(NumberAfter(Row(s, 7), "Solar Azimuth :"), sun.azimuth, 0.005);
+    EXPECT_NE(Row(s, 10).find(c.noon), std::string::npos) << Row(s, 10);
+    if (altitude > 0) {
+      const double length = NumberAfter(Row(s, 8), "Shadow length :");
+      // The altitude printed to 0.005 degree: the length to that much of cot's slope.
+      const double slope = 1.0 / std::pow(std::sin(model::Radians(altitude)), 2);
+      EXPECT_NEAR(length, 1.0 / std::tan(model::Radians(altitude)),
+                  0.005 + slope * model::Radians(0.005));
+      const double incidence = NumberAfter(Row(s, 15), "Incidence     :");
+      EXPECT_NEAR(incidence,
+                  IncidenceAt(site, c.source, 2026, c.month, c.day, c.clock_minutes / 60), 0.005);
+      EXPECT_EQ(Row(s, 16).find("sun behind the plane") != std::string::npos, incidence > 90.0);
+      if (*c.note) {
+        EXPECT_NE(Row(s, 16).find(c.note), std::string::npos) << Row(s, 16);
+      }
+    } else {
+      EXPECT_NE(Row(s, 8).find(c.note), std::string::npos) << Row(s, 8);
+    }
+  }
+}
+
+// The view draws the same pixels for the same scene, and leaves the help line's row alone.
+TEST(GnomonView, SameSceneSamePixelsAndRow25Untouched) {
+  for (const int mode : {kEga640, kMono720}) {
+    platform::GraphicsScreen s;
+    s.SetMode(mode);
+    s.FilledBox(0, 24 * 14, static_cast<float>(s.width() - 1), static_cast<float>(s.height() - 1),
+                3);
+    const std::vector<uint8_t> before(s.pixels().begin() + 24 * 14 * s.width(), s.pixels().end());
+    const VesperSite site = SiteAt(kNewYork);
+    const VesperScene scene = SceneOf(SunSource::kPrecise, 6, 21, 15 * 60);
+    DrawGnomonView(s, site, scene);
+    const std::vector<uint8_t> first = s.pixels();
+    DrawGnomonView(s, site, SceneOf(SunSource::kPrecise, 12, 21, 9 * 60));
+    DrawGnomonView(s, site, scene);
+    EXPECT_EQ(s.pixels(), first);
+    EXPECT_EQ(std::vector<uint8_t>(s.pixels().begin() + 24 * 14 * s.width(), s.pixels().end()),
+              before);
+  }
+}
+
+}  // namespace
+}  // namespace orb::vesper
