@@ -25,6 +25,9 @@ constexpr int kPanelCol = 52;            // the texts beside the plan
 constexpr int kInsetTopRow = 17;         // the surface's plan, rows 17-24 of the panel
 constexpr double kInsetUnitRows = 18.0;  // pixel rows per unit of the surface's plan
 constexpr int kDotSpacing = 3;           // pixels between the dots of a faint line on mono
+// A noon sun this high is in the zenith: no noon shadow to point anywhere (the package's arc
+// cosine puts it there within 0.18 degree).
+constexpr double kZenithAltitude = 89.95;
 
 struct Painter {
   platform::GraphicsScreen& screen;
@@ -92,8 +95,10 @@ void DrawGround(const Painter& p, const SunDayTrack& track, const model::SunPlac
   p.Text(plan.foot_x + 4.0, plan.bottom - 10.0, "S", p.inks.label);
   p.Text(plan.right - 10.0, plan.foot_y + 3.0, "E", p.inks.label);
   p.Text(plan.left + 3.0, plan.foot_y + 3.0, "W", p.inks.label);
-  if (track.kind == model::DaylightKind::kPolarNight) return;
-  // The noon line's label at the end the noon shadow points to.
+  // The noon line's label at the end the noon shadow points to, on a day it falls on it.
+  if (track.kind == model::DaylightKind::kPolarNight || noon_sun.altitude > kZenithAltitude) {
+    return;
+  }
   const bool shadow_north = std::fabs(noon_sun.azimuth) < 90.0;
   const double y = shadow_north ? plan.top + 14.0 : plan.bottom - 22.0;
   p.Text(plan.foot_x + 4.0, y, "noon line", p.inks.noon_line);
@@ -206,7 +211,7 @@ void DrawTexts(platform::GraphicsScreen& screen, const GnomonInks& inks, const V
           inks.label);
   if (track.kind == model::DaylightKind::kPolarNight) {
     PrintAt(screen, 10, "The sun does not rise", inks.label);
-  } else if (noon_sun.altitude > 89.95) {
+  } else if (noon_sun.altitude > kZenithAltitude) {
     PrintAt(screen, 10, "Noon sun in the zenith", inks.label);
   } else {
     const bool south = std::fabs(noon_sun.azimuth) < 90.0;
