@@ -86,7 +86,8 @@ void DrawGround(const Painter& p, const SunDayTrack& track, const model::SunPlac
   for (int r = 1; r <= 4; ++r) {
     Ring(p, r);
     const PlanPixel at = PlanPixelOf(plan, {static_cast<double>(r), 0.0});
-    p.Text(at.x + 2.0, at.y - 9.0, std::to_string(r), p.inks.faint);
+    // Inside the ring, above the east-west line, clear of the box's edge.
+    p.Text(at.x - 9.0, at.y - 9.0, std::to_string(r), p.inks.faint);
   }
   p.Segment({plan.left, plan.foot_y}, {plan.right, plan.foot_y}, p.inks.faint, FaintStyle(p.inks));
   p.Segment({plan.foot_x, plan.top}, {plan.foot_x, plan.bottom}, p.inks.noon_line,
@@ -219,6 +220,7 @@ void DrawTexts(platform::GraphicsScreen& screen, const GnomonInks& inks, const V
     PrintAt(screen, 11, south ? "noon shadow points north" : "noon shadow points south",
             inks.label);
   }
+  PrintAt(screen, 12, "Dots: the whole clock hours", inks.hour_mark);
   PrintAt(screen, 13, Using(Cp437("Surface tilt  : ####.##°"), {site.tilt}), inks.label);
   PrintAt(screen, 14,
           Using(Cp437("Surface azim. : ####.##° \\\\"),
