@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -311,14 +312,22 @@ TEST(GnomonView, PanelPrintsTheSunTheShadowAndTheIncidence) {
   }
 }
 
-// The view draws the same pixels for the same scene, and leaves the help line's row alone.
+// The pixels of text row 25, where the loop writes its help line.
+std::vector<uint8_t> Row25(const platform::GraphicsScreen& s) {
+  const auto from =
+      static_cast<std::ptrdiff_t>(24 * platform::GraphicsScreen::kCellHeight) * s.width();
+  return {s.pixels().begin() + from, s.pixels().end()};
+}
+
+// The view draws the same pixels for the same scene, whatever it drew before, and leaves the
+// help line's row alone.
 TEST(GnomonView, SameSceneSamePixelsAndRow25Untouched) {
   for (const int mode : {kEga640, kMono720}) {
     platform::GraphicsScreen s;
     s.SetMode(mode);
     s.FilledBox(0, 24 * 14, static_cast<float>(s.width() - 1), static_cast<float>(s.height() - 1),
                 3);
-    const std::vector<uint8_t> before(s.pixels().begin() + 24 * 14 * s.width(), s.pixels().end());
+    const std::vector<uint8_t> before = Row25(s);
     const VesperSite site = SiteAt(kNewYork);
     const VesperScene scene = SceneOf(SunSource::kPrecise, 6, 21, 15 * 60);
     DrawGnomonView(s, site, scene);
@@ -326,8 +335,7 @@ TEST(GnomonView, SameSceneSamePixelsAndRow25Untouched) {
     DrawGnomonView(s, site, SceneOf(SunSource::kPrecise, 12, 21, 9 * 60));
     DrawGnomonView(s, site, scene);
     EXPECT_EQ(s.pixels(), first);
-    EXPECT_EQ(std::vector<uint8_t>(s.pixels().begin() + 24 * 14 * s.width(), s.pixels().end()),
-              before);
+    EXPECT_EQ(Row25(s), before);
   }
 }
 
