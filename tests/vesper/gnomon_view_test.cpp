@@ -339,5 +339,42 @@ TEST(GnomonView, SameSceneSamePixelsAndRow25Untouched) {
   }
 }
 
+// On the mono screen, with one ink, the faint rings are dotted and the noon line dashed, so
+// that they read apart from the solid trace and shadow; on EGA they are whole in their colours.
+// Counted over ring 3's south-west quarter and the noon line's southern half, which a winter
+// midnight at New York leaves clear of the trace.
+TEST(GnomonView, MonoDrawsTheFaintLinesDottedAndTheNoonLineDashed) {
+  const struct {
+    int mode;
+    double ring_low, ring_high;  // share of ring 3's points lit in its ink
+    double noon_low, noon_high;  // share of the noon line's pixels lit in its ink
+  } kModes[] = {{kEga640, 0.95, 1.0, 0.95, 1.0}, {kMono720, 0.2, 0.5, 0.4, 0.6}};
+  for (const auto& m : kModes) {
+    SCOPED_TRACE(m.mode);
+    const GroundPlan plan = GnomonPlan(m.mode);
+    const GnomonInks inks = GnomonInksFor(m.mode);
+    const platform::GraphicsScreen s =
+        Drawn(m.mode, SiteAt(kNewYork), SceneOf(SunSource::kPackage, 12, 21, 0.0));
+    int ring_points = 0, ring_lit = 0;
+    for (double t = 190.0; t < 260.0; t += 0.25) {
+      const PlanPixel p = PlanPixelOf(plan, {3.0 * model::CosDeg(t), 3.0 * model::SinDeg(t)});
+      ++ring_points;
+      ring_lit += s.Pixel(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))) ==
+                  inks.faint;
+    }
+    const double ring_share = static_cast<double>(ring_lit) / ring_points;
+    EXPECT_GE(ring_share, m.ring_low);
+    EXPECT_LE(ring_share, m.ring_high);
+    int noon_pixels = 0, noon_lit = 0;
+    for (int y = static_cast<int>(plan.foot_y) + 10; y < static_cast<int>(plan.bottom) - 30; ++y) {
+      ++noon_pixels;
+      noon_lit += s.Pixel(static_cast<int>(plan.foot_x), y) == inks.noon_line;
+    }
+    const double noon_share = static_cast<double>(noon_lit) / noon_pixels;
+    EXPECT_GE(noon_share, m.noon_low);
+    EXPECT_LE(noon_share, m.noon_high);
+  }
+}
+
 }  // namespace
 }  // namespace orb::vesper
