@@ -227,7 +227,14 @@ void DrawTexts(platform::GraphicsScreen& screen, const GnomonInks& inks, const V
                 {site.surface_azimuth, CompassPoint(site.surface_azimuth)}),
           inks.label);
   PrintAt(screen, 15, Using(Cp437("Incidence     : ####.##°"), {F(incidence)}), inks.label);
-  if (incidence > 90.0) PrintAt(screen, 16, "sun behind the plane", inks.warning);
+  // The angle is the sun's direction against the plane's normal, below the horizon too; while
+  // the sun is down no angle lights the plane, and only while it is up does one above 90 mean
+  // it stands behind the plane.
+  if (sun.altitude <= 0.0) {
+    PrintAt(screen, 16, "no sun on the plane", inks.warning);
+  } else if (incidence > 90.0) {
+    PrintAt(screen, 16, "sun behind the plane", inks.warning);
+  }
 }
 
 // The surface in plan: a square of 2 units whose up-slope side is foreshortened by cos tilt, an

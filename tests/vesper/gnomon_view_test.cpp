@@ -253,6 +253,12 @@ TEST(GnomonView, SolsticeTraceCrossesTheNoonLineOnce) {
   }
 }
 
+std::string Trimmed(const std::string& text) {
+  const size_t from = text.find_first_not_of(' ');
+  if (from == std::string::npos) return "";
+  return text.substr(from, text.find_last_not_of(' ') - from + 1);
+}
+
 double NumberAfter(const std::string& row, const std::string& label) {
   const size_t at = row.find(label);
   if (at == std::string::npos) return NAN;
@@ -260,8 +266,10 @@ double NumberAfter(const std::string& row, const std::string& label) {
 }
 
 // The panel prints the numbers the picture is drawn from: the shadow length is the cot of the
-// altitude printed, the incidence is the sun's on orb.dft's surface, "sun behind the plane"
-// above 90, and where noon is; a sun below the horizon and a polar night say there is no shadow.
+// altitude printed, the incidence is the sun's on orb.dft's surface, and where noon is. Under
+// the incidence, row 16 says "sun behind the plane" above 90 degrees while the sun is up, and
+// "no sun on the plane" while it is down, whatever the angle; a sun below the horizon and a
+// polar night say on row 8 there is no shadow.
 TEST(GnomonView, PanelPrintsTheSunTheShadowAndTheIncidence) {
   const struct {
     Place place;
@@ -269,19 +277,24 @@ TEST(GnomonView, PanelPrintsTheSunTheShadowAndTheIncidence) {
     SunSource source;
     int month, day;
     double clock_minutes;
-    const char* noon;  // row 10
-    const char* note;  // row 8 when there is no shadow, row 16 else
+    const char* noon;       // row 10
+    const char* no_shadow;  // row 8 when there is no shadow, or null
+    const char* plane;      // row 16, the trimmed text
   } kPanels[] = {
-      {kNewYork, 40.0f, 0.0f, SunSource::kPackage, 6, 21, 10 * 60, "Noon sun to the south,", ""},
+      {kNewYork, 40.0f, 0.0f, SunSource::kPackage, 6, 21, 10 * 60, "Noon sun to the south,",
+       nullptr, ""},
       {kNewYork, 90.0f, 180.0f, SunSource::kPackage, 12, 21, 12 * 60, "Noon sun to the south,",
-       "sun behind the plane"},
-      {kSydney, 30.0f, 180.0f, SunSource::kPrecise, 12, 21, 8 * 60, "Noon sun to the north,", ""},
-      {kSydney, 90.0f, 0.0f, SunSource::kPrecise, 6, 21, 13 * 60, "Noon sun to the north,",
+       nullptr, "sun behind the plane"},
+      {kSydney, 30.0f, 180.0f, SunSource::kPrecise, 12, 21, 8 * 60, "Noon sun to the north,",
+       nullptr, ""},
+      {kSydney, 90.0f, 0.0f, SunSource::kPrecise, 6, 21, 13 * 60, "Noon sun to the north,", nullptr,
        "sun behind the plane"},
       {kNewYork, 30.0f, 0.0f, SunSource::kPrecise, 6, 21, 22 * 60, "Noon sun to the south,",
-       "Sun below horizon: no shadow"},
+       "Sun below horizon: no shadow", "no sun on the plane"},
+      {kNewYork, 90.0f, 180.0f, SunSource::kPackage, 6, 21, 21 * 60, "Noon sun to the south,",
+       "Sun below horizon: no shadow", "no sun on the plane"},
       {kMcMurdo, 30.0f, 0.0f, SunSource::kPackage, 6, 21, 12 * 60, "The sun does not rise",
-       "Polar night: no sun today"},
+       "Polar night: no sun today", "no sun on the plane"},
   };
   for (const auto& c : kPanels) {
     SCOPED_TRACE(c.place.name);
@@ -293,22 +306,19 @@ TEST(GnomonView, PanelPrintsTheSunTheShadowAndTheIncidence) {
     EXPECT_NEAR(altitude, sun.altitude, 0.005);
     EXPECT_NEAR(NumberAfter(Row(s, 7), "Solar Azimuth :"), sun.azimuth, 0.005);
     EXPECT_NE(Row(s, 10).find(c.noon), std::string::npos) << Row(s, 10);
-    if (altitude > 0) {
-      const double length = NumberAfter(Row(s, 8), "Shadow length :");
-      // The altitude printed to 0.005 degree: the length to that much of cot's slope.
-      const double slope = 1.0 / std::pow(std::sin(model::Radians(altitude)), 2);
-      EXPECT_NEAR(length, 1.0 / std::tan(model::Radians(altitude)),
-                  0.005 + slope * model::Radians(0.005));
-      const double incidence = NumberAfter(Row(s, 15), "Incidence     :");
-      EXPECT_NEAR(incidence,
-                  IncidenceAt(site, c.source, 2026, c.month, c.day, c.clock_minutes / 60), 0.005);
-      EXPECT_EQ(Row(s, 16).find("sun behind the plane") != std::string::npos, incidence > 90.0);
-      if (*c.note) {
-        EXPECT_NE(Row(s, 16).find(c.note), std::string::npos) << Row(s, 16);
-      }
-    } else {
-      EXPECT_NE(Row(s, 8).find(c.note), std::string::npos) << Row(s, 8);
+    const double incidence = NumberAfter(Row(s, 15), "Incidence     :");
+    EXPECT_NEAR(incidence, IncidenceAt(site, c.source, 2026, c.month, c.day, c.clock_minutes / 60),
+                0.005);
+    EXPECT_EQ(Trimmed(Row(s, 16)), c.plane);
+    if (c.no_shadow) {
+      EXPECT_EQ(Trimmed(Row(s, 8)), c.no_shadow);
+      continue;
     }
+    const double length = NumberAfter(Row(s, 8), "Shadow length :");
+    // The altitude printed to 0.005 degree: the length to that much of cot's slope.
+    const double slope = 1.0 / std::pow(std::sin(model::Radians(altitude)), 2);
+    EXPECT_NEAR(length, 1.0 / std::tan(model::Radians(altitude)),
+                0.005 + slope * model::Radians(0.005));
   }
 }
 
