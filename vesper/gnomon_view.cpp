@@ -24,6 +24,7 @@ using runtime::Using;
 constexpr int kPanelCol = 52;            // the texts beside the plan
 constexpr int kInsetTopRow = 17;         // the surface's plan, rows 17-24 of the panel
 constexpr double kInsetUnitRows = 18.0;  // pixel rows per unit of the surface's plan
+constexpr double kSunMarkMargin = 9.0;   // pixels inside the plan's box
 constexpr int kDotSpacing = 3;           // pixels between the dots of a faint line on mono
 // A noon sun this high is in the zenith: no noon shadow to point anywhere (the package's arc
 // cosine puts it there within 0.18 degree).
@@ -134,6 +135,17 @@ void DrawTrace(const Painter& p, const std::vector<ShadowRun>& runs, const Vespe
       last_label = at;
     }
   }
+}
+
+// The sun, where its direction leaves the ground's box, opposite the shadow: a ring of radius
+// 5 round a filled centre.
+void DrawSunMark(const Painter& p, const model::SunPlace& sun) {
+  // A sun in the zenith stands over the stick, in no direction.
+  if (sun.altitude <= 0.0 || sun.altitude > kZenithAltitude) return;
+  const PlanPixel at = SunMarkOf(p.plan, sun, kSunMarkMargin);
+  p.Dot(at, 2, p.inks.sun);
+  p.screen.Circle(static_cast<float>(std::round(at.x)), static_cast<float>(std::round(at.y)), 5.0f,
+                  p.inks.sun);
 }
 
 // The stick seen from above, its shadow at the clock time and the tip.
@@ -320,6 +332,7 @@ void DrawGnomonView(platform::GraphicsScreen& screen, const VesperSite& site,
   DrawGround(painter, track, noon_sun);
   DrawTrace(painter, ShadowTraceOfDay(site, scene.source, scene.year, scene.month, scene.day), site,
             scene, track);
+  DrawSunMark(painter, sun);
   DrawShadow(painter, tip);
   DrawTexts(screen, inks, site, scene, track, sun, noon_sun, tip, incidence);
   DrawSurface(screen, inks, site, sun);

@@ -1,5 +1,6 @@
 #include "vesper/shadow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/precise_angles.h"
@@ -91,6 +92,22 @@ std::optional<PlanSegment> ClipToPlan(const GroundPlan& plan, PlanPixel a, PlanP
     }
   }
   return PlanSegment{{a.x + t0 * dx, a.y + t0 * dy}, {a.x + t1 * dx, a.y + t1 * dy}};
+}
+
+PlanPixel SunMarkOf(const GroundPlan& plan, const model::SunPlace& sun, double margin) {
+  GroundPlan inner = plan;
+  inner.left += margin;
+  inner.top += margin;
+  inner.right -= margin;
+  inner.bottom -= margin;
+  // Far enough toward the sun to leave any box, then cut back to the inner one.
+  const PlanPixel foot = PlanPixelOf(plan, {0.0, 0.0});
+  const double reach =
+      4.0 * (plan.right - plan.left + plan.bottom - plan.top) / std::min(plan.unit_x, plan.unit_y);
+  const PlanPixel far =
+      PlanPixelOf(plan, {-reach * model::SinDeg(sun.azimuth), -reach * model::CosDeg(sun.azimuth)});
+  const std::optional<PlanSegment> s = ClipToPlan(inner, foot, far);
+  return s ? s->b : foot;
 }
 
 }  // namespace orb::vesper

@@ -59,6 +59,10 @@ struct PlanPixel {
 // Where a ground point falls on the screen (not rounded).
 PlanPixel PlanPixelOf(const GroundPlan& plan, GroundPoint p);
 
+// Where the picture marks the sun, which stands far beyond the ground: on the way from the foot
+// toward the sun's azimuth (opposite the shadow), margin pixels inside the plan's box.
+PlanPixel SunMarkOf(const GroundPlan& plan, const model::SunPlace& sun, double margin);
+
 // The part of the segment a-b inside the plan's box, or none when it misses the box.
 struct PlanSegment {
   PlanPixel a, b;

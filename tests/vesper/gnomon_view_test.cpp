@@ -118,7 +118,8 @@ const TipCase kTips[] = {
 
 // The 5 x 5 mark of the tip sits on the pixel nearest the point cot(altitude) from the foot,
 // opposite the azimuth (a sun in the south throws the shadow north, up; one in the west throws
-// it east, right), on both adapters; a tip outside the picture, or no sun, leaves no mark.
+// it east, right), on both adapters; a tip outside the picture, or no sun, leaves no mark. The
+// sun's own mark stands at the box's rim toward the sun.
 TEST(GnomonView, ShadowTipIsDrawnWhereTheFormulasPutIt) {
   int marks = 0;
   for (const int mode : {kEga640, kMono720}) {
@@ -145,6 +146,16 @@ TEST(GnomonView, ShadowTipIsDrawnWhereTheFormulasPutIt) {
       if (!inks.mono) {
         // Nothing else of the plan has the tip's colour.
         EXPECT_EQ(PixelsOf(s, plan, inks.tip).size(), inside ? 25u : 0u);
+      }
+      if (sun.altitude > 0.0 && sun.altitude < 89.9) {
+        // The sun's mark, a filled centre, on the far side of the foot from the tip.
+        const PlanPixel mark = SunMarkOf(plan, sun, 9.0);
+        for (const int d : {-1, 0, 1}) {
+          EXPECT_EQ(s.Pixel(static_cast<int>(std::lround(mark.x)) + d,
+                            static_cast<int>(std::lround(mark.y)) + d),
+                    inks.sun)
+              << "sun mark at " << mark.x << ", " << mark.y;
+        }
       }
       if (!inside) continue;
       ++marks;

@@ -65,6 +65,31 @@ TEST(Shadow, PlanIsRoundOnTheMonitorAndHoldsFourRings) {
   }
 }
 
+// On a box 0..100 by 0..50 with the foot at its centre, 5 pixels in from the edge on the way
+// toward the sun: down (south) for a sun in the south, left for one in the west, and on the
+// bottom edge for one in the south-west, whose way runs down as far as left.
+TEST(Shadow, SunIsMarkedTowardItsAzimuthInsideTheBox) {
+  GroundPlan plan;
+  plan.right = 100;
+  plan.bottom = 50;
+  plan.foot_x = 50;
+  plan.foot_y = 25;
+  plan.unit_x = plan.unit_y = 10;
+  const struct {
+    double azimuth;
+    PlanPixel at;
+  } kMarks[] = {
+      {0, {50, 45}},  {90, {5, 25}},  {-90, {95, 25}},
+      {180, {50, 5}}, {45, {30, 45}}, {-135, {70, 5}},
+  };
+  for (const auto& c : kMarks) {
+    SCOPED_TRACE(c.azimuth);
+    const PlanPixel at = SunMarkOf(plan, {30.0, c.azimuth}, 5.0);
+    EXPECT_NEAR(at.x, c.at.x, 1e-9);
+    EXPECT_NEAR(at.y, c.at.y, 1e-9);
+  }
+}
+
 // A box 0..100 by 0..50: segments inside, across one or two edges, along an edge, and outside.
 TEST(Shadow, SegmentsAreCutToThePlansBox) {
   GroundPlan plan;
