@@ -313,6 +313,9 @@ GnomonInks GnomonInksFor(int mode) {
 
 void DrawGnomonView(platform::GraphicsScreen& screen, const VesperSite& site,
                     const VesperScene& scene) {
+  // The loop writes its help line after the view, in colours of its own choosing.
+  const int foreground = screen.foreground();
+  const int background = screen.background();
   screen.ResetWindow();
   screen.FilledBox(0.0f, 0.0f, static_cast<float>(screen.width() - 1),
                    static_cast<float>(24 * platform::GraphicsScreen::kCellHeight - 1), 0);
@@ -336,6 +339,7 @@ void DrawGnomonView(platform::GraphicsScreen& screen, const VesperSite& site,
   DrawShadow(painter, tip);
   DrawTexts(screen, inks, site, scene, track, sun, noon_sun, tip, incidence);
   DrawSurface(screen, inks, site, sun);
+  screen.SetColor(foreground, background);
 }
 
 }  // namespace orb::vesper

@@ -341,13 +341,14 @@ std::vector<uint8_t> Row25(const platform::GraphicsScreen& s) {
 }
 
 // The view draws the same pixels for the same scene, whatever it drew before, and leaves the
-// help line's row alone.
+// help line's row alone, and the colours it was written in.
 TEST(GnomonView, SameSceneSamePixelsAndRow25Untouched) {
   for (const int mode : {kEga640, kMono720}) {
     platform::GraphicsScreen s;
     s.SetMode(mode);
     s.FilledBox(0, 24 * 14, static_cast<float>(s.width() - 1), static_cast<float>(s.height() - 1),
                 3);
+    s.SetColor(14, 1);
     const std::vector<uint8_t> before = Row25(s);
     const VesperSite site = SiteAt(kNewYork);
     const VesperScene scene = SceneOf(SunSource::kPrecise, 6, 21, 15 * 60);
@@ -357,6 +358,8 @@ TEST(GnomonView, SameSceneSamePixelsAndRow25Untouched) {
     DrawGnomonView(s, site, scene);
     EXPECT_EQ(s.pixels(), first);
     EXPECT_EQ(Row25(s), before);
+    EXPECT_EQ(s.foreground(), 14);
+    EXPECT_EQ(s.background(), 1);
   }
 }
 
