@@ -198,22 +198,20 @@ TEST(GnomonView, EquinoxTraceIsTheEastWestLineAtTanLatitude) {
       {kQuito, SunSource::kPackage, 3, 22},   {kNewYork, SunSource::kPrecise, 3, 20},
       {kSydney, SunSource::kPrecise, 3, 21},
   };
-  for (const int mode : {kEga640, kMono720}) {
-    const GroundPlan plan = GnomonPlan(mode);
-    const GnomonInks inks = GnomonInksFor(mode);
-    if (inks.mono) continue;  // one ink: the trace cannot be told from the rest
-    for (const auto& c : kEquinoxes) {
-      SCOPED_TRACE(std::string(c.place.name) +
-                   (c.source == SunSource::kPrecise ? " precise" : " package"));
-      // At midnight: no shadow drawn over the trace.
-      const platform::GraphicsScreen s =
-          Drawn(mode, SiteAt(c.place), SceneOf(c.source, c.month, c.day, 0.0));
-      const std::vector<Pixel> trace = PixelsOf(s, plan, inks.trace);
-      ASSERT_GT(trace.size(), plan.right - plan.left - 40);  // across the whole box
-      const double row = plan.foot_y - std::tan(model::Radians(c.place.lat)) * plan.unit_y;
-      for (const Pixel& p : trace) {
-        EXPECT_LE(std::fabs(p.y - row), 1.0) << "at " << p.x << ", " << p.y;
-      }
+  // On EGA, where the trace has an ink of its own.
+  const GroundPlan plan = GnomonPlan(kEga640);
+  const GnomonInks inks = GnomonInksFor(kEga640);
+  for (const auto& c : kEquinoxes) {
+    SCOPED_TRACE(std::string(c.place.name) +
+                 (c.source == SunSource::kPrecise ? " precise" : " package"));
+    // At midnight: no shadow drawn over the trace.
+    const platform::GraphicsScreen s =
+        Drawn(kEga640, SiteAt(c.place), SceneOf(c.source, c.month, c.day, 0.0));
+    const std::vector<Pixel> trace = PixelsOf(s, plan, inks.trace);
+    ASSERT_GT(trace.size(), plan.right - plan.left - 40);  // across the whole box
+    const double row = plan.foot_y - std::tan(model::Radians(c.place.lat)) * plan.unit_y;
+    for (const Pixel& p : trace) {
+      EXPECT_LE(std::fabs(p.y - row), 1.0) << "at " << p.x << ", " << p.y;
     }
   }
 }
