@@ -218,36 +218,46 @@ TEST(GnomonView, EquinoxTraceIsTheEastWestLineAtTanLatitude) {
 
 // On the solstices the trace is one branch of a hyperbola, meeting the noon line once, at noon,
 // north of the foot where the noon sun is to the south and south of it where it is to the
-// north: in the points of the trace and in the drawn pixels of the noon line's column.
-TEST(GnomonView, SolsticeTraceCrossesTheNoonLineOnce) {
+// north, or never: in the points of the trace and in the drawn pixels of the noon line's column.
+// Tromso's midnight sun, 3.1 degrees up, is below the trace's 5 and leaves no second crossing
+// south of the foot; its polar night leaves no trace.
+TEST(GnomonView, SolsticeTraceCrossesTheNoonLineOnceOrNever) {
   const GroundPlan plan = GnomonPlan(kEga640);
   const GnomonInks inks = GnomonInksFor(kEga640);
   const struct {
     Place place;
     int month;
+    int crossings;
     bool noon_shadow_north;
   } kSolstices[] = {
-      {kNewYork, 6, true},  {kNewYork, 12, true}, {kSydney, 6, false},
-      {kSydney, 12, false}, {kQuito, 6, false},   {kQuito, 12, true},
+      {kNewYork, 6, 1, true},  {kNewYork, 12, 1, true}, {kSydney, 6, 1, false},
+      {kSydney, 12, 1, false}, {kQuito, 6, 1, false},   {kQuito, 12, 1, true},
+      {kTromso, 6, 1, true},   {kTromso, 12, 0, true},
   };
   for (const SunSource source : {SunSource::kPackage, SunSource::kPrecise}) {
     for (const auto& c : kSolstices) {
       SCOPED_TRACE(std::string(c.place.name) + " " + std::to_string(c.month) +
                    (source == SunSource::kPrecise ? " precise" : " package"));
       const VesperSite site = SiteAt(c.place);
-      const std::vector<ShadowRun> runs = ShadowTraceOfDay(site, source, 2026, c.month, 21);
-      ASSERT_EQ(runs.size(), 1u);
       int crossings = 0;
-      for (size_t k = 1; k < runs[0].size(); ++k) {
-        const GroundPoint a = runs[0][k - 1], b = runs[0][k];
-        if ((a.east < 0.0) == (b.east < 0.0)) continue;
-        ++crossings;
-        EXPECT_EQ(a.north > 0.0, c.noon_shadow_north);
+      for (const ShadowRun& run : ShadowTraceOfDay(site, source, 2026, c.month, 21)) {
+        // Wherever the trace comes within 3 degrees of the noon line, it is on the noon
+        // shadow's side of the foot: a polar day's run ends at midnight, where a crossing south
+        // of the foot would fall between its last point and its first.
+        for (const GroundPoint& p : run) {
+          if (std::fabs(p.east) > 0.05 * std::fabs(p.north)) continue;
+          EXPECT_EQ(p.north > 0.0, c.noon_shadow_north) << p.east << ", " << p.north;
+        }
+        for (size_t k = 1; k < run.size(); ++k) {
+          if ((run[k - 1].east < 0.0) == (run[k].east < 0.0)) continue;
+          ++crossings;
+          EXPECT_EQ(run[k].north > 0.0, c.noon_shadow_north);
+        }
       }
-      EXPECT_EQ(crossings, 1);
+      EXPECT_EQ(crossings, c.crossings);
 
       const platform::GraphicsScreen s = Drawn(kEga640, site, SceneOf(source, c.month, 21, 0.0));
-      // The trace's pixels in the noon line's column, its hour marks with it: one run of rows.
+      // The trace's pixels in the noon line's column, its hour marks with it, in runs of rows.
       std::vector<int> rows;
       for (const int colour : {inks.trace, inks.hour_mark}) {
         for (const Pixel& p : PixelsOf(s, plan, colour)) {
@@ -255,9 +265,12 @@ TEST(GnomonView, SolsticeTraceCrossesTheNoonLineOnce) {
         }
       }
       std::sort(rows.begin(), rows.end());
-      ASSERT_FALSE(rows.empty());
-      EXPECT_LE(rows.back() - rows.front(), 2);
-      EXPECT_EQ(rows.front() < plan.foot_y, c.noon_shadow_north);
+      int runs_of_rows = rows.empty() ? 0 : 1;
+      for (size_t k = 1; k < rows.size(); ++k) runs_of_rows += rows[k] - rows[k - 1] > 3;
+      EXPECT_EQ(runs_of_rows, c.crossings);
+      if (!rows.empty()) {
+        EXPECT_EQ(rows.front() < plan.foot_y, c.noon_shadow_north);
+      }
     }
   }
 }
