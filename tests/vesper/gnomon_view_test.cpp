@@ -351,8 +351,8 @@ std::vector<uint8_t> Row25(const platform::GraphicsScreen& s) {
   return {s.pixels().begin() + from, s.pixels().end()};
 }
 
-// The view draws the same pixels for the same scene, whatever it drew before, and leaves the
-// help line's row alone, and the colours it was written in.
+// The view draws the same pixels and texts for the same scene, whatever it drew before, and
+// leaves the help line's row alone, and the colours it was written in.
 TEST(GnomonView, SameSceneSamePixelsAndRow25Untouched) {
   for (const int mode : {kEga640, kMono720}) {
     platform::GraphicsScreen s;
@@ -365,9 +365,13 @@ TEST(GnomonView, SameSceneSamePixelsAndRow25Untouched) {
     const VesperScene scene = SceneOf(SunSource::kPrecise, 6, 21, 15 * 60);
     DrawGnomonView(s, site, scene);
     const std::vector<uint8_t> first = s.pixels();
-    DrawGnomonView(s, site, SceneOf(SunSource::kPrecise, 12, 21, 9 * 60));
+    std::vector<std::string> first_text;
+    for (int row = 1; row <= 24; ++row) first_text.push_back(Row(s, row));
+    // A night between: its notes stand on rows the afternoon leaves blank.
+    DrawGnomonView(s, site, SceneOf(SunSource::kPrecise, 12, 21, 2 * 60));
     DrawGnomonView(s, site, scene);
     EXPECT_EQ(s.pixels(), first);
+    for (int row = 1; row <= 24; ++row) EXPECT_EQ(Row(s, row), first_text[row - 1]) << row;
     EXPECT_EQ(Row25(s), before);
     EXPECT_EQ(s.foreground(), 14);
     EXPECT_EQ(s.background(), 1);
