@@ -25,6 +25,7 @@ constexpr int kPanelCol = 52;            // the texts beside the plan
 constexpr int kInsetTopRow = 17;         // the surface's plan, rows 17-24 of the panel
 constexpr double kInsetUnitRows = 18.0;  // pixel rows per unit of the surface's plan
 constexpr double kSunMarkMargin = 9.0;   // pixels inside the plan's box
+constexpr double kLabelsApart = 22.0;    // pixels between hour labels on the trace
 constexpr int kDotSpacing = 3;           // pixels between the dots of a faint line on mono
 // A noon sun this high is in the zenith: no noon shadow to point anywhere (the package's arc
 // cosine puts it there within 0.18 degree).
@@ -106,7 +107,9 @@ void DrawGround(const Painter& p, const SunDayTrack& track, const model::SunPlac
   p.Text(plan.foot_x + 4.0, y, "noon line", p.inks.noon_line);
 }
 
-// The day's trace of the tip, and a mark at each whole clock hour on it.
+// The day's trace of the tip, and a mark at each whole clock hour on it. The hours are labelled
+// where their labels stay apart and inside the box: every third hour (noon among them) first,
+// then the others where room is left.
 void DrawTrace(const Painter& p, const std::vector<ShadowRun>& runs, const VesperSite& site,
                const VesperScene& scene, const SunDayTrack& track) {
   for (const ShadowRun& run : runs) {
@@ -116,23 +119,34 @@ void DrawTrace(const Painter& p, const std::vector<ShadowRun>& runs, const Vespe
   const bool polar_day = track.kind == model::DaylightKind::kPolarDay;
   const double from = polar_day ? track.noon - 12.0 : track.rise;
   const double to = polar_day ? track.noon + 12.0 : track.set;
-  std::optional<PlanPixel> last_label;
+  struct HourMark {
+    int hour;
+    PlanPixel at;
+  };
+  std::vector<HourMark> marks;
   for (int hour = static_cast<int>(std::ceil(from)); hour <= static_cast<int>(std::floor(to));
        ++hour) {
     const model::SunPlace sun = SunAt(site, scene.source, scene.year, scene.month, scene.day, hour);
     if (sun.altitude < kTraceLowestAltitude) continue;
     const std::optional<GroundPoint> tip = ShadowTip(sun);
     if (!tip) continue;
-    const PlanPixel at = PlanPixelOf(p.plan, *tip);
-    p.Dot(at, 1, p.inks.hour_mark);
-    // Labels far enough apart to read, inside the box.
-    const bool inside = at.x > p.plan.left + 4 && at.x < p.plan.right - 24 &&
-                        at.y > p.plan.top + 4 && at.y < p.plan.bottom - 14;
-    const bool apart = !last_label || std::hypot(at.x - last_label->x, at.y - last_label->y) > 22;
-    if (inside && apart) {
-      const int shown = ((hour % 24) + 24) % 24;
+    marks.push_back({hour, PlanPixelOf(p.plan, *tip)});
+    p.Dot(marks.back().at, 1, p.inks.hour_mark);
+  }
+  std::vector<PlanPixel> labelled;
+  for (const bool third : {true, false}) {
+    for (const HourMark& m : marks) {
+      const int shown = ((m.hour % 24) + 24) % 24;
+      if ((shown % 3 == 0) != third) continue;
+      const PlanPixel at = m.at;
+      const bool inside = at.x > p.plan.left + 4 && at.x < p.plan.right - 24 &&
+                          at.y > p.plan.top + 4 && at.y < p.plan.bottom - 14;
+      const bool apart = std::none_of(labelled.begin(), labelled.end(), [&](PlanPixel l) {
+        return std::hypot(at.x - l.x, at.y - l.y) <= kLabelsApart;
+      });
+      if (!inside || !apart) continue;
       p.Text(at.x + 3.0, at.y + 3.0, std::to_string(shown), p.inks.hour_label);
-      last_label = at;
+      labelled.push_back(at);
     }
   }
 }
