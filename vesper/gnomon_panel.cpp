@@ -1,0 +1,179 @@
+#include "vesper/gnomon_panel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "model/precise_angles.h"
+#include "platform/cp437.h"
+#include "runtime/format_template.h"
+
+namespace orb::vesper {
+
+namespace {
+
+using platform::Cp437;
+using runtime::Using;
+
+constexpr int kPanelCol = 52;            // the texts beside the plan
+constexpr int kInsetTopRow = 17;         // the surface's plan, rows 17-24 of the panel
+constexpr double kInsetUnitRows = 18.0;  // pixel rows per unit of the surface's plan
+
+// hh:mm with a leading zero.
+std::string TwoDigitTime(double hours) {
+  const double minutes_total = std::floor(hours * 60.0 + 1e-6);
+  const long wrapped = (static_cast<long>(minutes_total) % 1440 + 1440) % 1440;
+  char text[8];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", wrapped / 60, wrapped % 60);
+  return text;
+}
+
+// The compass point a direction faces, from its azimuth (from south, west positive).
+const char* CompassPoint(double azimuth) {
+  static const char* const kPoints[8] = {"S", "SW", "W", "NW", "N", "NE", "E", "SE"};
+  const long k = std::lround(azimuth / 45.0);
+  return kPoints[((k % 8) + 8) % 8];
+}
+
+void PrintAt(platform::GraphicsScreen& screen, int row, const std::string& text, int colour) {
+  screen.SetColor(colour, 0);
+  screen.Locate(row, kPanelCol);
+  screen.Print(text);
+}
+
+float F(double v) {
+  return static_cast<float>(v);
+}
+
+void DrawTexts(platform::GraphicsScreen& screen, const GnomonInks& inks, const VesperSite& site,
+               const VesperScene& scene, const GnomonMoment& m) {
+  const SunDayTrack& track = m.track;
+  const model::SunPlace& sun = m.sun;
+  const model::SunPlace& noon_sun = m.noon_sun;
+  const std::optional<GroundPoint>& tip = m.tip;
+  const double incidence = m.incidence;
+  const double clock = scene.clock_minutes / 60.0;
+  PrintAt(screen, 1, "THE GNOMON'S SHADOW", inks.heading);
+  PrintAt(screen, 2,
+          scene.source == SunSource::kPackage ? std::string("The package's formulas")
+                                              : "The precise sun, " + std::to_string(scene.year),
+          inks.label);
+  const double lat = site.working.LatW;
+  PrintAt(screen, 3,
+          Using(Cp437("Lat. ##.##° \\\\  Date ##/##"),
+                {F(std::fabs(lat)), lat < 0 ? "S" : "N", scene.month, scene.day}),
+          inks.label);
+  PrintAt(screen, 4,
+          "Clock time    :  " + TwoDigitTime(clock) + (track.dst_hours > 0 ? " D.S." : ""),
+          inks.label);
+  PrintAt(screen, 5, "Solar time    :  " + TwoDigitTime(SolarHourAt(track, clock)), inks.label);
+  PrintAt(screen, 6, Using(Cp437("Solar Altitude: ####.##°"), {F(sun.altitude)}), inks.label);
+  PrintAt(screen, 7, Using(Cp437("Solar Azimuth : ####.##°"), {F(sun.azimuth)}), inks.label);
+  if (track.kind == model::DaylightKind::kPolarNight) {
+    PrintAt(screen, 8, "Polar night: no sun today", inks.warning);
+  } else if (!tip) {
+    PrintAt(screen, 8, "Sun below horizon: no shadow", inks.warning);
+  } else {
+    const double length = std::hypot(tip->east, tip->north);
+    PrintAt(screen, 8, Using("Shadow length :#####.## h", {F(length)}), inks.label);
+  }
+  PrintAt(screen, 9, Using(Cp437("h: stick height; trace > #°"), {F(kTraceLowestAltitude)}),
+          inks.label);
+  if (track.kind == model::DaylightKind::kPolarNight) {
+    PrintAt(screen, 10, "The sun does not rise", inks.label);
+  } else if (noon_sun.altitude > kZenithAltitude) {
+    PrintAt(screen, 10, "Noon sun in the zenith", inks.label);
+  } else {
+    const bool south = std::fabs(noon_sun.azimuth) < 90.0;
+    PrintAt(screen, 10, south ? "Noon sun to the south," : "Noon sun to the north,", inks.label);
+    PrintAt(screen, 11, south ? "noon shadow points north" : "noon shadow points south",
+            inks.label);
+  }
+  PrintAt(screen, 12, "Dots: the whole clock hours", inks.hour_mark);
+  PrintAt(screen, 13, Using(Cp437("Surface tilt  : ####.##°"), {site.tilt}), inks.label);
+  PrintAt(screen, 14,
+          Using(Cp437("Surface azim. : ####.##° \\\\"),
+                {site.surface_azimuth, CompassPoint(site.surface_azimuth)}),
+          inks.label);
+  PrintAt(screen, 15, Using(Cp437("Incidence     : ####.##°"), {F(incidence)}), inks.label);
+  // The angle is the sun's direction against the plane's normal, below the horizon too; while
+  // the sun is down no angle lights the plane, and only while it is up does one above 90 mean
+  // it stands behind the plane.
+  if (sun.altitude <= 0.0) {
+    PrintAt(screen, 16, "no sun on the plane", inks.warning);
+  } else if (incidence > 90.0) {
+    PrintAt(screen, 16, "sun behind the plane", inks.warning);
+  }
+}
+
+// The surface in plan: a square of 2 units whose up-slope side is foreshortened by cos tilt, an
+// arrow in the direction it faces (down the slope), and the sun's direction as a mark on the
+// inset's rim.
+void DrawSurface(platform::GraphicsScreen& screen, const GnomonInks& inks, const VesperSite& site,
+                 const model::SunPlace& sun) {
+  const bool mono = screen.mode() == platform::graphics_mode::kMono720;
+  const double cell = mono ? 9.0 : 8.0;
+  GroundPlan inset;
+  inset.left = (kPanelCol - 1) * cell;
+  inset.right = 80 * cell - 1.0;
+  inset.top = (kInsetTopRow - 1) * platform::GraphicsScreen::kCellHeight;
+  inset.bottom = 24 * platform::GraphicsScreen::kCellHeight - 1.0;
+  inset.foot_x = std::floor((inset.left + inset.right) / 2.0);
+  inset.foot_y = std::floor((inset.top + inset.bottom) / 2.0);
+  inset.unit_y = kInsetUnitRows;
+  inset.unit_x = kInsetUnitRows * (mono ? platform::kPixelAspectMono : platform::kPixelAspectEga);
+  const GroundPainter p{screen, inset, inks};
+  screen.Box(F(inset.left), F(inset.top), F(inset.right), F(inset.bottom), inks.frame);
+
+  const double gamma = site.surface_azimuth, beta = site.tilt;
+  // Facing (down the slope) and along the slope's level edge, on the ground.
+  const GroundPoint face{-model::SinDeg(gamma), -model::CosDeg(gamma)};
+  const GroundPoint edge{face.north, -face.east};
+  const double depth = model::CosDeg(beta);
+  const auto corner = [&](double e, double f) {
+    return GroundPoint{e * edge.east + f * depth * face.east,
+                       e * edge.north + f * depth * face.north};
+  };
+  const GroundPoint c[4] = {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+  for (int k = 0; k < 4; ++k) p.Ground(c[k], c[(k + 1) % 4], inks.plane);
+  if (beta > 0.05) {
+    const GroundPoint head{2.2 * face.east, 2.2 * face.north};
+    p.Ground({0.0, 0.0}, head, inks.plane);
+    // The arrow's head: two barbs back from the point.
+    for (const double s : {-1.0, 1.0}) {
+      const GroundPoint barb{head.east - 0.4 * face.east + s * 0.25 * edge.east,
+                             head.north - 0.4 * face.north + s * 0.25 * edge.north};
+      p.Ground(head, barb, inks.plane);
+    }
+  }
+  if (sun.altitude > 0.0) {
+    // Toward the sun: opposite the way its shadow falls.
+    const GroundPoint toward{-2.6 * model::SinDeg(sun.azimuth), -2.6 * model::CosDeg(sun.azimuth)};
+    p.Ground({0.0, 0.0}, toward, inks.sun, mono ? 0xCCCC : 0xF0F0);
+    const PlanPixel at = PlanPixelOf(inset, toward);
+    screen.Circle(F(at.x), F(at.y), 5.0f, inks.sun);
+  }
+  p.Text(inset.left + 3.0, inset.top + 3.0, "surface", inks.plane);
+  p.Text(inset.right - 10.0, inset.top + 3.0, "N", inks.label);
+}
+
+}  // namespace
+
+GnomonMoment GnomonMomentOf(const VesperSite& site, const VesperScene& scene) {
+  const double clock = scene.clock_minutes / 60.0;
+  GnomonMoment m;
+  m.track = TrackOfDay(site, scene.source, scene.year, scene.month, scene.day);
+  m.sun = SunAt(site, scene.source, scene.year, scene.month, scene.day, clock);
+  m.noon_sun = SunAt(site, scene.source, scene.year, scene.month, scene.day, m.track.noon);
+  m.tip = ShadowTip(m.sun);
+  m.incidence = IncidenceAt(site, scene.source, scene.year, scene.month, scene.day, clock);
+  return m;
+}
+
+void DrawGnomonPanel(platform::GraphicsScreen& screen, const GnomonInks& inks,
+                     const VesperSite& site, const VesperScene& scene, const GnomonMoment& m) {
+  DrawTexts(screen, inks, site, scene, m);
+  DrawSurface(screen, inks, site, m.sun);
+}
+
+}  // namespace orb::vesper
