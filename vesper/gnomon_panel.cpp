@@ -18,6 +18,9 @@ using runtime::Using;
 constexpr int kPanelCol = 52;            // the texts beside the plan
 constexpr int kInsetTopRow = 17;         // the surface's plan, rows 17-24 of the panel
 constexpr double kInsetUnitRows = 18.0;  // pixel rows per unit of the surface's plan
+constexpr double kArrowLength = 2.2;     // units: the facing arrow, past the outline's edge
+constexpr double kSunReach = 2.6;        // units: the sun's mark from the inset's centre
+constexpr double kFlatTilt = 0.05;       // degree: a plane this flat faces the zenith
 
 // hh:mm with a leading zero.
 std::string TwoDigitTime(double hours) {
@@ -106,12 +109,41 @@ void DrawTexts(platform::GraphicsScreen& screen, const GnomonInks& inks, const V
   }
 }
 
-// The surface in plan: a square of 2 units whose up-slope side is foreshortened by cos tilt, an
-// arrow in the direction it faces (down the slope), and the sun's direction as a mark on the
-// inset's rim.
+// The surface's outline, its facing arrow and the sun's direction on the inset's plan.
 void DrawSurface(platform::GraphicsScreen& screen, const GnomonInks& inks, const VesperSite& site,
                  const model::SunPlace& sun) {
-  const bool mono = screen.mode() == platform::graphics_mode::kMono720;
+  const GroundPlan inset = SurfaceInsetPlan(screen.mode());
+  const GroundPainter p{screen, inset, inks};
+  screen.Box(F(inset.left), F(inset.top), F(inset.right), F(inset.bottom), inks.frame);
+  const SurfaceOutline s = SurfaceOutlineOf(site.tilt, site.surface_azimuth);
+  for (int k = 0; k < 4; ++k) p.Ground(s.corners[k], s.corners[(k + 1) % 4], inks.plane);
+  if (s.facing) {
+    const GroundPoint face = *s.facing;
+    const GroundPoint head{kArrowLength * face.east, kArrowLength * face.north};
+    p.Ground({0.0, 0.0}, head, inks.plane);
+    // The arrow's head: two barbs back from the point, either side.
+    for (const double side : {-1.0, 1.0}) {
+      const GroundPoint barb{head.east - 0.4 * face.east + side * 0.25 * face.north,
+                             head.north - 0.4 * face.north - side * 0.25 * face.east};
+      p.Ground(head, barb, inks.plane);
+    }
+  }
+  if (sun.altitude > 0.0) {
+    // Toward the sun: opposite the way its shadow falls.
+    const GroundPoint toward{-kSunReach * model::SinDeg(sun.azimuth),
+                             -kSunReach * model::CosDeg(sun.azimuth)};
+    p.Ground({0.0, 0.0}, toward, inks.sun, inks.mono ? 0xCCCC : 0xF0F0);
+    const PlanPixel at = PlanPixelOf(inset, toward);
+    screen.Circle(F(at.x), F(at.y), 5.0f, inks.sun);
+  }
+  p.Text(inset.left + 3.0, inset.top + 3.0, "surface", inks.plane);
+  p.Text(inset.right - 10.0, inset.top + 3.0, "N", inks.label);
+}
+
+}  // namespace
+
+GroundPlan SurfaceInsetPlan(int mode) {
+  const bool mono = mode == platform::graphics_mode::kMono720;
   const double cell = mono ? 9.0 : 8.0;
   GroundPlan inset;
   inset.left = (kPanelCol - 1) * cell;
@@ -122,42 +154,26 @@ void DrawSurface(platform::GraphicsScreen& screen, const GnomonInks& inks, const
   inset.foot_y = std::floor((inset.top + inset.bottom) / 2.0);
   inset.unit_y = kInsetUnitRows;
   inset.unit_x = kInsetUnitRows * (mono ? platform::kPixelAspectMono : platform::kPixelAspectEga);
-  const GroundPainter p{screen, inset, inks};
-  screen.Box(F(inset.left), F(inset.top), F(inset.right), F(inset.bottom), inks.frame);
+  return inset;
+}
 
-  const double gamma = site.surface_azimuth, beta = site.tilt;
+SurfaceOutline SurfaceOutlineOf(double tilt, double surface_azimuth) {
   // Facing (down the slope) and along the slope's level edge, on the ground.
-  const GroundPoint face{-model::SinDeg(gamma), -model::CosDeg(gamma)};
+  const GroundPoint face{-model::SinDeg(surface_azimuth), -model::CosDeg(surface_azimuth)};
   const GroundPoint edge{face.north, -face.east};
-  const double depth = model::CosDeg(beta);
+  const double depth = model::CosDeg(tilt);
   const auto corner = [&](double e, double f) {
     return GroundPoint{e * edge.east + f * depth * face.east,
                        e * edge.north + f * depth * face.north};
   };
-  const GroundPoint c[4] = {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
-  for (int k = 0; k < 4; ++k) p.Ground(c[k], c[(k + 1) % 4], inks.plane);
-  if (beta > 0.05) {
-    const GroundPoint head{2.2 * face.east, 2.2 * face.north};
-    p.Ground({0.0, 0.0}, head, inks.plane);
-    // The arrow's head: two barbs back from the point.
-    for (const double s : {-1.0, 1.0}) {
-      const GroundPoint barb{head.east - 0.4 * face.east + s * 0.25 * edge.east,
-                             head.north - 0.4 * face.north + s * 0.25 * edge.north};
-      p.Ground(head, barb, inks.plane);
-    }
-  }
-  if (sun.altitude > 0.0) {
-    // Toward the sun: opposite the way its shadow falls.
-    const GroundPoint toward{-2.6 * model::SinDeg(sun.azimuth), -2.6 * model::CosDeg(sun.azimuth)};
-    p.Ground({0.0, 0.0}, toward, inks.sun, mono ? 0xCCCC : 0xF0F0);
-    const PlanPixel at = PlanPixelOf(inset, toward);
-    screen.Circle(F(at.x), F(at.y), 5.0f, inks.sun);
-  }
-  p.Text(inset.left + 3.0, inset.top + 3.0, "surface", inks.plane);
-  p.Text(inset.right - 10.0, inset.top + 3.0, "N", inks.label);
+  SurfaceOutline s;
+  s.corners[0] = corner(-1, -1);
+  s.corners[1] = corner(1, -1);
+  s.corners[2] = corner(1, 1);
+  s.corners[3] = corner(-1, 1);
+  if (std::fabs(tilt) > kFlatTilt) s.facing = face;
+  return s;
 }
-
-}  // namespace
 
 GnomonMoment GnomonMomentOf(const VesperSite& site, const VesperScene& scene) {
   const double clock = scene.clock_minutes / 60.0;

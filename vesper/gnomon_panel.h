@@ -22,6 +22,19 @@ struct GnomonMoment {
   double incidence = 0.0;  // degree, on the surface, not cut at 90
 };
 
+// The surface in plan, in units of half its width: a square whose up-slope side is
+// foreshortened by cos tilt, corners in turn round it, and the way it faces (down its slope,
+// a unit on the ground: a surface azimuth of 0 faces south, 90 west) unless it lies flat.
+struct SurfaceOutline {
+  GroundPoint corners[4];
+  std::optional<GroundPoint> facing;
+};
+SurfaceOutline SurfaceOutlineOf(double tilt, double surface_azimuth);
+
+// The plan the surface is drawn on: the panel's rows 17-24, its centre the surface's, north up,
+// 18 pixel rows a unit, round on the monitor of mode.
+GroundPlan SurfaceInsetPlan(int mode);
+
 GnomonMoment GnomonMomentOf(const VesperSite& site, const VesperScene& scene);
 
 // The texts of text columns 52-80, rows 1-16, and the surface's plan below them, rows 17-24.
