@@ -170,6 +170,37 @@ TEST(GnomonView, ShadowTipIsDrawnWhereTheFormulasPutIt) {
   EXPECT_GE(marks, 16);  // most cases put the tip in the picture, on both adapters
 }
 
+// The ground's drawing stays in its box: the text column between it and the panel stays blank
+// with a low sun's shadow running off to the east or west and the day's trace beyond the box.
+TEST(GnomonView, GroundIsCutToItsBox) {
+  const TipCase kLowSuns[] = {
+      {kNewYork, SunSource::kPackage, 6, 21, 4 * 60 + 45},
+      {kNewYork, SunSource::kPrecise, 6, 21, 19 * 60 + 20},
+      {kSydney, SunSource::kPackage, 6, 21, 16 * 60 + 45},
+      {kTromso, SunSource::kPrecise, 6, 21, 23 * 60},
+  };
+  for (const int mode : {kEga640, kMono720}) {
+    const GroundPlan plan = GnomonPlan(mode);
+    for (const TipCase& c : kLowSuns) {
+      SCOPED_TRACE(std::string(c.place.name) + " minute " + std::to_string(c.clock_minutes));
+      const VesperSite site = SiteAt(c.place);
+      const platform::GraphicsScreen s =
+          Drawn(mode, site, SceneOf(c.source, c.month, c.day, c.clock_minutes));
+      const model::SunPlace sun =
+          SunAt(site, c.source, 2026, c.month, c.day, c.clock_minutes / 60.0);
+      ASSERT_GT(sun.altitude, 0.0);
+      ASSERT_LT(sun.altitude, 10.0);
+      int lit = 0;
+      for (int y = 0; y < 24 * 14; ++y) {
+        for (int x = static_cast<int>(plan.right) + 1; x < static_cast<int>(plan.right) + 9; ++x) {
+          lit += s.Pixel(x, y) != 0;
+        }
+      }
+      EXPECT_EQ(lit, 0);
+    }
+  }
+}
+
 // The day of the package's formulas whose declination is nearest 0: March 22, day 81, where
 // Cooper's sine is at 360 degrees and Sd is -0.00012 in single precision.
 int16_t PackageEquinoxDay() {
