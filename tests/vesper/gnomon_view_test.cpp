@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -372,6 +373,46 @@ TEST(GnomonView, PanelPrintsTheSunTheShadowAndTheIncidence) {
     const double slope = 1.0 / std::pow(std::sin(model::Radians(altitude)), 2);
     EXPECT_NEAR(length, 1.0 / std::tan(model::Radians(altitude)),
                 0.005 + slope * model::Radians(0.005));
+  }
+}
+
+// The clock time is the scene's, marked on a day of daylight saving, and the solar time the
+// track's at it, both hh:mm of the minute begun, the solar time brought into the day it falls
+// in past midnight.
+TEST(GnomonView, PanelPrintsTheClockAndSolarTime) {
+  const struct {
+    Place place;
+    bool dst;
+    SunSource source;
+    int month, day;
+    double clock_minutes;
+    const char* clock;  // row 4, trimmed
+  } kClocks[] = {
+      {kNewYork, true, SunSource::kPackage, 6, 21, 13 * 60, "Clock time    :  13:00 D.S."},
+      {kNewYork, true, SunSource::kPrecise, 6, 21, 7 * 60 + 5, "Clock time    :  07:05 D.S."},
+      {kNewYork, false, SunSource::kPackage, 6, 21, 13 * 60, "Clock time    :  13:00"},
+      {kSydney, false, SunSource::kPrecise, 12, 21, 23 * 60 + 55, "Clock time    :  23:55"},
+  };
+  for (const auto& c : kClocks) {
+    SCOPED_TRACE(c.clock);
+    params::ParamSet p;
+    params::ParamDefaults(p);
+    p.Lat() = c.place.lat;
+    p.Lloc() = c.place.lloc;
+    p.Lst() = c.place.lst;
+    p.DstOn() = c.dst ? 1.0f : 0.0f;
+    p.DstStart() = 1.0f;
+    p.DstEnd() = 365.0f;
+    const VesperSite site = SiteFrom(p);
+    const platform::GraphicsScreen s =
+        Drawn(kEga640, site, SceneOf(c.source, c.month, c.day, c.clock_minutes));
+    EXPECT_EQ(Trimmed(Row(s, 4)), c.clock);
+    const SunDayTrack track = TrackOfDay(site, c.source, 2026, c.month, c.day);
+    const double solar = SolarHourAt(track, c.clock_minutes / 60.0);
+    const long minutes = (static_cast<long>(std::floor(solar * 60.0)) + 1440) % 1440;
+    char want[32];
+    std::snprintf(want, sizeof want, "Solar time    :  %02ld:%02ld", minutes / 60, minutes % 60);
+    EXPECT_EQ(Trimmed(Row(s, 5)), want);
   }
 }
 
