@@ -32,9 +32,10 @@ struct GnomonInks {
 
 GnomonInks GnomonInksFor(int mode);
 
-// A noon sun this high is in the zenith: no noon shadow to point anywhere (the package's arc
-// cosine puts it there within 0.18 degree).
-inline constexpr double kZenithAltitude = 89.95;
+// A sun this high is overhead, as the sky and year views say: within its own radius, 16', of
+// the zenith (the package's arc cosine puts a sun within 0.18 degree in it). Its shadow, at
+// most 0.005 heights, points nowhere to speak of.
+inline constexpr double kZenithAltitude = 90.0 - 16.0 / 60.0;
 
 struct GroundPainter {
   platform::GraphicsScreen& screen;

@@ -85,10 +85,11 @@ void DrawTexts(platform::GraphicsScreen& screen, const GnomonInks& inks, const V
   if (track.kind == model::DaylightKind::kPolarNight) {
     PrintAt(screen, 10, "The sun does not rise", inks.label);
   } else if (noon_sun.altitude > kZenithAltitude) {
-    PrintAt(screen, 10, "Noon sun in the zenith", inks.label);
+    PrintAt(screen, 10, "Noon sun overhead", inks.label);
+    PrintAt(screen, 11, "no shadow at noon", inks.label);
   } else {
     const bool south = std::fabs(noon_sun.azimuth) < 90.0;
-    PrintAt(screen, 10, south ? "Noon sun to the south," : "Noon sun to the north,", inks.label);
+    PrintAt(screen, 10, south ? "Noon sun to the south" : "Noon sun to the north", inks.label);
     PrintAt(screen, 11, south ? "noon shadow points north" : "noon shadow points south",
             inks.label);
   }

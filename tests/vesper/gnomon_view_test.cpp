@@ -148,8 +148,9 @@ TEST(GnomonView, ShadowTipIsDrawnWhereTheFormulasPutIt) {
         // Nothing else of the plan has the tip's colour.
         EXPECT_EQ(PixelsOf(s, plan, inks.tip).size(), inside ? 25u : 0u);
       }
-      if (sun.altitude > 0.0 && sun.altitude < 89.9) {
-        // The sun's mark, a filled centre, on the far side of the foot from the tip.
+      if (sun.altitude > 0.0 && sun.altitude <= kZenithAltitude) {
+        // The sun's mark, a filled centre, on the far side of the foot from the tip, but for a sun
+        // overhead.
         const PlanPixel mark = SunMarkOf(plan, sun, 9.0);
         for (const int d : {-1, 0, 1}) {
           EXPECT_EQ(s.Pixel(static_cast<int>(std::lround(mark.x)) + d,
@@ -320,34 +321,45 @@ double NumberAfter(const std::string& row, const std::string& label) {
 }
 
 // The panel prints the numbers the picture is drawn from: the shadow length is the cot of the
-// altitude printed, the incidence is the sun's on orb.dft's surface, and where noon is. Under
-// the incidence, row 16 says "sun behind the plane" above 90 degrees while the sun is up, and
-// "no sun on the plane" while it is down, whatever the angle; a sun below the horizon and a
-// polar night say on row 8 there is no shadow.
+// altitude printed, the incidence is the sun's on orb.dft's surface, and where noon is, in the
+// sky and year views' words (overhead within the sun's radius of the zenith) with the way the
+// noon shadow points. Under the incidence, row 16 says "sun behind the plane" above 90 degrees
+// while the sun is up, and "no sun on the plane" while it is down, whatever the angle; a sun
+// below the horizon and a polar night say on row 8 there is no shadow.
 TEST(GnomonView, PanelPrintsTheSunTheShadowAndTheIncidence) {
+  constexpr const char* kSouth = "Noon sun to the south";
+  constexpr const char* kNorth = "Noon sun to the north";
+  constexpr const char* kPointsNorth = "noon shadow points north";
+  constexpr const char* kPointsSouth = "noon shadow points south";
   const struct {
     Place place;
     float tilt, surface_azimuth;
     SunSource source;
     int month, day;
     double clock_minutes;
-    const char* noon;       // row 10
-    const char* no_shadow;  // row 8 when there is no shadow, or null
-    const char* plane;      // row 16, the trimmed text
+    const char* noon;         // row 10, trimmed
+    const char* noon_shadow;  // row 11, trimmed
+    const char* no_shadow;    // row 8 when there is no shadow, or null
+    const char* plane;        // row 16, trimmed
   } kPanels[] = {
-      {kNewYork, 40.0f, 0.0f, SunSource::kPackage, 6, 21, 10 * 60, "Noon sun to the south,",
-       nullptr, ""},
-      {kNewYork, 90.0f, 180.0f, SunSource::kPackage, 12, 21, 12 * 60, "Noon sun to the south,",
-       nullptr, "sun behind the plane"},
-      {kSydney, 30.0f, 180.0f, SunSource::kPrecise, 12, 21, 8 * 60, "Noon sun to the north,",
-       nullptr, ""},
-      {kSydney, 90.0f, 0.0f, SunSource::kPrecise, 6, 21, 13 * 60, "Noon sun to the north,", nullptr,
+      {kNewYork, 40.0f, 0.0f, SunSource::kPackage, 6, 21, 10 * 60, kSouth, kPointsNorth, nullptr,
+       ""},
+      {kNewYork, 90.0f, 180.0f, SunSource::kPackage, 12, 21, 12 * 60, kSouth, kPointsNorth, nullptr,
        "sun behind the plane"},
-      {kNewYork, 30.0f, 0.0f, SunSource::kPrecise, 6, 21, 22 * 60, "Noon sun to the south,",
+      {kSydney, 30.0f, 180.0f, SunSource::kPrecise, 12, 21, 8 * 60, kNorth, kPointsSouth, nullptr,
+       ""},
+      {kSydney, 90.0f, 0.0f, SunSource::kPrecise, 6, 21, 13 * 60, kNorth, kPointsSouth, nullptr,
+       "sun behind the plane"},
+      {kNewYork, 30.0f, 0.0f, SunSource::kPrecise, 6, 21, 22 * 60, kSouth, kPointsNorth,
        "Sun below horizon: no shadow", "no sun on the plane"},
-      {kNewYork, 90.0f, 180.0f, SunSource::kPackage, 6, 21, 21 * 60, "Noon sun to the south,",
+      {kNewYork, 90.0f, 180.0f, SunSource::kPackage, 6, 21, 21 * 60, kSouth, kPointsNorth,
        "Sun below horizon: no shadow", "no sun on the plane"},
-      {kMcMurdo, 30.0f, 0.0f, SunSource::kPackage, 6, 21, 12 * 60, "The sun does not rise",
+      // Quito's noon sun 0.22 degree from the zenith, and the package's in it.
+      {kQuito, 0.0f, 0.0f, SunSource::kPrecise, 3, 20, 12 * 60 + 20, "Noon sun overhead",
+       "no shadow at noon", nullptr, ""},
+      {kQuito, 0.0f, 0.0f, SunSource::kPackage, 3, 22, 12 * 60 + 20, "Noon sun overhead",
+       "no shadow at noon", nullptr, ""},
+      {kMcMurdo, 30.0f, 0.0f, SunSource::kPackage, 6, 21, 12 * 60, "The sun does not rise", "",
        "Polar night: no sun today", "no sun on the plane"},
   };
   for (const auto& c : kPanels) {
@@ -359,7 +371,8 @@ TEST(GnomonView, PanelPrintsTheSunTheShadowAndTheIncidence) {
     const model::SunPlace sun = SunAt(site, c.source, 2026, c.month, c.day, c.clock_minutes / 60);
     EXPECT_NEAR(altitude, sun.altitude, 0.005);
     EXPECT_NEAR(NumberAfter(Row(s, 7), "Solar Azimuth :"), sun.azimuth, 0.005);
-    EXPECT_NE(Row(s, 10).find(c.noon), std::string::npos) << Row(s, 10);
+    EXPECT_EQ(Trimmed(Row(s, 10)), c.noon);
+    EXPECT_EQ(Trimmed(Row(s, 11)), c.noon_shadow);
     const double incidence = NumberAfter(Row(s, 15), "Incidence     :");
     EXPECT_NEAR(incidence, IncidenceAt(site, c.source, 2026, c.month, c.day, c.clock_minutes / 60),
                 0.005);
