@@ -67,7 +67,7 @@ void DrawTexts(platform::GraphicsScreen& screen, const GnomonInks& inks, const V
                 {F(std::fabs(lat)), lat < 0 ? "S" : "N", scene.month, scene.day}),
           inks.label);
   PrintAt(screen, 4,
-          "Clock time    :  " + TwoDigitTime(clock) + (track.dst_hours > 0 ? " D.S." : ""),
+          "Clock time    :  " + TwoDigitTime(clock) + (track.dst_hours > 0 ? " DST" : ""),
           inks.label);
   PrintAt(screen, 5, "Solar time    :  " + TwoDigitTime(SolarHourAt(track, clock)), inks.label);
   PrintAt(screen, 6, Using(Cp437("Solar Altitude: ####.##°"), {F(sun.altitude)}), inks.label);

@@ -389,9 +389,9 @@ TEST(GnomonView, PanelPrintsTheSunTheShadowAndTheIncidence) {
   }
 }
 
-// The clock time is the scene's, marked on a day of daylight saving, and the solar time the
-// track's at it, both hh:mm of the minute begun, the solar time brought into the day it falls
-// in past midnight.
+// The clock time is the scene's, marked DST on a day of daylight saving as the sky view marks it,
+// and the solar time the track's at it, both hh:mm of the minute begun, the solar time brought into
+// the day it falls in past midnight.
 TEST(GnomonView, PanelPrintsTheClockAndSolarTime) {
   const struct {
     Place place;
@@ -401,8 +401,8 @@ TEST(GnomonView, PanelPrintsTheClockAndSolarTime) {
     double clock_minutes;
     const char* clock;  // row 4, trimmed
   } kClocks[] = {
-      {kNewYork, true, SunSource::kPackage, 6, 21, 13 * 60, "Clock time    :  13:00 D.S."},
-      {kNewYork, true, SunSource::kPrecise, 6, 21, 7 * 60 + 5, "Clock time    :  07:05 D.S."},
+      {kNewYork, true, SunSource::kPackage, 6, 21, 13 * 60, "Clock time    :  13:00 DST"},
+      {kNewYork, true, SunSource::kPrecise, 6, 21, 7 * 60 + 5, "Clock time    :  07:05 DST"},
       {kNewYork, false, SunSource::kPackage, 6, 21, 13 * 60, "Clock time    :  13:00"},
       {kSydney, false, SunSource::kPrecise, 12, 21, 23 * 60 + 55, "Clock time    :  23:55"},
   };
