@@ -1,6 +1,7 @@
 // What shows the re-created PC to a person: a terminal, or a script in a test.
 #pragma once
 
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/fd_wait.h"
@@ -28,6 +29,13 @@ class FrontEnd {
   virtual bool SyncUntil(int fd, short events) {
     WaitForFd(fd, events);
     return true;
+  }
+  // As Sync(true), but the wait also ends once timeout has passed, as a frame of an animation
+  // ends: the screen is shown, and the wait costs no processor time. A front end without a
+  // timer of its own waits for the key.
+  virtual void SyncFor(std::chrono::milliseconds timeout) {
+    (void)timeout;
+    Sync(true);
   }
   // Shows the screen as it is now, at once, even where ShowFrame would wait for the next frame:
   // each step of an animation is seen. Keys are left where they are.

@@ -20,6 +20,16 @@ void Machine::WaitForKey() {
   while (keyboard.empty() && front_end_ != nullptr) front_end_->Sync(true);
 }
 
+bool Machine::WaitForKeyFor(std::chrono::milliseconds timeout) {
+  if (!keyboard.empty()) return true;
+  if (front_end_ == nullptr) {
+    clock.Sleep(timeout);
+    return false;
+  }
+  front_end_->SyncFor(timeout);
+  return !keyboard.empty();
+}
+
 bool Machine::WaitForKeyOr(int fd, short events) {
   while (keyboard.empty()) {
     // Without a front end no key can come: only fd is waited for.

@@ -61,6 +61,9 @@ struct Machine {
   KeyEvent InkeyEvent();
   // Blocks until a key is waiting, without taking it; the screen is shown first.
   void WaitForKey();
+  // As WaitForKey, but for at most timeout: true when a key is waiting (it stays in the queue),
+  // false when the time passed first. Without a front end the time is slept.
+  bool WaitForKeyFor(std::chrono::milliseconds timeout);
   // Blocks for the next key and takes it.
   std::string ReadKey();
   // As ReadKey, with the cell of a click beside its key.

@@ -12,7 +12,7 @@ void HeadlessFrontEnd::TypeAhead(const std::vector<std::string>& keys) {
   std::vector<KeyEvent> together;
   together.reserve(keys.size());
   for (const auto& key : keys) together.push_back(KeyEvent{key, std::nullopt});
-  script_.push_back(std::move(together));
+  script_.push_back(Entry{std::move(together)});
 }
 
 void HeadlessFrontEnd::TypeText(std::string_view text, bool enter) {
@@ -25,7 +25,12 @@ void HeadlessFrontEnd::Show() {
   if (shown_source_ != nullptr) shown_screens_.push_back(*shown_source_);
 }
 
+void HeadlessFrontEnd::PassWaitingFrames() {
+  while (!script_.empty() && script_.front().frame) script_.pop_front();
+}
+
 bool HeadlessFrontEnd::SyncUntil(int fd, short events) {
+  PassWaitingFrames();
   if (script_.empty()) {
     WaitForFd(fd, events);
     return true;
@@ -44,12 +49,32 @@ void HeadlessFrontEnd::Sync(bool wait) {
     delivered_last_time_ = false;
     return;
   }
+  // The frames still to pass go by while the program waits for a key; a poll takes no time.
+  if (wait) {
+    PassWaitingFrames();
+  } else if (!script_.empty() && script_.front().frame) {
+    return;
+  }
   if (script_.empty()) {
     if (wait || idle_polls_left_ == 0) throw ScriptEnded();
     if (idle_polls_left_ > 0) --idle_polls_left_;
     return;
   }
-  for (auto& event : script_.front()) {
+  Deliver();
+}
+
+void HeadlessFrontEnd::SyncFor(std::chrono::milliseconds) {
+  ++syncs_;
+  if (script_.empty()) throw ScriptEnded();
+  if (script_.front().frame) {
+    script_.pop_front();
+    return;
+  }
+  Deliver();
+}
+
+void HeadlessFrontEnd::Deliver() {
+  for (auto& event : script_.front().keys) {
     if (event.click) {
       machine_.keyboard.PushClick(*event.click);
     } else {

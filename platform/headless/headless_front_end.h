@@ -33,10 +33,17 @@ class HeadlessFrontEnd : public FrontEnd {
 
   // Keys typed one by one, reaching the program as the typing model says.
   void Type(std::initializer_list<std::string> keys);
-  void Type(const std::string& key) { script_.push_back({KeyEvent{key, std::nullopt}}); }
+  void Type(const std::string& key) { script_.push_back(Entry{{KeyEvent{key, std::nullopt}}}); }
   // A click (or tap) on the text cell at row, col, reaching the program as a key does.
   void Click(int row, int col) {
-    script_.push_back({KeyEvent{keys::kClick, platform::Click{row, col}}});
+    script_.push_back(Entry{{KeyEvent{keys::kClick, platform::Click{row, col}}}});
+  }
+  // n frames' time passing with no key typed: each ends one timed wait (SyncFor) with no key,
+  // a fake clock that makes an animation's frames the same on every run. A wait for a key
+  // lets them pass; a poll finds no key in them and leaves them. When the script has run out,
+  // a timed wait ends it (ScriptEnded) as a wait for a key does.
+  void PassFrames(int n) {
+    for (int i = 0; i < n; ++i) script_.push_back(Entry{{}, true});
   }
   // Every character of text as a key of its own, then Enter when enter is set.
   void TypeText(std::string_view text, bool enter = true);
@@ -63,6 +70,7 @@ class HeadlessFrontEnd : public FrontEnd {
   const std::vector<TextScreen>& shown_screens() const { return shown_screens_; }
   int shows() const { return shows_; }
 
+  // The script's entries not yet reached: keys, and frames to pass.
   size_t keys_left() const { return script_.size(); }
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
@@ -72,6 +80,8 @@ class HeadlessFrontEnd : public FrontEnd {
   // The script's next keys arrive during the wait, as if typed while it lasts; with none left,
   // only fd ends it.
   bool SyncUntil(int fd, short events) override;
+  // The script's next entry: a frame that passes, or the keys typed during it.
+  void SyncFor(std::chrono::milliseconds timeout) override;
   void Show() override;
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
@@ -79,7 +89,14 @@ class HeadlessFrontEnd : public FrontEnd {
  private:
   Machine& machine_;
   Typing typing_;
-  std::deque<std::vector<KeyEvent>> script_;
+  // Keys typed together (none: a poll's worth of nothing), or a frame's time passing.
+  struct Entry {
+    std::vector<KeyEvent> keys;
+    bool frame = false;
+  };
+  // Drops the frames at the script's front: their time passes while the program waits.
+  void PassWaitingFrames();
+  std::deque<Entry> script_;
   SnapshotWriter snapshot_writer_;
   std::vector<std::string> snapshots_;
   bool delivered_last_time_ = false;
@@ -88,6 +105,8 @@ class HeadlessFrontEnd : public FrontEnd {
   int resumes_ = 0;
   int syncs_ = 0;
   int shows_ = 0;
+  // Moves the script's first entry into the keyboard.
+  void Deliver();
   const TextScreen* shown_source_ = nullptr;
   std::vector<TextScreen> shown_screens_;
 };

@@ -3,11 +3,14 @@
 //
 // Keys: q quits, c runs a child program, w one that runs until it is ended (showing its pid),
 // v shows or hides the cursor, x ends through std::exit(3), e through an uncaught exception,
-// s through a segmentation fault, o through a stack overflow. With --viewer-keys Ctrl+Z is a key
-// as in the manual viewer, not a stop, and a line feed (Ctrl+J) is the key 10, not Enter.
+// s through a segmentation fault, o through a stack overflow; t waits a fifth of a second for a
+// key and T a minute, and row 23 tells whether the wait ended on a key or on its time. With
+// --viewer-keys Ctrl+Z is a key as in the manual viewer, not a stop, and a line feed (Ctrl+J) is
+// the key 10, not Enter.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +137,11 @@ int main(int argc, char** argv) {
     if (key == "e") throw std::runtime_error("the demo throws, as asked");
     if (key == "s") CrashOnPurpose();
     if (key == "o") OverflowTheStack(0);
+    if (key == "t" || key == "T") {
+      const auto length = key == "t" ? std::chrono::milliseconds(200) : std::chrono::minutes(1);
+      const bool got_key = machine.WaitForKeyFor(length);
+      PrintAt(screen, 23, 3, 7, 0, got_key ? "timed wait: a key came " : "timed wait: time passed");
+    }
   }
   return 0;
 }

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -170,8 +171,10 @@ struct TerminalFrontEnd::Session {
   void DrawSizeNotice(int cols, int rows);
   void ShowCursor(bool visible);
   // Moves the keys typed into the keyboard; with wait, blocks until one came or other_fd (when
-  // not -1) has one of other_events. True when other_fd has.
-  bool ReadKeys(bool wait, int other_fd = -1, short other_events = 0);
+  // not -1) has one of other_events, or until the time until (when set) has come. True when
+  // other_fd has.
+  bool ReadKeys(bool wait, int other_fd = -1, short other_events = 0,
+                std::optional<std::chrono::steady_clock::time_point> until = std::nullopt);
   // Moves the keys typed into the keyboard; whether there was one. read_failed tells whether
   // the read that found no more failed.
   bool DrainInput();
@@ -505,7 +508,9 @@ bool TerminalFrontEnd::Session::TakeMouseEvent() {
   return true;
 }
 
-bool TerminalFrontEnd::Session::ReadKeys(bool wait, int other_fd, short other_events) {
+bool TerminalFrontEnd::Session::ReadKeys(
+    bool wait, int other_fd, short other_events,
+    std::optional<std::chrono::steady_clock::time_point> until) {
   // A resize is announced by SIGWINCH, which curses turns into KEY_RESIZE on the next read.
   // It stays blocked except inside ppoll, so one arriving between the last read and the wait
   // still wakes the wait.
@@ -528,7 +533,15 @@ bool TerminalFrontEnd::Session::ReadKeys(bool wait, int other_fd, short other_ev
     }
     std::array<pollfd, 2> watched{{{in_fd, POLLIN, 0}, {other_fd, other_events, 0}}};
     const nfds_t count = other_fd >= 0 ? 2 : 1;
-    const bool polled = ppoll(watched.data(), count, nullptr, &unblocked) > 0;
+    timespec left{};
+    if (until) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= *until) break;
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(*until - now).count();
+      left.tv_sec = static_cast<time_t>(ns / 1000000000);
+      left.tv_nsec = static_cast<long>(ns % 1000000000);
+    }
+    const bool polled = ppoll(watched.data(), count, until ? &left : nullptr, &unblocked) > 0;
     input_reported = polled && watched[0].revents != 0;
     // A terminal that hung up says it has input too, but reading it gives nothing, at once and
     // for ever: the keys typed before are read above, and then nothing more will come.
@@ -621,6 +634,12 @@ void TerminalFrontEnd::Sync(bool wait) {
     session_->TakeSnapshot();
   }
   session_->ReadKeys(wait);
+}
+
+void TerminalFrontEnd::SyncFor(std::chrono::milliseconds timeout) {
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  session_->Show();
+  session_->ReadKeys(true, -1, 0, until);
 }
 
 void TerminalFrontEnd::ShowFrame() {

@@ -44,6 +44,7 @@ class TerminalFrontEnd : public FrontEnd {
 
   void Sync(bool wait) override;
   bool SyncUntil(int fd, short events) override;
+  void SyncFor(std::chrono::milliseconds timeout) override;
   void Show() override;
   void ShowFrame() override;
   void Suspend() override;

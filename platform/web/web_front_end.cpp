@@ -165,6 +165,23 @@ void WebFrontEnd::Sync(bool wait) {
   last_yield_ms_ = last_frame_ms_ = emscripten_get_now();
 }
 
+void WebFrontEnd::SyncFor(std::chrono::milliseconds timeout) {
+  TakeEvents();
+  Draw(false);
+  KeepStorage();
+  const double until = emscripten_get_now() + static_cast<double>(timeout.count());
+  while (machine_->keyboard.empty()) {
+    const double left = until - emscripten_get_now();
+    if (left <= 0) break;
+    const int blink = BlinkWait();
+    const int wait = static_cast<int>(left + 0.999);
+    page_wait_for_event(blink >= 0 && blink < wait ? blink : wait);
+    TakeEvents();
+    Draw(false);
+  }
+  last_yield_ms_ = last_frame_ms_ = emscripten_get_now();
+}
+
 void WebFrontEnd::Show() {
   Draw(false);
 }

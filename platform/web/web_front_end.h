@@ -30,6 +30,9 @@ class WebFrontEnd : public FrontEnd, public MachineView {
   WebFrontEnd(Machine& machine, std::string working_folder, UploadCheck upload_check);
 
   void Sync(bool wait) override;
+  // The page's event wait with the time left as its timeout: the browser paints and takes
+  // events meanwhile, and no processor time goes by waiting.
+  void SyncFor(std::chrono::milliseconds timeout) override;
   void Show() override;
   void ShowFrame() override;
   void Suspend() override {}

@@ -45,6 +45,40 @@ TEST(HeadlessKeyboard, TypeAheadKeysAreQueuedTogether) {
   EXPECT_EQ(pc.machine.Inkey(), "x");
 }
 
+// A scripted animation: each passing frame ends one timed wait without a key, the keys typed
+// between frames end one with the key, and a wait for a key lets the frames before it pass.
+TEST(HeadlessKeyboard, TimedWaitsEndOnThePassingFramesOrOnAKey) {
+  Scripted pc(kPersonTyping);
+  pc.front.PassFrames(2);
+  pc.front.Type("a");
+  pc.front.PassFrames(3);
+  pc.front.Type("b");
+  constexpr std::chrono::milliseconds kFrame{100};
+  EXPECT_FALSE(pc.machine.WaitForKeyFor(kFrame));
+  EXPECT_EQ(pc.machine.Inkey(), "");  // a poll takes no frame's time
+  EXPECT_FALSE(pc.machine.WaitForKeyFor(kFrame));
+  EXPECT_TRUE(pc.machine.WaitForKeyFor(kFrame));
+  EXPECT_TRUE(pc.machine.WaitForKeyFor(kFrame));  // the key is still waiting
+  EXPECT_EQ(pc.machine.Inkey(), "a");
+  EXPECT_FALSE(pc.machine.WaitForKeyFor(kFrame));
+  EXPECT_EQ(pc.machine.ReadKey(), "b");  // the two frames left pass during the wait
+  EXPECT_EQ(pc.front.keys_left(), 0u);
+  EXPECT_THROW(pc.machine.WaitForKeyFor(kFrame), ScriptEnded);
+}
+
+// Without a front end no key can come: the wait is the frame's time, slept on the clock.
+TEST(HeadlessKeyboard, TimedWaitWithoutAFrontEndSleepsItsTime) {
+  FixedClock clock{DateTime{}};
+  testing::RecordingShell shell;
+  Machine machine{clock, shell};
+  EXPECT_FALSE(machine.WaitForKeyFor(std::chrono::milliseconds(40)));
+  ASSERT_EQ(clock.sleeps().size(), 1u);
+  EXPECT_EQ(clock.sleeps()[0], std::chrono::milliseconds(40));
+  machine.keyboard.Push("k");
+  EXPECT_TRUE(machine.WaitForKeyFor(std::chrono::milliseconds(40)));
+  EXPECT_EQ(clock.sleeps().size(), 1u);
+}
+
 TEST(HeadlessKeyboard, WaitingPastTheEndOfTheScriptEndsTheRun) {
   Scripted pc(kPersonTyping);
   pc.front.Type("q");

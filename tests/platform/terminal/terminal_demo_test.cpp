@@ -244,15 +244,32 @@ TEST_P(TerminalDemo, KeysArriveAsPcKeys) {
   };
   // Ctrl+S and Ctrl+Q arrive as keys: flow control would freeze the screen instead.
   const Case cases[] = {
-      {"Up", "key: 00 48"},    {"Down", "key: 00 50"},  {"Left", "key: 00 4B"},
-      {"Right", "key: 00 4D"}, {"Home", "key: 00 47"},  {"End", "key: 00 4F"},
-      {"PPage", "key: 00 49"}, {"NPage", "key: 00 51"}, {"IC", "key: 00 52"},
-      {"DC", "key: 00 53"},    {"F1", "key: 00 3B"},    {"F5", "key: 00 3F"},
-      {"F10", "key: 00 44"},   {"Enter", "key: 0D"},    {"Escape", "key: 1B"},
-      {"BSpace", "key: 08"},   {"Tab", "key: 09"},      {"C-a", "key: 01"},
-      {"C-j", "key: 0D"},      {"A", "key: 41"},        {"é", "key: 82"},
-      {"°", "key: F8"},        {"C-s", "key: 13"},      {"C-q", "key: 11"},
-      {"C-s", "key: 13"},      {"B", "key: 42"},
+      {"Up", "key: 00 48"},
+      {"Down", "key: 00 50"},
+      {"Left", "key: 00 4B"},
+      {"Right", "key: 00 4D"},
+      {"Home", "key: 00 47"},
+      {"End", "key: 00 4F"},
+      {"PPage", "key: 00 49"},
+      {"NPage", "key: 00 51"},
+      {"IC", "key: 00 52"},
+      {"DC", "key: 00 53"},
+      {"F1", "key: 00 3B"},
+      {"F5", "key: 00 3F"},
+      {"F10", "key: 00 44"},
+      {"Enter", "key: 0D"},
+      {"Escape", "key: 1B"},
+      {"BSpace", "key: 08"},
+      {"Tab", "key: 09"},
+      {"C-a", "key: 01"},
+      {"C-j", "key: 0D"},
+      {"A", "key: 41"},
+      {"é", "key: 82"},
+      {"°", "key: F8"},
+      {"C-s", "key: 13"},
+      {"C-q", "key: 11"},
+      {"C-s", "key: 13"},
+      {"B", "key: 42"},
   };
   DemoPane pane(GetParam());
   ASSERT_NE(pane.WaitForDemo(), 0) << pane.Capture();
@@ -292,6 +309,21 @@ TEST_P(TerminalDemo, ViewerKeysArriveAsPcKeys) {
   }
   pane.SendKeys("q");
   EXPECT_TRUE(pane.WaitForText("demo ended with status 0")) << pane.Capture();
+}
+
+// A wait for a key with a timeout ends when its time has passed, and at once on a key, which
+// stays for the next read.
+TEST_P(TerminalDemo, TimedWaitEndsOnItsTimeOrOnAKey) {
+  DemoPane pane(GetParam());
+  ASSERT_NE(pane.WaitForDemo(), 0) << pane.Capture();
+  pane.SendKeys("t");
+  EXPECT_TRUE(pane.WaitForRow(23, "  timed wait: time passed")) << pane.Capture();
+  // A minute's wait: the test's patience ends well before it would.
+  pane.SendKeys("T");
+  ASSERT_TRUE(pane.WaitForRow(25, "key: 54")) << pane.Capture();
+  pane.SendKeys("A");
+  EXPECT_TRUE(pane.WaitForRow(23, "  timed wait: a key came")) << pane.Capture();
+  EXPECT_TRUE(pane.WaitForRow(25, "key: 41")) << pane.Capture();
 }
 
 TEST_P(TerminalDemo, CursorShowsOnlyWhenTheScreenShowsIt) {
