@@ -28,6 +28,8 @@ enum class Scan : unsigned char {
   PageDown = 81,
   Insert = 82,
   Delete = 83,
+  CtrlLeft = 115,
+  CtrlRight = 116,
   CtrlPageDown = 118,
   CtrlPageUp = 132,
   // No key sends it: what a program reads for a press of the pointer (Keyboard::PushClick).
@@ -49,6 +51,8 @@ inline const std::string kUp = Extended(Scan::Up);
 inline const std::string kDown = Extended(Scan::Down);
 inline const std::string kLeft = Extended(Scan::Left);
 inline const std::string kRight = Extended(Scan::Right);
+inline const std::string kCtrlLeft = Extended(Scan::CtrlLeft);
+inline const std::string kCtrlRight = Extended(Scan::CtrlRight);
 // A click or tap: a wait for any key ends on it, and a program that compares keys finds none
 // of its own.
 inline const std::string kClick = Extended(Scan::kClick);

@@ -41,17 +41,23 @@ constexpr int OwnCode(Scan scan) {
 
 // Ctrl+PgUp and Ctrl+PgDn: xterm and the terminals that follow it (VTE, konsole, kitty, iTerm2,
 // tmux with its default xterm-keys) send CSI 5;5~ and CSI 6;5~; rxvt, and tmux and screen
-// without xterm keys, send CSI 5^ and CSI 6^.
-constexpr std::array<KeySequence, 4> kModifiedKeySequences = {{
+// without xterm keys, send CSI 5^ and CSI 6^. Ctrl+Left and Ctrl+Right: CSI 1;5D and CSI 1;5C
+// in the xterm family, SS3 d and SS3 c in rxvt and in screen without xterm keys.
+constexpr std::array<KeySequence, 8> kModifiedKeySequences = {{
     {"\x1b[5;5~", OwnCode(Scan::CtrlPageUp)},
     {"\x1b[6;5~", OwnCode(Scan::CtrlPageDown)},
     {"\x1b[5^", OwnCode(Scan::CtrlPageUp)},
     {"\x1b[6^", OwnCode(Scan::CtrlPageDown)},
+    {"\x1b[1;5D", OwnCode(Scan::CtrlLeft)},
+    {"\x1b[1;5C", OwnCode(Scan::CtrlRight)},
+    {"\x1bOd", OwnCode(Scan::CtrlLeft)},
+    {"\x1bOc", OwnCode(Scan::CtrlRight)},
 }};
 
 std::optional<std::string> DecodeFunctionKey(int code) {
-  if (code == OwnCode(Scan::CtrlPageUp)) return keys::Extended(Scan::CtrlPageUp);
-  if (code == OwnCode(Scan::CtrlPageDown)) return keys::Extended(Scan::CtrlPageDown);
+  for (const Scan own : {Scan::CtrlPageUp, Scan::CtrlPageDown, Scan::CtrlLeft, Scan::CtrlRight}) {
+    if (code == OwnCode(own)) return keys::Extended(own);
+  }
   if (code == KEY_ENTER) return keys::kEnter;
   if (code == KEY_BACKSPACE) return keys::kBackspace;
   for (const FunctionKey& key : kExtendedKeys) {

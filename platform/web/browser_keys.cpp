@@ -49,6 +49,9 @@ std::optional<std::string> DosKey(std::string_view key, BrowserModifiers modifie
   const bool ctrl_or_alt = modifiers.ctrl || modifiers.alt;
   if (ctrl_or_alt && (key == "PageUp" || key == "PageDown"))
     return keys::Extended(key == "PageUp" ? Scan::CtrlPageUp : Scan::CtrlPageDown);
+  // Alt with an arrow is the browser's back and forward, so only Ctrl gives these.
+  if (modifiers.ctrl && (key == "ArrowLeft" || key == "ArrowRight"))
+    return keys::Extended(key == "ArrowLeft" ? Scan::CtrlLeft : Scan::CtrlRight);
   for (const auto& [name, scan] : kExtendedKeys)
     if (key == name) return keys::Extended(scan);
   for (const auto& [name, code] : kControlKeys)

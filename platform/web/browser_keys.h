@@ -17,7 +17,8 @@ struct BrowserModifiers {
 // The PC key for a key event, or nothing for keys the programs never see (Shift alone, dead
 // keys, characters code page 437 lacks). The browser keeps Ctrl+W and Ctrl+PgUp / Ctrl+PgDn
 // for its own tabs, so Alt with a letter gives that Ctrl key, and Alt+PgUp / Alt+PgDn give
-// Ctrl+PgUp / Ctrl+PgDn. Ctrl+C is left to the browser, to copy the screen's text.
+// Ctrl+PgUp / Ctrl+PgDn. Ctrl+Left and Ctrl+Right are the PC's. Ctrl+C is left to the
+// browser, to copy the screen's text.
 std::optional<std::string> DosKey(std::string_view key, BrowserModifiers modifiers);
 
 }  // namespace orb::platform

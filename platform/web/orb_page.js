@@ -160,7 +160,7 @@
   // focus is on one of the page's own controls, Enter and the space bar are the control's.
   const kBrowserKeys = new Set(['Tab', 'Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock',
     'ContextMenu', 'Unidentified', 'Dead', 'Process']);
-  const kCtrlKeys = new Set(['j', 'z', 'w', 'PageUp', 'PageDown']);
+  const kCtrlKeys = new Set(['j', 'z', 'w', 'PageUp', 'PageDown', 'ArrowLeft', 'ArrowRight']);
   const kAltKeys = new Set(['w', 'PageUp', 'PageDown']);
   function forThePrograms(e) {
     if (kBrowserKeys.has(e.key) || /^F\d+$/.test(e.key) || e.metaKey) return false;

@@ -76,6 +76,7 @@ test('the programs take the keys they read, and the browser keeps find, print an
     ['x', {}, true], ['X', { shiftKey: true }, true], ['5', {}, true], ['Escape', {}, true],
     ['ArrowDown', {}, true], ['PageUp', {}, true], ['Backspace', {}, true],
     ['j', { ctrlKey: true }, true], ['z', { ctrlKey: true }, true],
+    ['ArrowLeft', { ctrlKey: true }, true], ['ArrowRight', { ctrlKey: true }, true],
     ['w', { altKey: true }, true], ['PageUp', { altKey: true }, true], ['PageDown', { altKey: true }, true],
   ];
   const wrong = [];

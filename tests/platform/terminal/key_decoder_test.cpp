@@ -101,19 +101,19 @@ TEST(DecodeKey, WhatThePcCannotTypeGivesNothing) {
   for (const Case& c : cases) Check(c);
 }
 
-// The sequences terminals send for Ctrl+PgUp and Ctrl+PgDn, each bound to a code that decodes
-// as the PC key (scan codes 0x84 and 0x76).
-TEST(ModifiedKeySequences, CtrlPageUpAndDownOfTheUsualTerminals) {
+// The sequences terminals send for Ctrl+PgUp and Ctrl+PgDn, Ctrl+Left and Ctrl+Right, each bound
+// to a code that decodes as the PC key (scan codes 0x84, 0x76, 0x73 and 0x74).
+TEST(ModifiedKeySequences, CtrlPageAndArrowKeysOfTheUsualTerminals) {
   struct SequenceCase {
     const char* terminal;
     std::string bytes;
     std::string key;
   };
   const SequenceCase cases[] = {
-      {"xterm Ctrl+PgUp", "\x1b[5;5~", "\0\x84"s},
-      {"xterm Ctrl+PgDn", "\x1b[6;5~", "\0\x76"s},
-      {"rxvt Ctrl+PgUp", "\x1b[5^", "\0\x84"s},
-      {"rxvt Ctrl+PgDn", "\x1b[6^", "\0\x76"s},
+      {"xterm Ctrl+PgUp", "\x1b[5;5~", "\0\x84"s}, {"xterm Ctrl+PgDn", "\x1b[6;5~", "\0\x76"s},
+      {"rxvt Ctrl+PgUp", "\x1b[5^", "\0\x84"s},    {"rxvt Ctrl+PgDn", "\x1b[6^", "\0\x76"s},
+      {"xterm Ctrl+Left", "\x1b[1;5D", "\0\x73"s}, {"xterm Ctrl+Right", "\x1b[1;5C", "\0\x74"s},
+      {"rxvt Ctrl+Left", "\x1bOd", "\0\x73"s},     {"rxvt Ctrl+Right", "\x1bOc", "\0\x74"s},
   };
   const auto bound = ModifiedKeySequences();
   ASSERT_EQ(bound.size(), std::size(cases));

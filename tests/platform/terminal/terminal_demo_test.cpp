@@ -270,6 +270,10 @@ TEST_P(TerminalDemo, KeysArriveAsPcKeys) {
       {"C-q", "key: 11"},
       {"C-s", "key: 13"},
       {"B", "key: 42"},
+      // Ctrl with the arrows (VESPER's hour steps), from tmux's keys and as xterm and rxvt
+      // send them.
+      {"C-Left", "key: 00 73"},
+      {"C-Right", "key: 00 74"},
   };
   DemoPane pane(GetParam());
   ASSERT_NE(pane.WaitForDemo(), 0) << pane.Capture();
@@ -309,6 +313,26 @@ TEST_P(TerminalDemo, ViewerKeysArriveAsPcKeys) {
   }
   pane.SendKeys("q");
   EXPECT_TRUE(pane.WaitForText("demo ended with status 0")) << pane.Capture();
+}
+
+// Ctrl+Left and Ctrl+Right typed as the bytes of the xterm family and of rxvt.
+TEST_P(TerminalDemo, CtrlArrowsOfEachTerminalFamilyArriveAsPcKeys) {
+  const struct {
+    const char* send_keys;
+    const char* row;
+  } cases[] = {
+      {"-H 1b 5b 31 3b 35 44", "key: 00 73"},  // CSI 1;5D
+      {"-H 1b 5b 31 3b 35 43", "key: 00 74"},  // CSI 1;5C
+      {"-H 1b 4f 64", "key: 00 73"},           // SS3 d
+      {"-H 1b 4f 63", "key: 00 74"},           // SS3 c
+      {"Left", "key: 00 4B"},                  // and without Ctrl, as before
+  };
+  DemoPane pane(GetParam());
+  ASSERT_NE(pane.WaitForDemo(), 0) << pane.Capture();
+  for (const auto& c : cases) {
+    pane.SendKeys(c.send_keys);
+    EXPECT_TRUE(pane.WaitForRow(25, c.row)) << c.send_keys << " gave " << pane.Row(25);
+  }
 }
 
 // A wait for a key with a timeout ends when its time has passed, and at once on a key, which

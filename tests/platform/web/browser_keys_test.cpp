@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Home", kNone, Extended(Scan::Home)}, KeyCase{"End", kNone, Extended(Scan::End)},
         KeyCase{"PageUp", kNone, Extended(Scan::PageUp)},
         KeyCase{"PageDown", kNone, Extended(Scan::PageDown)},
+        KeyCase{"ArrowLeft", kCtrl, Extended(Scan::CtrlLeft)},
+        KeyCase{"ArrowRight", kCtrl, Extended(Scan::CtrlRight)},
         KeyCase{"PageUp", kCtrl, Extended(Scan::CtrlPageUp)},
         KeyCase{"PageDown", kCtrl, Extended(Scan::CtrlPageDown)},
         // The browser keeps Ctrl+PgUp/PgDn and Ctrl+W for its tabs: Alt stands in.
