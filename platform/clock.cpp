@@ -13,15 +13,28 @@ uint32_t Clock::Ticks() const {
   return static_cast<uint32_t>(seconds * 1193180.0 / 65536.0);
 }
 
-DateTime SystemClock::Now() const {
+namespace {
+
+// The system clock's present moment, broken down by convert (localtime_r or gmtime_r).
+DateTime NowBy(std::tm* (*convert)(const std::time_t*, std::tm*)) {
   const auto now = std::chrono::system_clock::now();
   const std::time_t secs = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&secs, &local);
+  std::tm parts{};
+  convert(&secs, &parts);
   const auto ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,       local.tm_hour,
-                  local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
+  return DateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,       parts.tm_hour,
+                  parts.tm_min,         parts.tm_sec,     static_cast<int>(ms)};
+}
+
+}  // namespace
+
+DateTime SystemClock::Now() const {
+  return NowBy(localtime_r);
+}
+
+DateTime SystemClock::NowUtc() const {
+  return NowBy(gmtime_r);
 }
 
 void SystemClock::Sleep(std::chrono::microseconds length) {

@@ -21,6 +21,9 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual DateTime Now() const = 0;
+  // The same moment in Coordinated Universal Time, whatever the machine's time zone: what a
+  // program that knows a site's own zone turns into the site's time.
+  virtual DateTime NowUtc() const = 0;
   // BIOS timer ticks since midnight, 18.2 a second (0040:006C).
   uint32_t Ticks() const;
   // A pause in real time that leaves the processor free, where the old programs counted loop
@@ -33,18 +36,20 @@ constexpr std::chrono::microseconds TickLength(int n) {
   return std::chrono::microseconds(static_cast<int64_t>(n) * 65536 * 1000000 / 1193180);
 }
 
-// The machine's local time.
+// The machine's local time (and UTC, from the same clock).
 class SystemClock : public Clock {
  public:
   DateTime Now() const override;
+  DateTime NowUtc() const override;
   void Sleep(std::chrono::microseconds length) override;
 };
 
-// A clock that stands still, for tests.
+// A clock that stands still, for tests, on a machine whose local time is UTC.
 class FixedClock : public Clock {
  public:
   explicit FixedClock(DateTime at) : at_(at) {}
   DateTime Now() const override { return at_; }
+  DateTime NowUtc() const override { return at_; }
   void Set(DateTime at) { at_ = at; }
   // Pauses are noted, not slept, and the clock still stands.
   void Sleep(std::chrono::microseconds length) override { sleeps_.push_back(length); }
