@@ -1,0 +1,88 @@
+#include "vesper/vesper_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "graphs/graph_frame.h"
+#include "ui/display_values.h"
+#include "vesper/gnomon_view.h"
+#include "vesper/help_line.h"
+#include "vesper/scene_calendar.h"
+#include "vesper/sky_view.h"
+#include "vesper/vesper_keys.h"
+#include "vesper/year_view.h"
+
+namespace orb::vesper {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// orb.dft's date, where the start-up options did not give one; a day past the month's end (the
+// package takes 29 February) held to its last.
+void TakeFileDate(Vesper& v) {
+  v.scene.month = std::clamp(static_cast<int>(v.params.Month()), 1, 12);
+  SetMonthDay(v.scene, v.scene.month, std::max(1, static_cast<int>(v.params.Day())));
+}
+
+KeyOutcome TakeKey(Vesper& v, const std::string& key) {
+  return ApplyKey(key, v.site, v.scene, v.motion, v.ui.machine.clock);
+}
+
+}  // namespace
+
+void DrawFrame(Vesper& v) {
+  platform::GraphicsScreen& screen = v.ui.machine.graphics;
+  switch (v.scene.view) {
+    case VesperView::kSky:
+      DrawSkyView(screen, v.site, v.scene);
+      break;
+    case VesperView::kGnomon:
+      DrawGnomonView(screen, v.site, v.scene);
+      break;
+    case VesperView::kYear:
+      DrawYearView(screen, v.site, v.scene);
+      break;
+  }
+  DrawHelpLine(screen, v.scene.view, v.motion);
+}
+
+void RunFrames(Vesper& v) {
+  platform::Machine& machine = v.ui.machine;
+  DrawFrame(v);
+  for (;;) {
+    if (!v.motion.playing) {
+      // The frame shown, and the wait for a key costs nothing.
+      const KeyOutcome outcome = TakeKey(v, machine.ReadKey());
+      if (outcome == KeyOutcome::kLeave) return;
+      if (outcome == KeyOutcome::kChanged) DrawFrame(v);
+      continue;
+    }
+    machine.Present();
+    // The next frame comes a whole period after this one was shown, however long it took to
+    // draw: never more than 10 frames a second. Keys typed meanwhile act on the next frame.
+    const auto frame_end = SteadyClock::now() + kFramePeriod;
+    for (;;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(frame_end - SteadyClock::now());
+      if (!machine.WaitForKeyFor(std::max(left, std::chrono::milliseconds(0)))) break;
+      if (TakeKey(v, machine.Inkey()) == KeyOutcome::kLeave) return;
+      if (!v.motion.playing) break;
+    }
+    if (v.motion.playing) StepPlay(v.site, v.scene, v.motion);
+    DrawFrame(v);
+  }
+}
+
+void RunVesper(Vesper& v) {
+  platform::Machine& machine = v.ui.machine;
+  machine.console().Clear();
+  ui::ScreenSetup(machine, v.ui.display);
+  params::ParamLoad(v.param_path, v.params, v.working);
+  v.site = SiteFrom(v.params);
+  if (!v.date_given) TakeFileDate(v);
+  graphs::EnterGraphMode(v.ui, "vesper");
+  RunFrames(v);
+}
+
+}  // namespace orb::vesper
