@@ -66,8 +66,12 @@ void SetSceneToMoment(const VesperSite& site, VesperScene& scene, const platform
   scene.clock_minutes = whole - days * kDayMinutes;
   const int16_t xn =
       model::DayNumber(static_cast<int16_t>(scene.month), static_cast<int16_t>(scene.day)).xn;
-  const float dst = model::DaylightSaving(site.working, xn).DstHr;
-  if (dst > 0.0f) MoveClock(scene, 60.0 * static_cast<double>(dst));
+  // The saving hour may carry the clock into the next day, in every view.
+  scene.clock_minutes += 60.0 * static_cast<double>(model::DaylightSaving(site.working, xn).DstHr);
+  if (scene.clock_minutes >= kDayMinutes) {
+    scene.clock_minutes -= kDayMinutes;
+    AddDays(scene, 1);
+  }
 }
 
 KeyOutcome ApplyKey(std::string_view key, const VesperSite& site, VesperScene& scene,

@@ -275,16 +275,20 @@ TEST(VesperKeys, NowIsTheComputersClockOnTheSitesClock) {
        1,
        720},
   };
-  for (const NowCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const platform::FixedClock clock(c.utc);
-    VesperScene scene = SceneOf({c.source, kSky, 2000, 1, 1, 0});
-    VesperMotion motion;
-    EXPECT_EQ(ApplyKey("n", c.site, scene, motion, clock), KeyOutcome::kChanged);
-    EXPECT_EQ(scene.year, c.year);
-    EXPECT_EQ(scene.month, c.month);
-    EXPECT_EQ(scene.day, c.day);
-    EXPECT_DOUBLE_EQ(scene.clock_minutes, c.clock_minutes);
+  // The same moment in every view: the year view's marks move to its clock time too.
+  for (const VesperView view : {kSky, kYear}) {
+    for (const NowCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(static_cast<int>(view));
+      const platform::FixedClock clock(c.utc);
+      VesperScene scene = SceneOf({c.source, view, 2000, 1, 1, 0});
+      VesperMotion motion;
+      EXPECT_EQ(ApplyKey("n", c.site, scene, motion, clock), KeyOutcome::kChanged);
+      EXPECT_EQ(scene.year, c.year);
+      EXPECT_EQ(scene.month, c.month);
+      EXPECT_EQ(scene.day, c.day);
+      EXPECT_DOUBLE_EQ(scene.clock_minutes, c.clock_minutes);
+    }
   }
 }
 
