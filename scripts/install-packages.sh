@@ -5,7 +5,7 @@
 # clicks in a real xterm on a virtual X display.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux
-  console-setup-linux zlib1g-dev libpng-dev libchafa-dev libglib2.0-dev ncurses-term
+  console-setup-linux zlib1g-dev libpng-dev libgif-dev libchafa-dev libglib2.0-dev ncurses-term
   clang clang-tidy libclang-rt-dev dpkg-dev file lintian man-db groff-base librsvg2-bin libxml2-utils python3-numpy
   xterm xvfb xdotool xauth)
 missing=()
