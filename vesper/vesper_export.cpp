@@ -1,5 +1,6 @@
 #include "vesper/vesper_export.h"
 
+#include <algorithm>
 #include <string>
 
 #include "params/param_file.h"
@@ -9,6 +10,7 @@
 #include "runtime/program_end.h"
 #include "ui/display_values.h"
 #include "vesper/gnomon_view.h"
+#include "vesper/scene_calendar.h"
 #include "vesper/sky_view.h"
 #include "vesper/vesper_motion.h"
 #include "vesper/year_view.h"
@@ -81,9 +83,13 @@ int ExportVesper(platform::Machine& machine, const VesperCommand& command, FILE*
   }
   const VesperSite site = SiteFrom(params);
   VesperScene scene;
-  scene.month = static_cast<int>(params.Month());
-  scene.day = static_cast<int>(params.Day());
   ApplySceneOptions(command.scene, scene);
+  // orb.dft's date where none was given, as the screen takes it: the day held to its month's
+  // last in the calendar of the scene's sun.
+  if (!command.scene.month) {
+    SetMonthDay(scene, std::clamp(static_cast<int>(params.Month()), 1, 12),
+                std::max(1, static_cast<int>(params.Day())));
+  }
   machine.SetScreenMode(display.GraphMode);
   platform::GraphicsScreen& screen = machine.graphics;
   // Shapes are kept only for a picture in vectors.

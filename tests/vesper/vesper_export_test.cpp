@@ -31,11 +31,13 @@ constexpr int kThisYear = 2026;
 // tilted 45 degree to the south, daylight saving from day 97 to 297), or one at latitude lat.
 struct ExportFolder {
   ExportFolder() { orb::testing::WriteFile(dir.File("orb.dft"), ReadFile(ORB_DELIVERED_DFT)); }
-  explicit ExportFolder(float lat) : ExportFolder() {
+  explicit ExportFolder(float lat, int month = 6, int day = 21) : ExportFolder() {
     params::ParamSet p;
     model::WorkingCopies w;
     params::ParamLoad(dir.File("orb.dft"), p, w);
     p.Lat() = lat;
+    p.Month() = static_cast<float>(month);
+    p.Day() = static_cast<float>(day);
     orb::testing::WriteFile(dir.File("orb.dft"), params::ParamFileText(p));
   }
 
@@ -114,6 +116,8 @@ struct PictureCase {
   std::vector<std::string> args;
   VesperScene scene;
   bool mono = false;
+  int file_month = 6;  // orb.dft's date
+  int file_day = 21;
 };
 
 // The options reach the picture, and what they leave out comes from orb.dft (its date) or the
@@ -128,9 +132,22 @@ TEST(VesperExport, PngIsTheViewOfTheSceneGiven) {
       {{"--date", "3/20", "--time", "7:30", "--sun", "precise", "--year", "2027", "--png", "a.png"},
        Scene(VesperView::kSky, 3, 20, 7, 30, SunSource::kPrecise, 2027)},
       {{"--view", "gnomon", "--png", "a.png"}, Scene(VesperView::kGnomon, 6, 21, 12, 0), true},
+      // orb.dft's 29 February as the screen takes it: held to the 28th in the package's year of
+      // 365 days and in a year of the precise sun without one, kept in a leap year.
+      {{"--png", "a.png"}, Scene(VesperView::kSky, 2, 28, 12, 0), false, 2, 29},
+      {{"--sun", "precise", "--png", "a.png"},
+       Scene(VesperView::kSky, 2, 28, 12, 0, SunSource::kPrecise),
+       false,
+       2,
+       29},
+      {{"--sun", "precise", "--year", "2028", "--png", "a.png"},
+       Scene(VesperView::kSky, 2, 29, 12, 0, SunSource::kPrecise, 2028),
+       false,
+       2,
+       29},
   };
   for (const PictureCase& c : cases) {
-    ExportFolder folder;
+    ExportFolder folder(40.5f, c.file_month, c.file_day);
     std::string text;
     for (const std::string& a : c.args) text += a + " ";
     SCOPED_TRACE(text);
