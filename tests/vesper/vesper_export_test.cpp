@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/png_snapshot.h"
 #include "platform/svg_picture.h"
 #include "tests/support/gif_read_back.h"
+#include "tests/support/shell.h"
 #include "tests/support/temp_dir.h"
 #include "vesper/sun_track.h"
 #include "vesper/vesper_motion.h"
@@ -261,6 +263,34 @@ TEST(VesperExport, BadInputAndUnwritableFiles) {
     EXPECT_EQ(folder.Export({option, "no-folder/a"}), 1) << option;
     EXPECT_NE(folder.err.find(folder.dir.File("no-folder/a")), std::string::npos) << folder.err;
   }
+}
+
+// The program itself: a bad line is one line naming it and the usage on standard error, status
+// 2; an export runs without a terminal, its pictures as the library draws them.
+TEST(VesperExport, ProgramTakesItsCommandLine) {
+  ExportFolder folder;
+  const std::string run = "cd " + orb::testing::Quote(folder.dir.path().string()) +
+                          " && env -u ORB_ADAPTER " + orb::testing::Quote(ORB_VESPER);
+  const std::string err = folder.dir.File("err.txt");
+  int status = -1;
+  orb::testing::RunShell(run + " --time 25:00 --png a.png 2>" + orb::testing::Quote(err), &status);
+  EXPECT_EQ(status, 2);
+  const std::vector<std::string> lines = orb::testing::Lines(ReadFile(err));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "vesper: --time: \"25:00\": hour \"25\" is out of range (0 to 23)");
+  EXPECT_EQ(ReadFile(err).substr(lines[0].size() + 1), std::string(kVesperUsage) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.dir.File("a.png")));
+
+  orb::testing::RunShell(
+      run + " --view year --date 1/15 --png a.png </dev/null 2>" + orb::testing::Quote(err),
+      &status);
+  EXPECT_EQ(status, 0) << ReadFile(err);
+  std::string error;
+  const auto image = platform::ReadPng(folder.dir.File("a.png"), &error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_TRUE(SamePicture(
+      *image, Drawn(folder.Site(), Scene(VesperView::kYear, 1, 15, 12, 0, SunSource::kPackage,
+                                         platform::SystemClock().Now().year))));
 }
 
 }  // namespace
