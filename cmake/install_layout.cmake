@@ -2,7 +2,7 @@
 # GNUInstallDirs' variables: orbexe finds its delivered orb.dft at <its folder>/../share/orb,
 # and the calculator starts orbgraph and orbhelp from beside itself, so bin/ and share/orb/
 # must stay side by side. The build tree keeps the same layout.
-install(TARGETS orbexe orbgraph orbhelp zod RUNTIME DESTINATION bin)
+install(TARGETS orbexe orbgraph orbhelp zod vesper RUNTIME DESTINATION bin)
 install(FILES ${PROJECT_SOURCE_DIR}/data/orb.dft DESTINATION share/orb)
 # The manual's sources, as orbhelp carries them packed behind its image.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/manual DESTINATION share/orb)
@@ -23,7 +23,7 @@ add_custom_target(orb_changelog ALL DEPENDS ${orb_changelog})
 install(FILES ${orb_changelog} DESTINATION share/doc/orb)
 # Bash completion, under each program's name: bash-completion loads the file named after the
 # program on the first Tab that follows it.
-foreach(program orbexe orbgraph orbhelp zod)
+foreach(program orbexe orbgraph orbhelp zod vesper)
   install(FILES ${PROJECT_SOURCE_DIR}/completion/orb.bash
           DESTINATION share/bash-completion/completions RENAME ${program})
 endforeach()

@@ -3,7 +3,8 @@
 # version and the packages of the shared libraries it needs; unpacked with dpkg -x into a
 # scratch root (no installation on this machine), its programs run from there, the
 # calculator starts a folder from the delivered parameters and prints a report, the graphs
-# program writes a picture, and man shows the pages. lintian finds no error or warning in it.
+# program writes a picture, vesper a picture and an animated GIF, and man shows the pages.
+# lintian finds no error or warning in it.
 # Arguments: the build folder, the package version, the delivered orb.dft, the scratch
 # folder (emptied first; the unpacked root stays in <scratch>/root for the tests after it).
 set -euo pipefail
@@ -37,20 +38,21 @@ done
 depends=$(field Depends)
 # The libraries the programs link, as dpkg-shlibdeps names their packages.
 depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for package in libc6 libstdc++6 libncursesw6 libpng16-16 libchafa0; do
+for package in libc6 libstdc++6 libncursesw6 libpng16-16 libchafa0 libgif7; do
   grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
 
 dpkg -x "$deb" "$scratch/root"
 usr=$scratch/root/usr
-for file in bin/orbexe bin/orbgraph bin/orbhelp bin/zod; do
+for file in bin/orbexe bin/orbgraph bin/orbhelp bin/zod bin/vesper; do
   [ -x "$usr/$file" ] || fail "usr/$file is not there or not executable"
 done
 for file in share/orb/manual/outline.txt share/doc/orb/README.md share/doc/orb/copyright \
   share/man/man1/orbexe.1.gz share/man/man1/orbgraph.1.gz share/man/man1/orbhelp.1.gz share/man/man1/zod.1.gz \
-  share/man/man5/orb.dft.5.gz share/doc/orb/changelog.gz share/bash-completion/completions/orbexe \
-  share/bash-completion/completions/orbgraph share/bash-completion/completions/orbhelp \
-  share/bash-completion/completions/zod; do
+  share/man/man1/vesper.1.gz share/man/man5/orb.dft.5.gz share/doc/orb/changelog.gz \
+  share/bash-completion/completions/orbexe share/bash-completion/completions/orbgraph \
+  share/bash-completion/completions/orbhelp share/bash-completion/completions/zod \
+  share/bash-completion/completions/vesper; do
   [ -f "$usr/$file" ] || fail "usr/$file is not there"
 done
 # The changelog's last entry is this version (a new version needs its entry).
@@ -62,14 +64,14 @@ unexpected=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -vE '^\./usr/(bin|shar
 
 # Stripped as Debian ships programs, their symbols kept in the build tree's <program>.debug,
 # which each names.
-for program in orbexe orbgraph orbhelp zod; do
+for program in orbexe orbgraph orbhelp zod vesper; do
   ! readelf -S "$usr/bin/$program" | grep -qF .symtab || fail "usr/bin/$program is not stripped"
   readelf -p .gnu_debuglink "$usr/bin/$program" 2>/dev/null | grep -qF "$program.debug" ||
     fail "usr/bin/$program does not name $program.debug"
   readelf -S "$build/bin/$program.debug" 2>/dev/null | grep -qF .symtab ||
     fail "$build/bin/$program.debug holds no symbols"
 done
-for program in orbexe orbgraph orbhelp zod; do
+for program in orbexe orbgraph orbhelp zod vesper; do
   got=$("$usr/bin/$program" --version) || fail "$program --version ended with status $?"
   [ "$(head -1 <<<"$got")" = "$program (ORB) $version" ] || fail "$program --version says '$got'"
 done
@@ -94,9 +96,14 @@ grep -q "S O L A R   A N G L E" report.txt || fail "the report has no solar angl
 cmp -s orb.dft "$delivered" || fail "a report changed orb.dft"
 "$usr/bin/orbgraph" --graph j --png j.png || fail "orbgraph --graph j --png ended with status $?"
 [ "$(head -c 8 j.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "j.png is no PNG"
+"$usr/bin/vesper" --view gnomon --png shadow.png --gif shadow.gif ||
+  fail "vesper --png --gif ended with status $?"
+[ "$(head -c 8 shadow.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "shadow.png is no PNG"
+[ "$(head -c 6 shadow.gif)" = GIF89a ] || fail "shadow.gif is no GIF89a"
+cmp -s orb.dft "$delivered" || fail "vesper changed orb.dft"
 
 # man finds the pages under the root's share/man.
-for page in "1 orbexe" "1 orbgraph" "1 orbhelp" "5 orb.dft"; do
+for page in "1 orbexe" "1 orbgraph" "1 orbhelp" "1 vesper" "5 orb.dft"; do
   set -- $page
   shown=$(MANPATH="$usr/share/man" MANWIDTH=200 man -P cat "$1" "$2" 2>&1) || fail "man $1 $2: $shown"
   grep -q "^NAME" <<<"$shown" && grep -qF "$2 - " <<<"$shown" ||
