@@ -1,4 +1,4 @@
-# Bash completion for the programs of ORB: orbexe, orbgraph, orbhelp and zod. Installed once under
+# Bash completion for the programs of ORB: orbexe, orbgraph, orbhelp, zod and vesper. Installed once under
 # each program's name in share/bash-completion/completions/, where bash-completion loads it on
 # the first Tab after that name; or sourced by hand. The options and report a..d's table names
 # come from the program's own --help, so they are always the ones it takes.
@@ -80,6 +80,14 @@ _orb_complete() {
           ;;
       esac
       ;;
+    vesper)
+      case $prev in
+        --view) mapfile -t COMPREPLY < <(compgen -W "sky gnomon year" -- "$cur"); return 0 ;;
+        --sun) mapfile -t COMPREPLY < <(compgen -W "package precise" -- "$cur"); return 0 ;;
+        --png | --svg | --gif | --param-file) _orb_files "$cur"; return 0 ;;
+        --date | --time | --year) return 0 ;;
+      esac
+      ;;
     *) return 0 ;;
   esac
   [[ $cur == -* || -z $cur ]] &&
@@ -87,4 +95,4 @@ _orb_complete() {
   return 0
 }
 
-complete -F _orb_complete orbexe orbgraph orbhelp zod
+complete -F _orb_complete orbexe orbgraph orbhelp zod vesper

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The bash completion as installed: sourced into bash, it completes each program's options,
 # their fixed values, report a..d's table names and file names, and nothing after "--".
-# Arguments: the completion script, then program=path pairs (orbexe, orbgraph, orbhelp, zod).
+# Arguments: the completion script, then program=path pairs (orbexe, orbgraph, orbhelp, zod,
+# vesper).
 set -uo pipefail
 script=$1
 shift
@@ -12,7 +13,7 @@ fail() { echo "FAIL: $*"; status=1; }
 # shellcheck source=/dev/null
 source "$script" || { echo "FAIL: $script does not source"; exit 1; }
 
-for name in orbexe orbgraph orbhelp zod; do
+for name in orbexe orbgraph orbhelp zod vesper; do
   [ "$(complete -p "$name" 2>&1)" = "complete -F _orb_complete $name" ] ||
     fail "complete -p $name: $(complete -p "$name" 2>&1)"
 done
@@ -59,6 +60,14 @@ zod|--error-year --csv --dst o|off on
 zod|--scale |1 2 3 4 5 6 7 8
 zod|--svg o|other.txt
 zod|--graph e --year |
+vesper|--view |gnomon sky year
+vesper|--view = |gnomon sky year
+vesper|--sun p|package precise
+vesper|--g|--gif
+vesper|--gif o|other.txt
+vesper|--date |
+vesper|--view sky --time |
+vesper|-|-- --date --gif --help --loop --param-file --png --sun --svg --time --version --view --year -h
 orbhelp| |--help --version -h -s /s
 orbhelp|/s |
 CASES
