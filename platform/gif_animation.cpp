@@ -64,6 +64,7 @@ std::optional<Rectangle> ChangedRectangle(const std::vector<uint8_t>& frame,
 std::vector<Rgb> ScreenPalette(int mode) {
   const int colours = mode == graphics_mode::kMono720 ? 2 : 16;
   std::vector<Rgb> palette;
+  palette.reserve(colours);
   for (int c = 0; c < colours; ++c) palette.push_back(PixelColour(mode, static_cast<uint8_t>(c)));
   return palette;
 }

@@ -191,7 +191,7 @@ std::variant<VesperCommand, std::string> ParseVesperCommand(const std::vector<st
                          : command.gif_path) = value;
       command.action = VesperCommand::Action::kExport;
     }
-    if (!problem.empty()) return name + ": " + problem;
+    if (!problem.empty()) return name.append(": ").append(problem);
   }
   std::string problem = LineProblem(command, given);
   if (!problem.empty()) return problem;

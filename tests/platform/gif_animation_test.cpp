@@ -30,7 +30,7 @@ std::string Written(GifAnimation& animation, const testing::TempDir& dir) {
   std::string error;
   const auto bytes = animation.Finish(&error);
   EXPECT_TRUE(bytes) << error;
-  const std::string path = dir.File("day.gif");
+  std::string path = dir.File("day.gif");
   EXPECT_TRUE(WriteGif(bytes.value_or(""), path, &error)) << error;
   return path;
 }
@@ -125,7 +125,7 @@ TEST(GifAnimation, DelaysPerFrameAndSmallChangesCostLittle) {
   EXPECT_EQ(gif.delays[10], kGifFrameDelay);
   EXPECT_EQ(gif.delays.back(), 300);
   // Twenty whole frames would be twenty times the first; twenty small rectangles are not.
-  EXPECT_LT(testing::ReadFile(path).size(), one_bytes->size() + 20 * 200);
+  EXPECT_LT(testing::ReadFile(path).size(), one_bytes->size() + size_t{20} * 200);
 }
 
 TEST(GifAnimation, UnwritablePlaceIsReported) {
