@@ -41,8 +41,13 @@ void DrawFrame(Ui& ui) {
 void DrawBar(Ui& ui, int row, const BarLayout& bar, int sel, const std::string* help) {
   ui.SlotColor(0, 3);
   ui.PrintAt(row, 1, std::string(80, ' '));
-  ui.PrintAt(row, 69, DateText(ui.machine.clock.Now()));
   ui.PrintAt(row, 1, bar.text);
+  // The date stands in columns 69 to 78 where the labels end by column 67 (the marked label's
+  // blank after it in 68); a bar that reaches further keeps its labels whole and goes without.
+  constexpr size_t kLabelsEndForDate = 67;
+  if (bar.text.size() <= kLabelsEndForDate + 2) {
+    ui.PrintAt(row, 69, DateText(ui.machine.clock.Now()));
+  }
 
   ui.SetColours(ui.display.bar_hot);
   for (size_t i = 1; i <= bar.labels.size(); ++i) {

@@ -68,6 +68,32 @@ TEST_F(BarTest, DrawsBarDateHelpLineAndFrameInTheirColours) {
   EXPECT_EQ(t.Attr(24, 1), MakeAttribute(11, 0));
 }
 
+// A bar whose labels reach the date's columns (69 to 78) keeps its labels whole and leaves the
+// date out, rather than mixing the two.
+TEST_F(BarTest, ABarAsWideAsTheDateLeavesTheDateOut) {
+  struct Case {
+    std::vector<std::string> labels;
+    std::string row;
+  };
+  const std::string a = "Abcdefghijklmnopqrstuvwxyz", b = "Bcdefghijklmnopqrstuvwxyz";
+  const std::vector<Case> cases = {
+      // The last label ends in column 67, a blank for the mark after it, then the date.
+      {{a, b, "Cdefghijkl"}, "  " + a + "  " + b + "  Cdefghijkl " + "12-30-2026  "},
+      // One letter more, and the date would touch the labels.
+      {{a, b, "Cdefghijklm"}, "  " + a + "  " + b + "  Cdefghijklm" + std::string(12, ' ')},
+      {{a, b, "Cdefghijklmnopqrst"},
+       "  " + a + "  " + b + "  Cdefghijklmnopqrst" + std::string(5, ' ')},
+  };
+  for (const Case& c : cases) {
+    BarSpec wide;
+    for (const std::string& label : c.labels) wide.items.push_back({label, label[0], "help"});
+    bar = wide;
+    t.keys.Type(keys::kEnter);
+    Choose(1);
+    EXPECT_EQ(t.Row(1), c.row);
+  }
+}
+
 TEST_F(BarTest, MarkedItemIsShownWhileTheBarWaits) {
   t.keys.Type(keys::kRight);
   EXPECT_THROW(Choose(1), platform::ScriptEnded);
