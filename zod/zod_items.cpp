@@ -8,6 +8,7 @@
 #include "zod/ground_screen.h"
 #include "zod/settings_form.h"
 #include "zod/solar_constant_screen.h"
+#include "zod/vesper_item.h"
 #include "zod/working_table.h"
 #include "zod/year_error_item.h"
 
@@ -28,6 +29,8 @@ std::span<const ZodItem> ZodItems() {
               ClearDayScreen},
       ZodItem{"Working", "How each number of report b is made: formula, inputs, steps, source",
               ReportBWorkings},
+      ZodItem{"Vesper", "The sun's path in motion in VESPER: the sky, a gnomon's shadow, the year",
+              VesperItem},
       ZodItem{"Settings", "The year of the precise sun, and the lab's model choices", SettingsForm},
       ZodItem{"Quit", "Back to ORB's main menu", nullptr},
   };

@@ -324,9 +324,9 @@ TEST(ManualSource, NamesEveryScreenOfThePackage) {
         "Overflow", "Path/File access error", "Disk full", "ORB needs a terminal",
         "ORB needs a terminal of at least 80 x 25",
         // ZOD, the lab: its bar, its forms and its messages
-        "Compare", "Year", "cOnstant", "Ground", "cLear", "Working", "Settings", "[ZOD lab]",
-        "ZOD settings", "Ground level of the day", "Back to ZOD's menu", "Back to ZOD's bar",
-        "zod.dft", "The defaults are used; Settings saves new ones.",
+        "Compare", "Year", "cOnstant", "Ground", "cLear", "Working", "Vesper", "Settings",
+        "[ZOD lab]", "ZOD settings", "Ground level of the day", "Back to ZOD's menu",
+        "Back to ZOD's bar", "zod.dft", "The defaults are used; Settings saves new ones.",
         "The precise sun is offered for 1800 to 2200 (0 for this year)",
         "The sun is 0 (ORB's) or 1 (precise)", "The climate is one of 1, 2, 3 and 4",
         // the settings

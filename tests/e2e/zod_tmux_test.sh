@@ -20,7 +20,7 @@ for way in Escape q; do
   wait_row 2 "^  run ZOD program"
   key Enter
   wait_row 24 "\[ZOD lab\]"
-  expect_at 1 1 "  Compare  Year  cOnstant  Ground  cLear  Working  Settings  Quit"
+  expect_at 1 1 "  Compare  Year  cOnstant  Ground  cLear  Working  Vesper  Settings  Quit"
   expect_at 8 6 "Site of orb.dft : latitude 40.50, longitude 74.50, zone 75.00 (west +)"
   expect_at 9 6 "Date            : 6/21"
   # Compare, marked first, opens the table of the same site; Esc goes back to ZOD's bar.

@@ -18,7 +18,7 @@ test('item 7 opens ZOD on the site of orb.dft; Esc and Q leave it for the calcul
     await orb.waitFor((r) => r[1].startsWith('  run ZOD program'), 'item 7 marked');
     await orb.press('Enter');
     const rows = await orb.waitFor((r) => r[23].includes('[ZOD lab]'), "ZOD's bar");
-    assert.ok(rows[0].startsWith('  Compare  Year  cOnstant  Ground  cLear  Working  Settings  Quit'), rows[0]);
+    assert.ok(rows[0].startsWith('  Compare  Year  cOnstant  Ground  cLear  Working  Vesper  Settings  Quit'), rows[0]);
     assert.ok(rows[7].includes('Site of orb.dft : latitude 40.50, longitude 74.50, zone 75.00 (west +)'), rows[7]);
     await orb.press(leave);
     const back = await orb.waitFor((r) => r[0].startsWith('  Edit  Run') && !r[23].includes('ZOD lab'),

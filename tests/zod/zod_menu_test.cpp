@@ -37,8 +37,8 @@ TEST_F(ZodMenuTest, EscAndQLeaveAtOnce) {
 
 TEST_F(ZodMenuTest, TheBarAndWhatZodWorksOn) {
   EXPECT_THROW(RunZod(z), platform::ScriptEnded);
-  EXPECT_EQ(t.Row(1).substr(0, 66),
-            "  Compare  Year  cOnstant  Ground  cLear  Working  Settings  Quit ");
+  EXPECT_EQ(t.Row(1), "  Compare  Year  cOnstant  Ground  cLear  Working  Vesper  Settings  Quit" +
+                          std::string(7, ' '));
   EXPECT_EQ(t.Cells(2, 1, 72),
             "  The package's formulas beside Spencer's series and the precise sun    ");
   EXPECT_EQ(t.Cells(24, 72, 9), "[ZOD lab]");
@@ -48,9 +48,9 @@ TEST_F(ZodMenuTest, TheBarAndWhatZodWorksOn) {
   EXPECT_EQ(t.Cells(11, 6, 36), "Precise sun for : 2026 (this year)  ");
 }
 
-// Digits only mark their item, as on the calculator's bar: "8" marks Quit, Enter leaves.
+// Digits only mark their item, as on the calculator's bar: "9" marks Quit, Enter leaves.
 TEST_F(ZodMenuTest, ADigitMarksWithoutLeaving) {
-  t.keys.Type({"8"});
+  t.keys.Type({"9"});
   EXPECT_THROW(RunZod(z), platform::ScriptEnded);
   t.keys.Type({keys::kEnter});
   // The script ran out while Quit was marked and waiting.
