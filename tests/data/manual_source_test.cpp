@@ -329,6 +329,11 @@ TEST(ManualSource, NamesEveryScreenOfThePackage) {
         "Back to ZOD's bar", "zod.dft", "The defaults are used; Settings saves new ones.",
         "The precise sun is offered for 1800 to 2200 (0 for this year)",
         "The sun is 0 (ORB's) or 1 (precise)", "The climate is one of 1, 2, 3 and 4",
+        // VESPER: its views' texts and its help line
+        "Looking up: E left, W right", "Noon sun to the north", "Sun below the horizon",
+        "Polar day: no sunset", "Polar night: no sunrise", "Shadow length", "noon line",
+        "Dots: the whole clock hours", "Sun below horizon: no shadow", "Polar night: no sun today",
+        "sun behind the plane", "Loop: on", "Loop: off", "Speed: 5 min",
         // the settings
         "ORB_ADAPTER", "ORB_GRAPHICS", "ORB_SNAPSHOTS", "ORB_SNAPSHOT_ASPECT", "ORB_PRINTER",
         "ESCDELAY", "COMSPEC", "PAGER", "MMMODE", "ORB_MOUSE"}) {

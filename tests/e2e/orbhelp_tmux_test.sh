@@ -35,7 +35,8 @@ wait_text "Topics"
 expect_at 6 11 "A.    Getting Started"
 expect_at 1 3 "Edit  Run  Code  Help  Dos  Graphs  zOd   vesPer  Quit"
 tmux -L "$socket" capture-pane -p -t orb >"$state/over"
-for range in "2 4" "16 25"; do
+# The list of the manual's nine groups covers rows 5 to 16.
+for range in "2 4" "17 25"; do
   # shellcheck disable=SC2086
   [ "$(rows_of $range <"$state/over")" = "$(rows_of $range <"$state/calculator_text")" ] ||
     fail "rows $range changed under the list"
