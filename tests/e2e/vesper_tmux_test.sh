@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Drives VESPER from the real calculator in an 80 x 25 tmux pane: item 8 starts vesper (found
+# beside orbexe) on the site and date of orb.dft, in symbols since tmux shows no pixels; the
+# views 1, 2 and 3 show their pictures with the help line under them; Q leaves it, the screen
+# is cleared and the calculator's bar is back with item 8 marked; the calculator then quits,
+# and orb.dft is as delivered.
+set -euo pipefail
+orbexe=$1
+vesper=$2
+delivered=$3
+[ "$(dirname "$orbexe")" = "$(dirname "$vesper")" ] || { echo "vesper is not beside orbexe"; exit 1; }
+socket="orb-vesper-e2e-$$"
+source "$(dirname "$0")/tmux_driver.sh"
+
+start_pane "$orbexe"
+wait_row 1 "Edit  Run"
+key p
+wait_row 2 "^  run VESPERAL program"
+key Enter
+# The sky of orb.dft's site and date at noon; the help line names the keys.
+wait_row 1 "VESPER: the sky"
+wait_row 25 "^SpacePlay .*1-3View QQuit"
+wait_text "Date       :  06/21"
+wait_text "Solar Altitude :   72.95°"
+wait_text "Latitude   :  40.50° N"
+key 2
+wait_row 1 "THE GNOMON'S SHADOW"
+wait_text "Shadow length :    0.31 h"
+wait_text "Noon sun to the south,"
+key 3
+wait_row 1 "THE SUN AT 12:00 THROUGH THE YEAR"
+wait_text "Day length     14:53"
+wait_row 25 "DDates 1-3View QQuit"
+key 1
+wait_row 1 "VESPER: the sky"
+key q
+wait_row 1 "Edit  Run"
+expect_at 2 1 "  run VESPERAL program"
+# Nothing of VESPER's screen is left behind the calculator's.
+tmux -L "$socket" capture-pane -p -t orb | grep -qF "QQuit" && fail "VESPER's help line is still on screen"
+
+key 9
+wait_row 2 "^  QUIT this program"
+key Enter
+wait_row 1 "EXIT=0 MODES=same"
+cmp -s "$delivered" "$work/orb.dft" || fail "orb.dft differs from the delivered file"
+echo "PASS"
