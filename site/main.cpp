@@ -1,9 +1,11 @@
-// The web page's one program: the calculator, with the graphs program, the lab (ZOD) and the
-// manual viewer run in-process when it calls them, on the web front end. The working folder /orb is
+// The web page's one program: the calculator, with the graphs program, the lab (ZOD), the sun's
+// path in motion (VESPER) and the manual viewer run in-process when it calls them, on the web
+// front end. The working folder /orb is
 // the browser's storage (orb_page.js mounts it), holding "orb.dft".
 #include <memory>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/calculator.h"
@@ -15,6 +17,8 @@
 #include "platform/web/working_folder.h"
 #include "runtime/program_end.h"
 #include "site/parameter_upload.h"
+#include "vesper/vesper.h"
+#include "vesper/vesper_command_line.h"
 #include "viewer/command_line.h"
 #include "viewer/orbhelp.h"
 #include "viewer/printer_channel.h"
@@ -52,6 +56,24 @@ platform::ProgramOutcome RunViewer(platform::Machine& machine,
 platform::ProgramOutcome RunLab(platform::Machine& machine, const std::vector<std::string>&) {
   zod::Zod z(machine);
   return runtime::RunToEnd([&] { zod::RunZod(z); });
+}
+
+// VESPER on the options its caller gives (ZOD's item: the year and the sun); the page has no
+// files to export to, so only the screen runs here.
+platform::ProgramOutcome RunSunPath(platform::Machine& machine,
+                                    const std::vector<std::string>& arguments) {
+  const auto parsed = vesper::ParseVesperCommand(arguments, machine.clock.Now().year);
+  if (const auto* problem = std::get_if<std::string>(&parsed)) return {2, "vesper: " + *problem};
+  const auto& command = std::get<vesper::VesperCommand>(parsed);
+  if (command.action != vesper::VesperCommand::Action::kInteractive) {
+    return {2, "vesper: only the screen runs in the browser"};
+  }
+  vesper::Vesper v(machine);
+  vesper::ApplySceneOptions(command.scene, v.scene);
+  v.date_given = command.scene.month.has_value();
+  v.param_path = command.param_path;
+  v.motion.loop_at_end = command.loop;
+  return runtime::RunToEnd([&] { vesper::RunVesper(v); });
 }
 
 // After Quit, or a failure that ends the calculator: its message, and a key to start again.
@@ -94,6 +116,7 @@ int main() {
   interpreter.Add("ORBgraph", RunGraphsProgram);
   interpreter.Add("OrbHelp", RunViewer);
   interpreter.Add("ZOD", RunLab);
+  interpreter.Add("VESPER", RunSunPath);
 
   for (;;) {
     std::string message = folder_ready ? "" : error;

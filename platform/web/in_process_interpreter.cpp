@@ -32,7 +32,7 @@ void ShowAndWait(Machine& machine, const std::vector<std::string>& lines) {
 std::vector<std::string> NotHere(const std::vector<std::string>& words) {
   const std::string what = words.empty() ? "The DOS command line" : "\"" + words.front() + "\"";
   return {what + " does not run in the browser.",
-          "The page holds the calculator, its Graphs (ORBgraph), ZOD and Help (OrbHelp)."};
+          "The page holds the calculator, ORBgraph, ZOD, VESPER and OrbHelp."};
 }
 
 }  // namespace

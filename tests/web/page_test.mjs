@@ -274,19 +274,25 @@ test('a page of the manual prints into a text file to download', async () => {
   await orb.context.close();
 });
 
-test('VESPER and the DOS gateway, which the page does not hold, say so and go back', async () => {
+test('VESPER runs in the page: item 8 opens it, Q leaves it, and the calculator comes back in text mode', async () => {
   const orb = await openPage(web.chromium.browser, web.served.url);
-  const cases = [
-    { keys: ['p', 'Enter'], message: '"VESPER" does not run in the browser.', back: kBar },
-    { keys: ['d', 'Enter', 'b', 'Enter'], message: 'The DOS command line does not run in the browser.',
-      back: '  Edit  Run  Code  Help │Dos│' },
-  ];
-  for (const { keys, message, back } of cases) {
-    await orb.press(...keys);
-    await orb.waitFor((r) => r[1].includes(message), message);
-    await orb.press('x');
-    await orb.waitFor((r) => r[0].startsWith(back), `back from ${keys}`);
-  }
+  await orb.press('p', 'Enter');
+  await orb.waitFor((r) => r[0].includes('VESPER: the sky') && r[24].includes('QQuit'), "VESPER's sky");
+  await orb.press('q');
+  // The screen cleared and in text mode again: the bar over the title screen, nothing of VESPER's.
+  const back = await orb.waitFor((r) => r[0].startsWith(kBar) && r[4].includes(kTitle), 'the calculator');
+  assert.equal(back[1].trimEnd(), '  run VESPERAL program');
+  assert.ok(!back.some((r) => r.includes('VESPER: the sky') || r.includes('QQuit')), back.join('\n'));
+  assert.deepEqual(orb.problems, []);
+  await orb.context.close();
+});
+
+test('the DOS gateway, which the page does not hold, says so and goes back', async () => {
+  const orb = await openPage(web.chromium.browser, web.served.url);
+  await orb.press('d', 'Enter', 'b', 'Enter');
+  await orb.waitFor((r) => r[1].includes('The DOS command line does not run in the browser.'), 'the message');
+  await orb.press('x');
+  await orb.waitFor((r) => r[0].startsWith('  Edit  Run  Code  Help │Dos│'), 'back to the Dos menu');
   await orb.context.close();
 });
 
