@@ -12,7 +12,8 @@ Columns, separated by tabs (a line starting with # is a comment):
   stem     the topic, data/manual/<stem>.txt
   quote    its text, blanks and line ends folded to one blank; {..} marks the number
   command  "orbexe ARGS", "orbgraph GRAPH ARGS" (the graph's texts, from its SVG
-           picture) or "zod ARGS"; the parameters are the delivered orb.dft, or the
+           picture), "zod ARGS" or "vesper ARGS" (the view's texts, from its SVG
+           picture, one a line); the parameters are the delivered orb.dft, or the
            file that --param-file names, beside the table
   table    a table of `orbexe --csv --table` to read, "csv" for zod's --csv output,
            or - for the text output
@@ -21,7 +22,7 @@ Columns, separated by tabs (a line starting with # is a comment):
            expression whose first group is the number
   row      with a table: the record whose first column is this, or - for the first
 
-Run: manual_numbers_test.py TABLE MANUAL_DIR ORBEXE ORBGRAPH ZOD ORB_DFT
+Run: manual_numbers_test.py TABLE MANUAL_DIR ORBEXE ORBGRAPH ZOD VESPER ORB_DFT
 """
 
 import csv
@@ -124,7 +125,8 @@ def check_the_checker():
 
 
 def main():
-    table_path, manual, orbexe, orbgraph, zod, orb_dft = map(os.path.abspath, sys.argv[1:7])
+    table_path, manual, orbexe, orbgraph, zod, vesper, orb_dft = map(os.path.abspath,
+                                                                      sys.argv[1:8])
     faults = check_the_checker()
     outputs = {}
     rows = 0
@@ -155,6 +157,9 @@ def main():
             elif words[0] == "orbgraph" and table == "-":
                 picture = os.path.join(scratch, "graph.svg")
                 args = [orbgraph, "--graph"] + words[1:] + ["--svg", picture]
+            elif words[0] == "vesper" and table == "-":
+                picture = os.path.join(scratch, "view.svg")
+                args = [vesper] + words[1:] + ["--svg", picture]
             else:
                 print(f"{table_path}:{number}: no such command: {command}")
                 faults += 1
@@ -164,7 +169,7 @@ def main():
                 run = subprocess.run(args, capture_output=True, text=True, cwd=scratch)
                 if run.returncode != 0:
                     outputs[key] = f"exit {run.returncode}: {run.stderr.strip()}"
-                elif words[0] == "orbgraph":
+                elif words[0] in ("orbgraph", "vesper"):
                     svg = open(picture, encoding="utf-8").read()
                     texts = re.findall(r"<text[^>]*>([^<]*)</text>", svg)
                     outputs[key] = "\n".join(t.replace("&amp;", "&").replace("&lt;", "<")
