@@ -2,8 +2,8 @@
 # Drives VESPER from the real calculator in an 80 x 25 tmux pane: item 8 starts vesper (found
 # beside orbexe) on the site and date of orb.dft, in symbols since tmux shows no pixels; the
 # views 1, 2 and 3 show their pictures with the help line under them; Q leaves it, the screen
-# is cleared and the calculator's bar is back with item 8 marked; the calculator then quits,
-# and orb.dft is as delivered.
+# is cleared and the calculator's bar is back with item 8 marked. ZOD's Vesper item starts it
+# too, with the year and sun of zod.dft, and Q gives ZOD's bar back. The calculator then quits, and orb.dft is as delivered.
 set -euo pipefail
 orbexe=$1
 vesper=$2
@@ -11,6 +11,8 @@ delivered=$3
 [ "$(dirname "$orbexe")" = "$(dirname "$vesper")" ] || { echo "vesper is not beside orbexe"; exit 1; }
 socket="orb-vesper-e2e-$$"
 source "$(dirname "$0")/tmux_driver.sh"
+# ZOD's settings: the precise sun of 1990, which its Vesper item passes on.
+printf 'year=1990\r\nsun=precise\r\n' >"$work/zod.dft"
 
 start_pane "$orbexe"
 wait_row 1 "Edit  Run"
@@ -23,6 +25,7 @@ wait_row 25 "^SpacePlay .*1-3View QQuit"
 wait_text "Date       :  06/21"
 wait_text "Solar Altitude :   72.95°"
 wait_text "Latitude   :  40.50° N"
+wait_text "Sun: package formulas"  # item 8 passes nothing: ZOD's settings are ZOD's
 key 2
 wait_row 1 "THE GNOMON'S SHADOW"
 wait_text "Shadow length :    0.31 h"
@@ -38,6 +41,23 @@ wait_row 1 "Edit  Run"
 expect_at 2 1 "  run VESPERAL program"
 # Nothing of VESPER's screen is left behind the calculator's.
 tmux -L "$socket" capture-pane -p -t orb | grep -qF "QQuit" && fail "VESPER's help line is still on screen"
+
+# ZOD's Vesper item starts it with the lab's year and sun (zod is beside orbexe too); Q brings
+# ZOD's bar back with Vesper marked, Esc the calculator's.
+key o
+wait_row 2 "^  run ZOD program"
+key Enter
+wait_row 24 "\[ZOD lab\]"
+key v
+wait_row 2 "The sun's path in motion in VESPER"
+key Enter
+wait_row 1 "VESPER: the sky"
+wait_text "Sun: precise sun 1990"
+key q
+wait_row 24 "\[ZOD lab\]"
+expect_at 2 3 "The sun's path in motion in VESPER"
+key Escape
+wait_row 1 "Edit  Run"
 
 key 9
 wait_row 2 "^  QUIT this program"
