@@ -29,7 +29,7 @@ wait_text "Sun: package formulas"  # item 8 passes nothing: ZOD's settings are Z
 key 2
 wait_row 1 "THE GNOMON'S SHADOW"
 wait_text "Shadow length :    0.31 h"
-wait_text "Noon sun to the south,"
+wait_text "noon shadow points north"
 key 3
 wait_row 1 "THE SUN AT 12:00 THROUGH THE YEAR"
 wait_text "Day length     14:53"
