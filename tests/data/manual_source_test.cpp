@@ -333,7 +333,8 @@ TEST(ManualSource, NamesEveryScreenOfThePackage) {
         "Looking up: E left, W right", "Noon sun to the north", "Sun below the horizon",
         "Polar day: no sunset", "Polar night: no sunrise", "Shadow length", "noon line",
         "Dots: the whole clock hours", "Sun below horizon: no shadow", "Polar night: no sun today",
-        "sun behind the plane", "Loop: on", "Loop: off", "Speed: 5 min",
+        "sun behind the plane", "no sun on the plane", "Noon sun overhead",
+        "noon shadow points north", "Loop: on", "Loop: off", "Speed: 5 min",
         // the settings
         "ORB_ADAPTER", "ORB_GRAPHICS", "ORB_SNAPSHOTS", "ORB_SNAPSHOT_ASPECT", "ORB_PRINTER",
         "ESCDELAY", "COMSPEC", "PAGER", "MMMODE", "ORB_MOUSE"}) {
