@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/precise_angles.h"
+#include "vesper/gnomon_labels.h"
 #include "vesper/gnomon_panel.h"
 #include "vesper/shadow.h"
 #include "vesper/sun_track.h"
@@ -15,9 +16,11 @@ namespace orb::vesper {
 
 namespace {
 
-constexpr double kSunMarkMargin = 9.0;  // pixels inside the plan's box
-constexpr double kLabelsApart = 22.0;   // pixels between hour labels on the trace
-constexpr int kDotSpacing = 3;          // pixels between the dots of a faint line on mono
+constexpr double kSunMarkMargin = 9.0;      // pixels inside the plan's box
+constexpr double kLabelsApart = 22.0;       // pixels between hour labels on the trace
+constexpr double kLabelCloseBy = 17.0;      // pixels from an hour's dot to its label's centre
+constexpr double kLabelNearerOther = 0.75;  // beyond that, no other dot this much nearer
+constexpr int kDotSpacing = 3;              // pixels between the dots of a faint line on mono
 
 // A ring of radius heights round the foot: round on the monitor, faint.
 void Ring(const GroundPainter& p, double radius) {
@@ -41,18 +44,13 @@ uint16_t FaintStyle(const GnomonInks& inks) {
   return inks.mono ? 0x8888 : 0xFFFF;
 }
 
-// The ground: the box, the compass, the east-west line and rings of 1-4 heights (faint), the
-// noon line (the north-south line through the foot) and where the noon shadow falls on it.
-void DrawGround(const GroundPainter& p, const SunDayTrack& track, const model::SunPlace& noon_sun) {
+// The ground: the box, the compass, the east-west line and rings of 1-4 heights (faint) and the
+// noon line (the north-south line through the foot).
+void DrawGround(const GroundPainter& p) {
   const GroundPlan& plan = p.plan;
   p.screen.Box(static_cast<float>(plan.left), static_cast<float>(plan.top),
                static_cast<float>(plan.right), static_cast<float>(plan.bottom), p.inks.frame);
-  for (int r = 1; r <= 4; ++r) {
-    Ring(p, r);
-    const PlanPixel at = PlanPixelOf(plan, {static_cast<double>(r), 0.0});
-    // Inside the ring, above the east-west line, clear of the box's edge.
-    p.Text(at.x - 9.0, at.y - 9.0, std::to_string(r), p.inks.faint);
-  }
+  for (int r = 1; r <= 4; ++r) Ring(p, r);
   p.Segment({plan.left, plan.foot_y}, {plan.right, plan.foot_y}, p.inks.faint, FaintStyle(p.inks));
   p.Segment({plan.foot_x, plan.top}, {plan.foot_x, plan.bottom}, p.inks.noon_line,
             p.inks.mono ? 0xFF00 : 0xFFFF);
@@ -60,32 +58,79 @@ void DrawGround(const GroundPainter& p, const SunDayTrack& track, const model::S
   p.Text(plan.foot_x + 4.0, plan.bottom - 10.0, "S", p.inks.label);
   p.Text(plan.right - 10.0, plan.foot_y + 3.0, "E", p.inks.label);
   p.Text(plan.left + 3.0, plan.foot_y + 3.0, "W", p.inks.label);
-  // The noon line's label at the end the noon shadow points to, on a day it falls on it.
+}
+
+// Draws text at the first free of the spots, if any.
+bool PutLabel(const GroundPainter& p, GroundLabels& labels, const std::vector<LabelSpot>& spots,
+              const std::string& text, int colour) {
+  const std::optional<LabelSpot> spot = labels.Find(spots, text.size());
+  if (!spot) return false;
+  p.Text(spot->x, spot->y, text, colour);
+  return true;
+}
+
+// Each ring's number beside the east-west line where it crosses the ring: inside it or outside,
+// under the line or over it, in the east or the west, or by the noon line in the south.
+void DrawRingNumbers(const GroundPainter& p, GroundLabels& labels) {
+  const GroundPlan& plan = p.plan;
+  const int foot_x = static_cast<int>(plan.foot_x), foot_y = static_cast<int>(plan.foot_y);
+  for (int r = 1; r <= 4; ++r) {
+    const int east = static_cast<int>(std::lround(plan.foot_x + r * plan.unit_x));
+    const int west = static_cast<int>(std::lround(plan.foot_x - r * plan.unit_x));
+    const int south = static_cast<int>(std::lround(plan.foot_y + r * plan.unit_y));
+    std::vector<LabelSpot> spots;
+    for (const int y : {foot_y + 3, foot_y - 11, foot_y + 17, foot_y - 19}) {
+      for (const int x : {east - 12, east - 16, east - 20, east + 4, east + 8, west + 4, west + 8,
+                          west + 12, west - 12, west - 16}) {
+        spots.push_back({x, y});
+      }
+    }
+    for (const int y : {south - 11, south + 3, south - 18}) {
+      for (const int x : {foot_x + 4, foot_x - 12}) spots.push_back({x, y});
+    }
+    PutLabel(p, labels, spots, std::to_string(r), p.inks.faint);
+  }
+}
+
+// The noon line's name at the end the noon shadow points to, on a day it falls on it.
+void DrawNoonLineName(const GroundPainter& p, GroundLabels& labels, const SunDayTrack& track,
+                      const model::SunPlace& noon_sun) {
   if (track.kind == model::DaylightKind::kPolarNight || noon_sun.altitude > kZenithAltitude) {
     return;
   }
+  const GroundPlan& plan = p.plan;
+  const std::string name = "noon line";
   const bool shadow_north = std::fabs(noon_sun.azimuth) < 90.0;
-  const double y = shadow_north ? plan.top + 14.0 : plan.bottom - 22.0;
-  p.Text(plan.foot_x + 4.0, y, "noon line", p.inks.noon_line);
+  const int right = static_cast<int>(plan.foot_x) + 4;
+  const int left = static_cast<int>(plan.foot_x) - 4 - 8 * static_cast<int>(name.size());
+  std::vector<LabelSpot> spots;
+  for (int k = 0; k < 12; ++k) {
+    const int y = shadow_north ? static_cast<int>(plan.top) + 14 + 7 * k
+                               : static_cast<int>(plan.bottom) - 22 - 7 * k;
+    spots.push_back({right, y});
+    spots.push_back({left, y});
+  }
+  PutLabel(p, labels, spots, name, p.inks.noon_line);
 }
 
-// The day's trace of the tip, and a mark at each whole clock hour on it. The hours are labelled
-// where their labels stay apart and inside the box: every third hour (noon among them) first,
-// then the others where room is left.
-void DrawTrace(const GroundPainter& p, const std::vector<ShadowRun>& runs, const VesperSite& site,
-               const VesperScene& scene, const SunDayTrack& track) {
+// The tip's place at each whole clock hour of the trace.
+struct HourMark {
+  int hour;
+  PlanPixel at;
+};
+
+// The day's trace of the tip, and a dot at each whole clock hour on it.
+std::vector<HourMark> DrawTrace(const GroundPainter& p, const std::vector<ShadowRun>& runs,
+                                const VesperSite& site, const VesperScene& scene,
+                                const SunDayTrack& track) {
   for (const ShadowRun& run : runs) {
     for (size_t k = 1; k < run.size(); ++k) p.Ground(run[k - 1], run[k], p.inks.trace);
   }
-  if (track.kind == model::DaylightKind::kPolarNight) return;
+  std::vector<HourMark> marks;
+  if (track.kind == model::DaylightKind::kPolarNight) return marks;
   const bool polar_day = track.kind == model::DaylightKind::kPolarDay;
   const double from = polar_day ? track.noon - 12.0 : track.rise;
   const double to = polar_day ? track.noon + 12.0 : track.set;
-  struct HourMark {
-    int hour;
-    PlanPixel at;
-  };
-  std::vector<HourMark> marks;
   for (int hour = static_cast<int>(std::ceil(from)); hour <= static_cast<int>(std::floor(to));
        ++hour) {
     const model::SunPlace sun = SunAt(site, scene.source, scene.year, scene.month, scene.day, hour);
@@ -95,20 +140,44 @@ void DrawTrace(const GroundPainter& p, const std::vector<ShadowRun>& runs, const
     marks.push_back({hour, PlanPixelOf(p.plan, *tip)});
     p.Dot(marks.back().at, 1, p.inks.hour_mark);
   }
+  return marks;
+}
+
+// The clock hours' numbers beside their dots where they stay apart: every third hour (noon
+// among them) first, then the others where room is left; each on the side of the trace away from
+// the foot, which the shadow never sweeps, where it is free.
+void DrawHourLabels(const GroundPainter& p, GroundLabels& labels,
+                    const std::vector<HourMark>& marks) {
   std::vector<PlanPixel> labelled;
+  const PlanPixel foot = PlanPixelOf(p.plan, {0.0, 0.0});
   for (const bool third : {true, false}) {
     for (const HourMark& m : marks) {
       const int shown = ((m.hour % 24) + 24) % 24;
       if ((shown % 3 == 0) != third) continue;
       const PlanPixel at = m.at;
-      const bool inside = at.x > p.plan.left + 4 && at.x < p.plan.right - 24 &&
-                          at.y > p.plan.top + 4 && at.y < p.plan.bottom - 14;
+      const bool inside = at.x > p.plan.left + 4 && at.x < p.plan.right - 4 &&
+                          at.y > p.plan.top + 4 && at.y < p.plan.bottom - 4;
       const bool apart = std::none_of(labelled.begin(), labelled.end(), [&](PlanPixel l) {
         return std::hypot(at.x - l.x, at.y - l.y) <= kLabelsApart;
       });
       if (!inside || !apart) continue;
-      p.Text(at.x + 3.0, at.y + 3.0, std::to_string(shown), p.inks.hour_label);
-      labelled.push_back(at);
+      const std::string text = std::to_string(shown);
+      // The hours between, their dots close together, close by their own or else not much
+      // nearer another, so that each reads as its hour's.
+      std::vector<LabelSpot> spots = SpotsAround(at, foot, text.size());
+      std::erase_if(spots, [&](LabelSpot s) {
+        if (third) return false;
+        const double cx = s.x + 4.0 * static_cast<double>(text.size()), cy = s.y + 4.0;
+        const double own = std::hypot(cx - at.x, cy - at.y);
+        return own > kLabelCloseBy &&
+               std::any_of(marks.begin(), marks.end(), [&](const HourMark& other) {
+                 return other.hour != m.hour &&
+                        std::hypot(cx - other.at.x, cy - other.at.y) < kLabelNearerOther * own;
+               });
+      });
+      if (PutLabel(p, labels, spots, text, p.inks.hour_label)) {
+        labelled.push_back(at);
+      }
     }
   }
 }
@@ -156,11 +225,17 @@ void DrawGnomonView(platform::GraphicsScreen& screen, const VesperSite& site,
   const GroundPainter painter{screen, plan, inks};
 
   const GnomonMoment m = GnomonMomentOf(site, scene);
-  DrawGround(painter, m.track, m.noon_sun);
-  DrawTrace(painter, ShadowTraceOfDay(site, scene.source, scene.year, scene.month, scene.day), site,
-            scene, m.track);
+  DrawGround(painter);
+  const std::vector<HourMark> marks =
+      DrawTrace(painter, ShadowTraceOfDay(site, scene.source, scene.year, scene.month, scene.day),
+                site, scene, m.track);
   DrawSunMark(painter, m.sun);
   DrawShadow(painter, m.tip);
+  // The labels last, each clear of all drawn before it.
+  GroundLabels labels(screen, plan);
+  DrawRingNumbers(painter, labels);
+  DrawNoonLineName(painter, labels, m.track, m.noon_sun);
+  DrawHourLabels(painter, labels, marks);
   DrawGnomonPanel(screen, inks, site, scene, m);
   screen.SetColor(foreground, background);
 }
