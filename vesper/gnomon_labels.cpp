@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kGlyph = 8;  // a glyph's cell, pixels
 constexpr int kGap = 2;    // blank pixels round a label's glyphs
+constexpr int kCellHeight = platform::GraphicsScreen::kCellHeight;
+constexpr int kColumns = platform::GraphicsScreen::kCols;
+
+int FloorDiv(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 }  // namespace
 
@@ -28,12 +34,53 @@ bool GroundLabels::PixelsClear(LabelSpot spot, size_t length) const {
   return true;
 }
 
-std::optional<LabelSpot> GroundLabels::Find(const std::vector<LabelSpot>& candidates,
-                                            size_t length) const {
+// As a terminal's symbols place a label across: the row under its glyphs' centre, one cell a
+// character centred under them.
+int GroundLabels::Row(LabelSpot spot) const {
+  return FloorDiv(spot.y + kGlyph / 2, kCellHeight);
+}
+
+int GroundLabels::FirstColumn(LabelSpot spot, size_t length) const {
+  const int n = static_cast<int>(length);
+  const int cell = screen_.cell_width();
+  if (n == 1) return FloorDiv(spot.x + kGlyph / 2, cell);
+  return FloorDiv(2 * spot.x + kGlyph * n - n * cell + cell, 2 * cell);
+}
+
+bool GroundLabels::CellsClear(LabelSpot spot, size_t length) const {
+  const int row = Row(spot), first = FirstColumn(spot, length);
+  const int n = static_cast<int>(length);
+  const int cell = screen_.cell_width();
+  for (int col = first; col < first + n; ++col) {
+    for (int y = row * kCellHeight; y < (row + 1) * kCellHeight; ++y) {
+      for (int x = col * cell; x < (col + 1) * cell; ++x) {
+        if (screen_.Pixel(x, y) != 0) return false;
+      }
+    }
+  }
+  for (int col = first - 1; col <= first + n; ++col) {
+    if (std::find(taken_.begin(), taken_.end(), row * kColumns + col) != taken_.end()) return false;
+  }
+  return true;
+}
+
+std::optional<LabelSpot> GroundLabels::Find(const std::vector<LabelSpot>& candidates, size_t length,
+                                            bool cells_required) const {
+  for (const LabelSpot& spot : candidates) {
+    if (PixelsClear(spot, length) && CellsClear(spot, length)) return spot;
+  }
+  if (cells_required) return std::nullopt;
   for (const LabelSpot& spot : candidates) {
     if (PixelsClear(spot, length)) return spot;
   }
   return std::nullopt;
+}
+
+void GroundLabels::Take(LabelSpot spot, size_t length) {
+  const int row = Row(spot), first = FirstColumn(spot, length);
+  for (int col = first; col < first + static_cast<int>(length); ++col) {
+    taken_.push_back(row * kColumns + col);
+  }
 }
 
 std::vector<LabelSpot> SpotsAround(PlanPixel at, PlanPixel from, size_t length) {

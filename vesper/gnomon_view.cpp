@@ -60,12 +60,14 @@ void DrawGround(const GroundPainter& p) {
   p.Text(plan.left + 3.0, plan.foot_y + 3.0, "W", p.inks.label);
 }
 
-// Draws text at the first free of the spots, if any.
+// Draws text at the first free of the spots, if any (free in the cells too, if required), and
+// holds its place.
 bool PutLabel(const GroundPainter& p, GroundLabels& labels, const std::vector<LabelSpot>& spots,
-              const std::string& text, int colour) {
-  const std::optional<LabelSpot> spot = labels.Find(spots, text.size());
+              const std::string& text, int colour, bool cells_required = false) {
+  const std::optional<LabelSpot> spot = labels.Find(spots, text.size(), cells_required);
   if (!spot) return false;
   p.Text(spot->x, spot->y, text, colour);
+  labels.Take(*spot, text.size());
   return true;
 }
 
@@ -144,8 +146,8 @@ std::vector<HourMark> DrawTrace(const GroundPainter& p, const std::vector<Shadow
 }
 
 // The clock hours' numbers beside their dots where they stay apart: every third hour (noon
-// among them) first, then the others where room is left; each on the side of the trace away from
-// the foot, which the shadow never sweeps, where it is free.
+// among them) first, then the others where room is left, in a terminal's cells too; each on the
+// side of the trace away from the foot, which the shadow never sweeps, where it is free.
 void DrawHourLabels(const GroundPainter& p, GroundLabels& labels,
                     const std::vector<HourMark>& marks) {
   std::vector<PlanPixel> labelled;
@@ -175,7 +177,7 @@ void DrawHourLabels(const GroundPainter& p, GroundLabels& labels,
                         std::hypot(cx - other.at.x, cy - other.at.y) < kLabelNearerOther * own;
                });
       });
-      if (PutLabel(p, labels, spots, text, p.inks.hour_label)) {
+      if (PutLabel(p, labels, spots, text, p.inks.hour_label, !third)) {
         labelled.push_back(at);
       }
     }

@@ -1,7 +1,9 @@
 // The gnomon view's labels (the clock hours on the trace, the rings' numbers, the noon line's
-// name) against everything else on the ground: none lies on the stick, the shadow, the sun's
-// mark, the trace or its hour dots, nor on another label. None of them is lost for it: every ring
-// keeps its number and noon its hour.
+// name) against everything else on the ground: in the pixels none lies on the stick, the shadow,
+// the sun's mark, the trace or its hour dots, nor on another label; in a terminal's symbols none
+// shows in a cell that a line of the ground (the box, the east-west and noon lines, a ring, the
+// trace, the shadow, the dots) runs through, at these scenes, which leave room for that. None of
+// them is lost for it: every ring keeps its number and noon its hour.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 
 #include "params/param_set.h"
 #include "platform/graphics_screen.h"
+#include "platform/terminal/braille_renderer.h"
 #include "vesper/gnomon_view.h"
 #include "vesper/shadow.h"
 #include "vesper/sun_track.h"
@@ -180,6 +183,65 @@ TEST(GnomonLabels, StayOffTheStickTheShadowTheTraceItsDotsAndEachOther) {
       for (const char* ring : {"1", "2", "3", "4"}) EXPECT_TRUE(texts.count(ring)) << ring;
       if (sun.altitude > kTraceLowestAltitude && c.clock_minutes == 12 * 60) {
         EXPECT_TRUE(texts.count("12")) << "noon's hour";
+      }
+    }
+  }
+}
+
+// Whether the cell holds a lit pixel that no drawn character's glyph lights: a line, a dot or
+// a mark of the picture, which a character shown in the cell would hide.
+bool CellHasDrawing(const GraphicsScreen& screen, int row, int col) {
+  const int width = screen.cell_width();
+  const int left = col * width, top = row * GraphicsScreen::kCellHeight;
+  std::vector<bool> glyph(static_cast<size_t>(width) * GraphicsScreen::kCellHeight, false);
+  for (const platform::DrawnCharacter& d : screen.drawn_characters()) {
+    const platform::Glyph8& bitmap = GraphicsScreen::Glyph8x8(d.ch);
+    for (int gy = 0; gy < 8; ++gy) {
+      for (int k = 0; k < 7; ++k) {
+        if (((bitmap[gy] >> (7 - k)) & 1) == 0) continue;
+        const int x = d.x + 1 + k - left, y = d.y + gy - top;
+        if (x >= 0 && x < width && y >= 0 && y < GraphicsScreen::kCellHeight) {
+          glyph[static_cast<size_t>(y) * width + x] = true;
+        }
+      }
+    }
+  }
+  for (int y = 0; y < GraphicsScreen::kCellHeight; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (screen.Pixel(left + x, top + y) != 0 && !glyph[static_cast<size_t>(y) * width + x]) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(GnomonLabels, InSymbolsShowOffTheCellsOfTheGroundsLines) {
+  for (const LabelCase& c : kCases) {
+    const VesperSite site = SiteOf(c);
+    const VesperScene scene = SceneOf(c);
+    for (const int mode : {kEga640, kMono720}) {
+      SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
+      GraphicsScreen screen;
+      screen.SetMode(mode);
+      DrawGnomonView(screen, site, scene);
+      platform::terminal::SymbolPicture picture;
+      platform::terminal::RenderSymbols(screen, picture);
+      const GroundPlan plan = GnomonPlan(mode);
+
+      // Every label's character that shows on the ground, the compass letters at its edge
+      // left out.
+      const int last_col = static_cast<int>(plan.right) / screen.cell_width();
+      const int last_row = static_cast<int>(plan.bottom) / GraphicsScreen::kCellHeight;
+      for (int row = 0; row <= last_row; ++row) {
+        for (int col = 0; col <= last_col; ++col) {
+          const char32_t ch = picture[row * GraphicsScreen::kCols + col].ch;
+          if (ch < U'!' || ch > U'~' || ch == U'N' || ch == U'S' || ch == U'E' || ch == U'W') {
+            continue;
+          }
+          EXPECT_FALSE(CellHasDrawing(screen, row, col))
+              << "'" << static_cast<char>(ch) << "' at row " << row + 1 << " column " << col + 1;
+        }
       }
     }
   }
