@@ -121,6 +121,16 @@ int ColumnOfAcross(const YearFrame& f, double across) {
 void DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
   const PixelBox& b = f.box;
   s.Box(b.left, b.top, b.right, b.bottom, ink.frame);
+  // The compass points to the left and the right, inside the box's lower corners: 3 pixels in,
+  // and on the left past the character cell the frame's line runs through, so that a terminal
+  // showing the cells keeps both. Drawn before the ticks' labels, which a terminal then places
+  // around them.
+  const int inside = (b.left / s.cell_width() + 1) * s.cell_width();
+  graphs::GText(s, static_cast<float>(std::max(b.left + 3, inside) - 8),
+                static_cast<float>(b.bottom - 11), CompassPoint(f.facing - 90.0), ink.label);
+  const std::string right = CompassPoint(f.facing + 90.0);
+  graphs::GText(s, static_cast<float>(b.right - 3 - 8 - 8 * static_cast<int>(right.size())),
+                static_cast<float>(b.bottom - 11), right, ink.label);
   const double up_step = TickStep(f.up_max - f.up_min, 8);
   for (int k = FirstTick(f.up_min, up_step); k * up_step <= f.up_max; ++k) {
     const double up = k * up_step;
@@ -137,7 +147,7 @@ void DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
     const bool horizon = line == 0.0;
     s.Line(b.left + 1, y, b.right - 1, y, horizon ? ink.horizon : ink.zenith,
            horizon ? kSolid : kSparse);
-    graphs::GText(s, static_cast<float>(b.right - 8 - 8 * 7), static_cast<float>(y - 10),
+    graphs::GText(s, static_cast<float>(b.right - 3 - 8 - 8 * 7), static_cast<float>(y - 10),
                   horizon ? "horizon" : " zenith", ink.label);
   }
   const double across_step = TickStep(f.across_max - f.across_min, 8);
@@ -146,16 +156,14 @@ void DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
     const int x = ColumnOfAcross(f, a);
     s.Line(x, b.bottom, x, b.bottom - 4, ink.frame);
     s.Line(x, b.top, x, b.top + 4, ink.frame);
+    // Centred under its tick, but within the frame's width: clear of the lowest altitude's
+    // label left of the frame and of the values printed right of it.
     const std::string text = Format("%.0f", a);
-    graphs::GText(s, static_cast<float>(x - 8 - 4 * static_cast<int>(text.size())),
-                  static_cast<float>(b.bottom + 4), text, ink.label);
+    const int width = 8 * static_cast<int>(text.size());
+    const int first = std::clamp(x - width / 2, b.left - 1, b.right + 1 - width);
+    graphs::GText(s, static_cast<float>(first - 8), static_cast<float>(b.bottom + 4), text,
+                  ink.label);
   }
-  // The compass points to the left and the right, inside the box's lower corners.
-  graphs::GText(s, static_cast<float>(b.left + 3 - 8), static_cast<float>(b.bottom - 11),
-                CompassPoint(f.facing - 90.0), ink.label);
-  const std::string right = CompassPoint(f.facing + 90.0);
-  graphs::GText(s, static_cast<float>(b.right - 3 - 8 - 8 * static_cast<int>(right.size())),
-                static_cast<float>(b.bottom - 11), right, ink.label);
   graphs::GTextV(s, 4, static_cast<float>(b.top + b.bottom) / 2.0f - 32.0f, "ALTITUDE", ink.label);
 }
 

@@ -1,0 +1,143 @@
+// The year view's labels round its sky frame as a terminal without pixels shows them: the
+// degree ticks left of it and under it, the compass points in its lower corners, the horizon
+// and zenith lines' names, beside the printed axis title and values. Each must read on its own,
+// on both adapters: no character lost under another's cell, no label touching another or a
+// text on its row, and the frame's sides whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "params/param_set.h"
+#include "platform/graphics_screen.h"
+#include "platform/terminal/braille_renderer.h"
+#include "platform/terminal/label_placement.h"
+#include "vesper/year_view.h"
+
+namespace orb::vesper {
+namespace {
+
+using platform::GraphicsScreen;
+namespace graphics_mode = platform::graphics_mode;
+namespace terminal = platform::terminal;
+
+struct LabelCase {
+  const char* name;
+  float lat, lloc, lst;
+  int month, day;
+  int clock_minutes;
+  bool show_dates;
+};
+
+// Ticks at the frame's corners (a degree tick under the left corner beside the lowest
+// altitude's, one at the right corner beside the printed values), and the horizon and the
+// zenith inside the frame.
+const LabelCase kCases[] = {
+    {"new_york_noon", 40.5f, 74.5f, 75.0f, 6, 21, 12 * 60, false},
+    {"sydney_noon", -33.87f, -151.21f, -150.0f, 6, 21, 12 * 60, false},
+    {"quito_morning", -0.18f, 78.47f, 75.0f, 6, 21, 8 * 60, false},
+    {"quito_afternoon", -0.18f, 78.47f, 75.0f, 6, 21, 16 * 60, false},
+    {"quito_noon_zenith", -0.18f, 78.47f, 75.0f, 2, 10, 12 * 60, false},
+    {"tromso_noon_horizon", 69.65f, -18.96f, -15.0f, 6, 21, 12 * 60, false},
+    {"mcmurdo_morning", -77.85f, -166.67f, -180.0f, 6, 21, 8 * 60, false},
+};
+
+GraphicsScreen Drawn(const LabelCase& c, int mode, PixelBox& sky) {
+  params::ParamSet p;
+  params::ParamDefaults(p);
+  p.Lat() = c.lat;
+  p.Lloc() = c.lloc;
+  p.Lst() = c.lst;
+  const VesperSite site = SiteFrom(p);
+  VesperScene scene;
+  scene.view = VesperView::kYear;
+  scene.month = c.month;
+  scene.day = c.day;
+  scene.clock_minutes = c.clock_minutes;
+  scene.show_dates = c.show_dates;
+  GraphicsScreen screen;
+  screen.SetMode(mode);
+  DrawYearView(screen, site, scene);
+  sky = YearLayoutOf(YearDaysOf(site, scene)).sky;
+  return screen;
+}
+
+bool Blank(uint8_t ch) {
+  return terminal::IsBlankCharacter(ch);
+}
+
+bool Braille(char32_t ch) {
+  return ch >= U'\u2800' && ch <= U'\u28FF';
+}
+
+// The characters of one label, as the view drew them one after another: across, each a glyph
+// on (a raised or lowered mark within 6 pixels of the row), or down, each a glyph under.
+bool SameLabel(const platform::DrawnCharacter& a, const platform::DrawnCharacter& b) {
+  if (a.colour != b.colour) return false;
+  const bool across = b.x == a.x + 8 && b.y - a.y <= 6 && a.y - b.y <= 6;
+  const bool down = b.x == a.x && b.y == a.y + 8;
+  return across || down;
+}
+
+TEST(YearLabels, SymbolsShowEveryLabelWholeAndApartAndTheFramesSides) {
+  for (const LabelCase& c : kCases) {
+    for (const int mode : {graphics_mode::kEga640, graphics_mode::kMono720}) {
+      SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
+      PixelBox sky;
+      const GraphicsScreen screen = Drawn(c, mode, sky);
+      terminal::SymbolPicture picture;
+      terminal::RenderSymbols(screen, picture);
+      terminal::DrawnCellMap shown;
+      terminal::PlaceDrawnCharacters(screen, shown);
+      const platform::DrawnCharacters& drawn = screen.drawn_characters();
+      const auto at = [](int row, int col) { return size_t(row) * GraphicsScreen::kCols + col; };
+
+      // Every character shows in a cell of its own.
+      std::vector<bool> seen(drawn.size(), false);
+      for (const int index : shown) {
+        if (index >= 0) seen[static_cast<size_t>(index)] = true;
+      }
+      for (size_t k = 0; k < drawn.size(); ++k) {
+        EXPECT_TRUE(Blank(drawn[k].ch) || seen[k])
+            << "'" << drawn[k].ch << "' at " << drawn[k].x << ", " << drawn[k].y << " is lost";
+      }
+
+      // Side by side on a row, two characters are of one label or of one text.
+      for (int row = 0; row < 24; ++row) {
+        for (int col = 0; col + 1 < GraphicsScreen::kCols; ++col) {
+          const size_t a = at(row, col), b = at(row, col + 1);
+          const auto character = [&](size_t cell) {
+            return picture[cell].ch != U' ' && !Braille(picture[cell].ch);
+          };
+          if (!character(a) || !character(b)) continue;
+          const bool text_a = shown[a] < 0, text_b = shown[b] < 0;
+          const bool one = text_a && text_b   ? true
+                           : text_a || text_b ? false
+                                              : shown[b] == shown[a] + 1 &&
+                                                    SameLabel(drawn[static_cast<size_t>(shown[a])],
+                                                              drawn[static_cast<size_t>(shown[b])]);
+          std::string row_text;
+          for (int k = 0; k < GraphicsScreen::kCols; ++k) {
+            const char32_t ch = picture[at(row, k)].ch;
+            row_text += ch < 128 ? static_cast<char>(ch) : '.';
+          }
+          EXPECT_TRUE(one) << "row " << row + 1 << " column " << col + 1 << ": " << row_text;
+        }
+      }
+
+      // The frame's sides keep their lines in every row they pass, but for the bottom one: the
+      // degree labels under the frame take the cells of its bottom line.
+      for (const int x : {sky.left, sky.right}) {
+        const int col = x / screen.cell_width();
+        for (int row = sky.top / GraphicsScreen::kCellHeight;
+             row < sky.bottom / GraphicsScreen::kCellHeight; ++row) {
+          EXPECT_TRUE(Braille(picture[at(row, col)].ch))
+              << "row " << row + 1 << " column " << col + 1;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orb::vesper
