@@ -237,11 +237,16 @@ void DrawStrip(GraphicsScreen& s, const YearStrip& strip, const YearDays& days, 
       s.Line(x, top, x, base, colour, ink.bars);
     }
   }
+  // The middle value's label centred on its row, the ends' within the strip's height, flush with
+  // its first and last rows: centred, the top one would reach into the text row over the strips
+  // and the bottom one into the next strip's top label.
   const double mid = (strip.low + strip.high) / 2.0;
   for (const double v : {strip.low, mid, strip.high}) {
     const std::string text = Format("%.0f", v) + (hours ? "" : "~o");
     const int visible = static_cast<int>(text.size()) - (hours ? 0 : 1);
-    LeftLabel(s, b.left, StripRow(strip, v), text, visible, ink.label);
+    const int row = StripRow(strip, v);
+    const int centre = v == strip.high ? row + 4 : v == strip.low ? row - 3 : row;
+    LeftLabel(s, b.left, centre, text, visible, ink.label);
   }
 }
 

@@ -1,10 +1,11 @@
-// The year view's labels round its sky frame as a terminal without pixels shows them: the
-// degree ticks left of it and under it, the compass points in its lower corners, the horizon
-// and zenith lines' names, beside the printed axis title and values. Each must read on its own,
-// on both adapters: no character lost under another's cell, no label touching another or a
-// text on its row, and the frame's sides whole.
+// The year view's labels round its sky frame and its bar graphs: the degree ticks left of the
+// frame and under it, the compass points in its lower corners, the horizon and zenith lines'
+// names, the bars' values, and the printed axis title and values beside them. Each must read on
+// its own, in the pixels and in a terminal's symbols, on both adapters: no label meets another,
+// a text or the frame's lines, and in the symbols no character is lost under another's cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,91 @@ bool SameLabel(const platform::DrawnCharacter& a, const platform::DrawnCharacter
   const bool across = b.x == a.x + 8 && b.y - a.y <= 6 && a.y - b.y <= 6;
   const bool down = b.x == a.x && b.y == a.y + 8;
   return across || down;
+}
+
+// The pixels a label's glyphs light, as a box.
+struct Box {
+  int left, top, right, bottom;
+  bool Meets(const Box& o) const {  // overlapping or touching
+    return left <= o.right + 1 && o.left <= right + 1 && top <= o.bottom + 1 && o.top <= bottom + 1;
+  }
+};
+
+// A glyph lights pixel x + 1 + k of row y + r for bit 7 - k of its row byte r.
+Box LitBox(const platform::DrawnCharacter& d) {
+  const platform::Glyph8& glyph = GraphicsScreen::Glyph8x8(d.ch);
+  Box box{d.x + 8, d.y + 8, d.x, d.y};
+  for (int r = 0; r < 8; ++r) {
+    for (int k = 0; k < 8; ++k) {
+      if ((glyph[static_cast<size_t>(r)] >> (7 - k) & 1) == 0) continue;
+      box = {std::min(box.left, d.x + 1 + k), std::min(box.top, d.y + r),
+             std::max(box.right, d.x + 1 + k), std::max(box.bottom, d.y + r)};
+    }
+  }
+  return box;
+}
+
+struct DrawnLabel {
+  std::string text;
+  Box box;
+};
+
+std::vector<DrawnLabel> DrawnLabels(const GraphicsScreen& s) {
+  std::vector<DrawnLabel> labels;
+  const platform::DrawnCharacters& drawn = s.drawn_characters();
+  for (size_t k = 0; k < drawn.size(); ++k) {
+    const platform::DrawnCharacter& d = drawn[k];
+    if (Blank(d.ch)) continue;
+    const Box glyph = LitBox(d);
+    if (k > 0 && !labels.empty() && SameLabel(drawn[k - 1], d) && !Blank(drawn[k - 1].ch)) {
+      DrawnLabel& l = labels.back();
+      l.text += static_cast<char>(d.ch);
+      l.box = {std::min(l.box.left, glyph.left), std::min(l.box.top, glyph.top),
+               std::max(l.box.right, glyph.right), std::max(l.box.bottom, glyph.bottom)};
+    } else {
+      labels.push_back({std::string(1, static_cast<char>(d.ch)), glyph});
+    }
+  }
+  return labels;
+}
+
+TEST(YearLabels, NoLabelMeetsAnotherATextOrTheFramesLines) {
+  for (const LabelCase& c : kCases) {
+    for (const int mode : {graphics_mode::kEga640, graphics_mode::kMono720}) {
+      SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
+      PixelBox sky;
+      const GraphicsScreen screen = Drawn(c, mode, sky);
+      const std::vector<DrawnLabel> labels = DrawnLabels(screen);
+      ASSERT_GE(labels.size(), 10u);
+      std::vector<Box> texts;
+      for (int row = 1; row <= 24; ++row) {
+        for (int col = 1; col <= GraphicsScreen::kCols; ++col) {
+          const platform::GraphicsTextCell& t = screen.TextAt(row, col);
+          if (!t.written || Blank(t.ch)) continue;
+          const int x = (col - 1) * screen.cell_width(),
+                    y = (row - 1) * GraphicsScreen::kCellHeight;
+          texts.push_back({x, y, x + screen.cell_width() - 1, y + GraphicsScreen::kCellHeight - 1});
+        }
+      }
+      const Box lines[] = {{sky.left, sky.top, sky.left, sky.bottom},
+                           {sky.right, sky.top, sky.right, sky.bottom},
+                           {sky.left, sky.top, sky.right, sky.top},
+                           {sky.left, sky.bottom, sky.right, sky.bottom}};
+      for (size_t i = 0; i < labels.size(); ++i) {
+        const DrawnLabel& l = labels[i];
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+          EXPECT_FALSE(l.box.Meets(labels[j].box)) << l.text << " meets " << labels[j].text;
+        }
+        for (const Box& t : texts) {
+          EXPECT_FALSE(l.box.Meets(t))
+              << l.text << " meets the text at " << t.left << ", " << t.top;
+        }
+        for (const Box& line : lines) {
+          EXPECT_FALSE(l.box.Meets(line)) << l.text << " meets the frame";
+        }
+      }
+    }
+  }
 }
 
 TEST(YearLabels, SymbolsShowEveryLabelWholeAndApartAndTheFramesSides) {
