@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "graphs/glyph_text.h"
 #include "model/calendar.h"
@@ -86,6 +88,12 @@ void PrintAt(GraphicsScreen& s, int row, int col, const std::string& text, int c
   s.Print(text);
 }
 
+// The left edge of the first character cell right of the one pixel column x falls in: where a
+// label starts so that a terminal showing the cells keeps the line at x beside it.
+int FirstCellAfter(const GraphicsScreen& s, int x) {
+  return (x / s.cell_width() + 1) * s.cell_width();
+}
+
 // A label of n characters right-aligned so it ends 3 pixels left of x, centred on row y.
 void LeftLabel(GraphicsScreen& s, int x, int y, const std::string& text, int visible, int colour) {
   graphs::GText(s, static_cast<float>(x - 3 - 8 - 8 * visible), static_cast<float>(y - 4), text,
@@ -117,20 +125,23 @@ int ColumnOfAcross(const YearFrame& f, double across) {
 
 // The box, the horizon and the zenith where they fall inside it, and degree ticks: up on the
 // left (as altitude: past the zenith the altitude falls again), across at the bottom, with the
-// compass points at its ends.
-void DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
+// compass points at its ends. Gives the boxes of the labels it wrote inside the frame.
+std::vector<PixelBox> DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
   const PixelBox& b = f.box;
   s.Box(b.left, b.top, b.right, b.bottom, ink.frame);
   // The compass points to the left and the right, inside the box's lower corners: 3 pixels in,
   // and on the left past the character cell the frame's line runs through, so that a terminal
   // showing the cells keeps both. Drawn before the ticks' labels, which a terminal then places
   // around them.
-  const int inside = (b.left / s.cell_width() + 1) * s.cell_width();
-  graphs::GText(s, static_cast<float>(std::max(b.left + 3, inside) - 8),
-                static_cast<float>(b.bottom - 11), CompassPoint(f.facing - 90.0), ink.label);
+  std::vector<PixelBox> labels;
+  const auto label = [&](int x, int y, const std::string& text) {
+    graphs::GText(s, static_cast<float>(x - 8), static_cast<float>(y), text, ink.label);
+    labels.push_back({x, y, x + 8 * static_cast<int>(text.size()) - 1, y + 7});
+  };
+  label(std::max(b.left + 3, FirstCellAfter(s, b.left)), b.bottom - 11,
+        CompassPoint(f.facing - 90.0));
   const std::string right = CompassPoint(f.facing + 90.0);
-  graphs::GText(s, static_cast<float>(b.right - 3 - 8 - 8 * static_cast<int>(right.size())),
-                static_cast<float>(b.bottom - 11), right, ink.label);
+  label(b.right - 3 - 8 * static_cast<int>(right.size()), b.bottom - 11, right);
   const double up_step = TickStep(f.up_max - f.up_min, 8);
   for (int k = FirstTick(f.up_min, up_step); k * up_step <= f.up_max; ++k) {
     const double up = k * up_step;
@@ -147,8 +158,7 @@ void DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
     const bool horizon = line == 0.0;
     s.Line(b.left + 1, y, b.right - 1, y, horizon ? ink.horizon : ink.zenith,
            horizon ? kSolid : kSparse);
-    graphs::GText(s, static_cast<float>(b.right - 3 - 8 - 8 * 7), static_cast<float>(y - 10),
-                  horizon ? "horizon" : " zenith", ink.label);
+    label(b.right - 3 - 8 * 7, y - 10, horizon ? "horizon" : " zenith");
   }
   const double across_step = TickStep(f.across_max - f.across_min, 8);
   for (int k = FirstTick(f.across_min, across_step); k * across_step <= f.across_max; ++k) {
@@ -165,14 +175,15 @@ void DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const Inks& ink) {
                   ink.label);
   }
   graphs::GTextV(s, 4, static_cast<float>(b.top + b.bottom) / 2.0f - 32.0f, "ALTITUDE", ink.label);
+  return labels;
 }
 
 // The marks above the horizon joined in day order, faint, the figure closed from December to
 // January; each mark a dot, the first of a month a ring round it, the scene's date a larger
-// ring in its own ink; with show_dates the firsts labelled "m/1",
-// away from the figure's middle.
+// ring in its own ink; with show_dates the firsts labelled "m/1", away from the figure's middle
+// and clear of the labels already in the frame, `labelled`.
 void DrawMarks(GraphicsScreen& s, const YearFrame& f, const std::vector<YearMark>& marks,
-               bool show_dates, const Inks& ink) {
+               bool show_dates, std::vector<PixelBox> labelled, const Inks& ink) {
   std::vector<Pixel> pixels;
   pixels.reserve(marks.size());
   double middle = 0.0;
@@ -202,21 +213,60 @@ void DrawMarks(GraphicsScreen& s, const YearFrame& f, const std::vector<YearMark
     }
   }
   // The labels over every mark: a mark's box would wipe a label's note of its characters.
+  // Each beside its mark on the figure's outer side, else on the inner one, over it, under it, or
+  // in those places a text row or a label's height further up or down, or twice that: the first
+  // of them inside the frame that keeps clear of the labels put before it and the frame's own
+  // (`labelled`), where the months crowd; else the first inside the frame, else held inside it.
+  // Past the character cell of the frame's left line, as the compass point there.
+  const int leftmost = FirstCellAfter(s, f.box.left);
   for (size_t k = 0; k < pixels.size() && show_dates; ++k) {
     const YearMark& m = marks[k];
     if (!m.month_first || !AboveHorizon(m)) continue;
     const Pixel p = pixels[k];
     const std::string text = std::to_string(m.month) + "/1";
     const int width = 8 * static_cast<int>(text.size());
-    // The first cell's left edge: beside the mark on its outer side, or on the inner one where
-    // the outer runs out of the frame, and held inside the frame where neither fits.
-    const int right = p.x + 6, left = p.x - 6 - width;
-    const auto fits = [&](int x) { return x > f.box.left && x + width < f.box.right; };
-    int x = p.x >= middle ? right : left;
-    if (!fits(x)) x = x == right ? left : right;
-    x = std::clamp(x, f.box.left + 1, f.box.right - 1 - width);
-    const int y = std::clamp(p.y - 4, f.box.top + 1, f.box.bottom - 9);
-    graphs::GText(s, static_cast<float>(x - 8), static_cast<float>(y), text, ink.date_label);
+    // The first character cell's top left corner.
+    const int right = p.x + 6, left = p.x - 6 - width, centred = p.x - width / 2;
+    const int outer = p.x >= middle ? right : left, inner = outer == right ? left : right;
+    std::vector<Pixel> places = {
+        {outer, p.y - 4}, {inner, p.y - 4}, {centred, p.y - 15}, {centred, p.y + 7}};
+    for (const int dy : {14, -14, 9, -9, 28, -28, 18, -18}) {
+      places.push_back({outer, p.y - 4 + dy});
+      places.push_back({inner, p.y - 4 + dy});
+      places.push_back({centred, p.y - 4 + (dy > 0 ? 11 : -11) + dy});
+    }
+    const auto box = [&](Pixel at) { return PixelBox{at.x, at.y, at.x + width - 1, at.y + 7}; };
+    const auto inside = [&](Pixel at) {
+      return at.x >= leftmost && at.x + width < f.box.right && at.y > f.box.top + 1 &&
+             at.y + 8 < f.box.bottom;
+    };
+    // A pixel apart, and where they would share a terminal's row of cells two cells apart too, or
+    // they read as one there; failing that, a pixel apart in the picture at least.
+    const auto clear = [&](Pixel at, bool in_cells) {
+      const PixelBox b = box(at);
+      const auto cell_row = [](const PixelBox& l) {
+        return (l.top + 4) / GraphicsScreen::kCellHeight;
+      };
+      return std::none_of(labelled.begin(), labelled.end(), [&](const PixelBox& o) {
+        const bool one_row = in_cells && cell_row(b) == cell_row(o);
+        const int apart = one_row ? 2 * s.cell_width() : 1;
+        return b.left <= o.right + apart && o.left <= b.right + apart &&
+               (one_row || (b.top <= o.bottom + 1 && o.top <= b.bottom + 1));
+      });
+    };
+    auto at = places.end();
+    for (const bool in_cells : {true, false}) {
+      if (at == places.end()) {
+        at = std::find_if(places.begin(), places.end(),
+                          [&](Pixel q) { return inside(q) && clear(q, in_cells); });
+      }
+    }
+    if (at == places.end()) at = std::find_if(places.begin(), places.end(), inside);
+    Pixel q = at != places.end() ? *at : places[0];
+    q.x = std::clamp(q.x, leftmost, f.box.right - 1 - width);
+    q.y = std::clamp(q.y, f.box.top + 2, f.box.bottom - 9);
+    labelled.push_back(box(q));
+    graphs::GText(s, static_cast<float>(q.x - 8), static_cast<float>(q.y), text, ink.date_label);
   }
 }
 
@@ -369,8 +419,8 @@ void DrawYearView(GraphicsScreen& screen, const VesperSite& site, const VesperSc
   const YearFrame frame = YearFrameOf(site, marks, layout.sky, screen.mode());
   const YearMark& mark = CurrentMark(marks);
 
-  DrawSkyFrame(screen, frame, ink);
-  DrawMarks(screen, frame, marks, scene.show_dates, ink);
+  std::vector<PixelBox> labels = DrawSkyFrame(screen, frame, ink);
+  DrawMarks(screen, frame, marks, scene.show_dates, std::move(labels), ink);
   if (std::none_of(marks.begin(), marks.end(), AboveHorizon)) {
     PrintAt(screen, 7, 10, "The sun is below the horizon at this", ink.label);
     PrintAt(screen, 8, 10, "time of the day all the year", ink.label);

@@ -1,8 +1,9 @@
 // The year view's labels round its sky frame and its bar graphs: the degree ticks left of the
 // frame and under it, the compass points in its lower corners, the horizon and zenith lines'
-// names, the bars' values, and the printed axis title and values beside them. Each must read on
-// its own, in the pixels and in a terminal's symbols, on both adapters: no label meets another,
-// a text or the frame's lines, and in the symbols no character is lost under another's cell.
+// names, the dates on request, the bars' values, and the printed axis title and values beside
+// them. Each must read on its own, in the pixels and in a terminal's symbols, on both adapters:
+// no label meets another, a text or the frame's lines, and in the symbols no character is lost
+// under another's cell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,11 +32,17 @@ struct LabelCase {
 };
 
 // Ticks at the frame's corners (a degree tick under the left corner beside the lowest
-// altitude's, one at the right corner beside the printed values), and the horizon and the
-// zenith inside the frame.
+// altitude's, one at the right corner beside the printed values), the horizon and the zenith
+// inside the frame, and the dates where the months crowd.
 const LabelCase kCases[] = {
     {"new_york_noon", 40.5f, 74.5f, 75.0f, 6, 21, 12 * 60, false},
+    {"new_york_morning_dates", 40.5f, 74.5f, 75.0f, 2, 10, 8 * 60 + 30, true},
     {"sydney_noon", -33.87f, -151.21f, -150.0f, 6, 21, 12 * 60, false},
+    {"sydney_morning_dates", -33.87f, -151.21f, -150.0f, 2, 10, 8 * 60 + 30, true},
+    {"sydney_afternoon_dates", -33.87f, -151.21f, -150.0f, 6, 21, 16 * 60 + 15, true},
+    {"singapore_afternoon_dates", 1.35f, -103.8f, -120.0f, 6, 21, 14 * 60 + 15, true},
+    {"sydney_mid_morning_dates", -33.87f, -151.21f, -150.0f, 6, 21, 10 * 60 + 30, true},
+    {"madrid_late_morning_dates", 40.42f, 3.7f, -15.0f, 6, 21, 11 * 60 + 30, true},
     {"quito_morning", -0.18f, 78.47f, 75.0f, 6, 21, 8 * 60, false},
     {"quito_afternoon", -0.18f, 78.47f, 75.0f, 6, 21, 16 * 60, false},
     {"quito_noon_zenith", -0.18f, 78.47f, 75.0f, 2, 10, 12 * 60, false},
