@@ -167,10 +167,12 @@ std::vector<PixelBox> DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const 
     s.Line(x, b.bottom, x, b.bottom - 4, ink.frame);
     s.Line(x, b.top, x, b.top + 4, ink.frame);
     // Centred under its tick, but within the frame's width: clear of the lowest altitude's
-    // label left of the frame and of the values printed right of it.
+    // label left of the frame and of the values printed right of it. On the left its first
+    // character's middle past the character cell of the frame's line, where a terminal shows
+    // a lone figure, else beside that label it would read as one word with it ("-5o4").
     const std::string text = Format("%.0f", a);
     const int width = 8 * static_cast<int>(text.size());
-    const int first = std::clamp(x - width / 2, b.left - 1, b.right + 1 - width);
+    const int first = std::clamp(x - width / 2, FirstCellAfter(s, b.left) - 4, b.right + 1 - width);
     graphs::GText(s, static_cast<float>(first - 8), static_cast<float>(b.bottom + 4), text,
                   ink.label);
   }

@@ -48,6 +48,7 @@ const LabelCase kCases[] = {
     {"quito_noon_zenith", -0.18f, 78.47f, 75.0f, 2, 10, 12 * 60, false},
     {"tromso_noon_horizon", 69.65f, -18.96f, -15.0f, 6, 21, 12 * 60, false},
     {"mcmurdo_morning", -77.85f, -166.67f, -180.0f, 6, 21, 8 * 60, false},
+    {"mcmurdo_one_figure_at_the_corner", -77.85f, -166.67f, -180.0f, 6, 21, 9 * 60, false},
 };
 
 GraphicsScreen Drawn(const LabelCase& c, int mode, PixelBox& sky) {
