@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Whole-process timing of `orbexe --report b --csv --sites FILE` for many sites against the
 same month of day summaries vectorised in numpy, both started as processes (start-up, reading
-the parameter and sites files, computing and writing the CSV included), and the ratio.
+the parameter and sites files, computing and writing the CSV included), and the ratio; with
+the time to orbexe's first byte, and orbexe's peak memory for text and CSV.
 
 The numpy side computes what report b's tables hold for every site and day of the month,
 in single precision as the package does: declination, sunset hour angle, E.T. radiation
@@ -9,9 +10,20 @@ normal to the sun's rays, sunrise, sunset and solar noon, day length, and the da
 total on the horizontal plane. A few of its numbers are checked against orbexe's CSV before
 anything is timed, so that both sides do the same work.
 
-Usage (the Debian python3, which python3-numpy is for): sites_vs_numpy.py <orbexe> <orb.dft> [sites (1000)] [runs (5)]
+For each number of sites the two programs run in turn, round after round (interleaved, so a
+change in the machine's load falls on both), and the medians are compared. Each run's output
+goes through a pipe that the script reads and drops; the first byte is timed from the start
+of the process. Peak memory is /usr/bin/time -v's maximum resident set size, output to
+/dev/null.
+
+Usage (the Debian python3, which python3-numpy is for):
+  sites_vs_numpy.py ORBEXE ORB_DFT [--sites 1000,10000,100000] [--rounds 5]
+                    [--memory 1000,100000,1000000]
+--memory with no counts (or "") measures no memory; --sites "" times nothing.
 """
+import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -128,17 +140,20 @@ CLOCK_COLUMNS = {"sunrise [": "rise", "sunset [": "set", "solar noon [": "noon",
                  "day length [": "day_len"}
 
 
+def site_starts(data):
+    """Where each site's heading table begins in orbexe's CSV (bytes)."""
+    return [m.start() for m in re.finditer(rb"(?m)^site,", data)]
+
+
 def check_against_orbexe(orbexe_csv, params, sites):
     """Compares the numpy numbers with orbexe's for the first, a middle and the last site."""
     s = day_summaries(params, sites[:, 0], sites[:, 1], sites[:, 2])
-    blocks = csv_tables(orbexe_csv)
-    site_blocks = [i for i, b in enumerate(blocks) if b[0][0].lower() == "site"]
-    assert len(site_blocks) == len(sites), (len(site_blocks), len(sites))
+    starts = site_starts(orbexe_csv) + [len(orbexe_csv)]
+    assert len(starts) - 1 == len(sites), (len(starts) - 1, len(sites))
     checked = 0
     for k in (0, len(sites) // 2, len(sites) - 1):
-        start = site_blocks[k]
-        end = site_blocks[k + 1] if k + 1 < len(site_blocks) else len(blocks)
-        for header, *rows in blocks[start + 1:end]:
+        blocks = csv_tables(orbexe_csv[starts[k]:starts[k + 1]].decode())
+        for header, *rows in blocks[1:]:
             names = [h.lower() for h in header]
             if not names[0].startswith("date"):
                 continue  # the month's sums
@@ -166,56 +181,123 @@ def check_against_orbexe(orbexe_csv, params, sites):
     return checked
 
 
-def timed(command, cwd, runs):
-    times = []
-    for _ in range(runs):
+class Run:
+    """One whole run of a process: its time, the time to its first byte, its output's size."""
+
+    def __init__(self, command, cwd, keep=False):
+        with tempfile.TemporaryFile() as err:
+            t0 = time.perf_counter()
+            child = subprocess.Popen(command, cwd=cwd, stdout=subprocess.PIPE, stderr=err,
+                                     stdin=subprocess.DEVNULL)
+            self.first_byte, self.size, kept = None, 0, []
+            fd = child.stdout.fileno()
+            while piece := os.read(fd, 1 << 20):
+                if self.first_byte is None:
+                    self.first_byte = time.perf_counter() - t0
+                self.size += len(piece)
+                if keep:
+                    kept.append(piece)
+            child.wait()
+            self.whole = time.perf_counter() - t0
+            child.stdout.close()
+            if child.returncode != 0:
+                err.seek(0)
+                sys.exit(f"{command[0]} failed: {err.read().decode(errors='replace')}")
+        self.output = b"".join(kept)
+
+
+def write_sites(folder, count):
+    """count pseudo-random sites (a fixed seed), between the polar circles, each on the
+    meridian of its time zone's hour, as "sites.csv" in folder; and their numbers."""
+    rng = np.random.default_rng(12)
+    lat = np.round(rng.uniform(-66, 66, count), 2).astype(F)
+    lon = np.round(rng.uniform(-180, 180, count), 2).astype(F)
+    lst = (np.round(lon / 15) * 15).astype(F)
+    with open(os.path.join(folder, "sites.csv"), "w") as f:
+        f.write("latitude,longitude,standard meridian\n")
+        f.writelines("%.2f,%.2f,%g\n" % row for row in zip(lat, lon, lst))
+    return np.column_stack([lat, lon, lst])
+
+
+def median(runs, what):
+    return statistics.median(getattr(r, what) for r in runs)
+
+
+def compare_with_numpy(orbexe, dft, count, rounds):
+    folder = tempfile.mkdtemp(prefix="orb_bench_sites_")
+    try:
+        shutil.copy(dft, os.path.join(folder, "orb.dft"))
+        sites = write_sites(folder, count)
+        orb_command = [orbexe, "--report", "b", "--csv", "--sites", "sites.csv"]
+        np_command = [sys.executable, os.path.abspath(__file__), "--numpy-worker", folder]
+        checked = check_against_orbexe(Run(orb_command, folder, keep=True).output,
+                                       read_params(dft), sites)
+        orb_runs, np_runs = [], []
+        for _ in range(rounds):
+            orb_runs.append(Run(orb_command, folder))
+            np_runs.append(Run(np_command, folder))
         t0 = time.perf_counter()
-        done = subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        times.append(time.perf_counter() - t0)
-        if done.returncode != 0:
-            sys.exit(f"{command[0]} failed: {done.stderr.decode(errors='replace')}")
-    return statistics.median(times), done.stdout
+        day_summaries(read_params(dft), sites[:, 0], sites[:, 1], sites[:, 2])
+        compute_only = time.perf_counter() - t0
+    finally:
+        shutil.rmtree(folder)
+    orb_time, np_time = median(orb_runs, "whole"), median(np_runs, "whole")
+    first = median(orb_runs, "first_byte")
+    print(f"sites: {count}, rounds: {rounds} (medians), {checked} numbers checked against orbexe")
+    print(f"  orbexe --report b --csv --sites: {orb_time * 1e3:9.1f} ms whole, "
+          f"{orb_time / count * 1e6:8.1f} us per site, {orb_runs[0].size / 1e6:.1f} MB, "
+          f"first byte at {first * 1e3:.1f} ms ({first / orb_time:.0%} of the run)")
+    print(f"  numpy (python3 process):         {np_time * 1e3:9.1f} ms whole, "
+          f"{np_time / count * 1e6:8.1f} us per site, {np_runs[0].size / 1e6:.1f} MB "
+          f"(of it the vectorised computation alone {compute_only * 1e3:.1f} ms)")
+    print(f"  ratio numpy / orbexe: {np_time / orb_time:.2f}", flush=True)
+
+
+def peak_memory(orbexe, dft, count):
+    """orbexe's peak resident memory (MiB) and time for report b over count sites, text and
+    CSV, by /usr/bin/time -v with the output to /dev/null."""
+    if not os.access("/usr/bin/time", os.X_OK):
+        sys.exit("no /usr/bin/time to measure the peak memory with (Debian's package time)")
+    folder = tempfile.mkdtemp(prefix="orb_bench_memory_")
+    try:
+        shutil.copy(dft, os.path.join(folder, "orb.dft"))
+        write_sites(folder, count)
+        for csv in ([], ["--csv"]):
+            command = ["/usr/bin/time", "-v", orbexe, "--report", "b"] + csv + [
+                "--sites", "sites.csv"]
+            with open(os.devnull, "wb") as null:
+                done = subprocess.run(command, cwd=folder, stdout=null, stderr=subprocess.PIPE)
+            report = done.stderr.decode(errors="replace")
+            if done.returncode != 0:
+                sys.exit(f"{' '.join(command)} failed: {report}")
+            kib = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", report)[1])
+            wall = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (\S+)", report)[1]
+            print(f"peak memory, {count} sites, {'CSV' if csv else 'text'}: {kib / 1024:.1f} MiB "
+                  f"(wall {wall})", flush=True)
+    finally:
+        shutil.rmtree(folder)
+
+
+def counts(text):
+    return [int(c) for c in text.split(",") if c.strip()]
 
 
 def main():
     if len(sys.argv) >= 3 and sys.argv[1] == "--numpy-worker":
         numpy_worker(sys.argv[2])
         return
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    orbexe, dft = os.path.abspath(sys.argv[1]), sys.argv[2]
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
-    runs = int(sys.argv[4]) if len(sys.argv) > 4 else 5
-    folder = tempfile.mkdtemp(prefix="orb_bench_sites_")
-    try:
-        shutil.copy(dft, os.path.join(folder, "orb.dft"))
-        rng = np.random.default_rng(12)
-        lat = np.round(rng.uniform(-66, 66, count), 2).astype(F)
-        lon = np.round(rng.uniform(-180, 180, count), 2).astype(F)
-        lst = (np.round(lon / 15) * 15).astype(F)
-        with open(os.path.join(folder, "sites.csv"), "w") as f:
-            f.write("latitude,longitude,standard meridian\n")
-            for row in zip(lat, lon, lst):
-                f.write("%.2f,%.2f,%g\n" % row)
-        sites = np.column_stack([lat, lon, lst])
-
-        orb_time, orb_out = timed([orbexe, "--report", "b", "--csv", "--sites", "sites.csv"],
-                                  folder, runs)
-        checked = check_against_orbexe(orb_out.decode(), read_params(dft), sites)
-        np_time, np_out = timed([sys.executable, os.path.abspath(__file__), "--numpy-worker",
-                                 folder], folder, runs)
-        t0 = time.perf_counter()
-        day_summaries(read_params(dft), lat, lon, lst)
-        compute_only = time.perf_counter() - t0
-        print(f"sites: {count}, runs: {runs} (medians), {checked} numbers checked against orbexe")
-        print(f"orbexe --report b --csv --sites: {orb_time * 1e3:9.1f} ms whole, "
-              f"{orb_time / count * 1e6:8.1f} us per site, {len(orb_out) / 1e6:.1f} MB")
-        print(f"numpy (python3 process):         {np_time * 1e3:9.1f} ms whole, "
-              f"{np_time / count * 1e6:8.1f} us per site, {len(np_out) / 1e6:.1f} MB "
-              f"(of it the vectorised computation alone {compute_only * 1e3:.1f} ms)")
-        print(f"ratio numpy / orbexe per site: {np_time / orb_time:.2f}")
-    finally:
-        shutil.rmtree(folder)
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("orbexe")
+    parser.add_argument("dft")
+    parser.add_argument("--sites", type=counts, default=[1000, 10000, 100000])
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--memory", type=counts, default=[1000, 100000, 1000000])
+    args = parser.parse_args()
+    orbexe, dft = os.path.abspath(args.orbexe), os.path.abspath(args.dft)
+    for count in args.sites:
+        compare_with_numpy(orbexe, dft, count, args.rounds)
+    for count in args.memory:
+        peak_memory(orbexe, dft, count)
 
 
 if __name__ == "__main__":
