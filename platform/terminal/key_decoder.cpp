@@ -42,8 +42,11 @@ constexpr int OwnCode(Scan scan) {
 // Ctrl+PgUp and Ctrl+PgDn: xterm and the terminals that follow it (VTE, konsole, kitty, iTerm2,
 // tmux with its default xterm-keys) send CSI 5;5~ and CSI 6;5~; rxvt, and tmux and screen
 // without xterm keys, send CSI 5^ and CSI 6^. Ctrl+Left and Ctrl+Right: CSI 1;5D and CSI 1;5C
-// in the xterm family, SS3 d and SS3 c in rxvt and in screen without xterm keys.
-constexpr std::array<KeySequence, 8> kModifiedKeySequences = {{
+// in the xterm family, SS3 d and SS3 c in rxvt and in screen without xterm keys. Home and End
+// come in four ways whatever TERM says (tmux sends CSI 1~ and CSI 4~ under an xterm entry that
+// names SS3 H and SS3 F): one that curses does not know would arrive as Escape and three
+// characters, and Escape leaves a program.
+constexpr std::array<KeySequence, 16> kModifiedKeySequences = {{
     {"\x1b[5;5~", OwnCode(Scan::CtrlPageUp)},
     {"\x1b[6;5~", OwnCode(Scan::CtrlPageDown)},
     {"\x1b[5^", OwnCode(Scan::CtrlPageUp)},
@@ -52,10 +55,19 @@ constexpr std::array<KeySequence, 8> kModifiedKeySequences = {{
     {"\x1b[1;5C", OwnCode(Scan::CtrlRight)},
     {"\x1bOd", OwnCode(Scan::CtrlLeft)},
     {"\x1bOc", OwnCode(Scan::CtrlRight)},
+    {"\x1b[1~", OwnCode(Scan::Home)},  // vt220, screen, tmux
+    {"\x1b[4~", OwnCode(Scan::End)},
+    {"\x1b[7~", OwnCode(Scan::Home)},  // rxvt
+    {"\x1b[8~", OwnCode(Scan::End)},
+    {"\x1b[H", OwnCode(Scan::Home)},  // xterm
+    {"\x1b[F", OwnCode(Scan::End)},
+    {"\x1bOH", OwnCode(Scan::Home)},  // xterm's keypad mode
+    {"\x1bOF", OwnCode(Scan::End)},
 }};
 
 std::optional<std::string> DecodeFunctionKey(int code) {
-  for (const Scan own : {Scan::CtrlPageUp, Scan::CtrlPageDown, Scan::CtrlLeft, Scan::CtrlRight}) {
+  for (const Scan own : {Scan::CtrlPageUp, Scan::CtrlPageDown, Scan::CtrlLeft, Scan::CtrlRight,
+                         Scan::Home, Scan::End}) {
     if (code == OwnCode(own)) return keys::Extended(own);
   }
   if (code == KEY_ENTER) return keys::kEnter;

@@ -101,8 +101,11 @@ TEST(DecodeKey, WhatThePcCannotTypeGivesNothing) {
   for (const Case& c : cases) Check(c);
 }
 
-// The sequences terminals send for Ctrl+PgUp and Ctrl+PgDn, Ctrl+Left and Ctrl+Right, each bound
-// to a code that decodes as the PC key (scan codes 0x84, 0x76, 0x73 and 0x74).
+// The sequences terminals send for Ctrl+PgUp and Ctrl+PgDn, Ctrl+Left and Ctrl+Right, and Home
+// and End in each terminal's own way, each bound to a code that decodes as the PC key (scan codes
+// 0x84, 0x76, 0x73, 0x74, 0x47 and 0x4F). A Home or End that terminfo's entry names otherwise
+// (tmux sends CSI 1~ and CSI 4~ under TERM=xterm-256color) must not reach a program as Escape
+// and three characters: Escape leaves VESPER and closes ORB's windows.
 TEST(ModifiedKeySequences, CtrlPageAndArrowKeysOfTheUsualTerminals) {
   struct SequenceCase {
     const char* terminal;
@@ -110,10 +113,22 @@ TEST(ModifiedKeySequences, CtrlPageAndArrowKeysOfTheUsualTerminals) {
     std::string key;
   };
   const SequenceCase cases[] = {
-      {"xterm Ctrl+PgUp", "\x1b[5;5~", "\0\x84"s}, {"xterm Ctrl+PgDn", "\x1b[6;5~", "\0\x76"s},
-      {"rxvt Ctrl+PgUp", "\x1b[5^", "\0\x84"s},    {"rxvt Ctrl+PgDn", "\x1b[6^", "\0\x76"s},
-      {"xterm Ctrl+Left", "\x1b[1;5D", "\0\x73"s}, {"xterm Ctrl+Right", "\x1b[1;5C", "\0\x74"s},
-      {"rxvt Ctrl+Left", "\x1bOd", "\0\x73"s},     {"rxvt Ctrl+Right", "\x1bOc", "\0\x74"s},
+      {"xterm Ctrl+PgUp", "\x1b[5;5~", "\0\x84"s},
+      {"xterm Ctrl+PgDn", "\x1b[6;5~", "\0\x76"s},
+      {"rxvt Ctrl+PgUp", "\x1b[5^", "\0\x84"s},
+      {"rxvt Ctrl+PgDn", "\x1b[6^", "\0\x76"s},
+      {"xterm Ctrl+Left", "\x1b[1;5D", "\0\x73"s},
+      {"xterm Ctrl+Right", "\x1b[1;5C", "\0\x74"s},
+      {"rxvt Ctrl+Left", "\x1bOd", "\0\x73"s},
+      {"rxvt Ctrl+Right", "\x1bOc", "\0\x74"s},
+      {"vt220, screen, tmux Home", "\x1b[1~", "\0\x47"s},
+      {"vt220, screen, tmux End", "\x1b[4~", "\0\x4f"s},
+      {"rxvt Home", "\x1b[7~", "\0\x47"s},
+      {"rxvt End", "\x1b[8~", "\0\x4f"s},
+      {"xterm Home", "\x1b[H", "\0\x47"s},
+      {"xterm End", "\x1b[F", "\0\x4f"s},
+      {"xterm keypad Home", "\x1bOH", "\0\x47"s},
+      {"xterm keypad End", "\x1bOF", "\0\x4f"s},
   };
   const auto bound = ModifiedKeySequences();
   ASSERT_EQ(bound.size(), std::size(cases));
