@@ -51,8 +51,10 @@ model::SunPlace PackagePlace(const VesperSite& site, const model::SolarDay& d, f
   const float omega = model::fnrad(HA);
   const float cosOmega = std::cos(omega);
   const float zenith = model::fndeg(model::ArcCos(cosOmega * p.CC + p.SS));
-  const float shown_zenith = zenith > 90.0f ? 90.0f : zenith;
-  const float sinThetaZ = std::sin(model::fnrad(shown_zenith));
+  // The hour table takes the sine of its zenith angle cut at 90 degrees; the uncut angle gives
+  // the same sine wherever the table has a row (the sun up, or a minute below at its sunrise
+  // and sunset rows), and the true azimuth of a sun below the horizon.
+  const float sinThetaZ = std::sin(model::fnrad(zenith));
   const float side = HA < 0.0f ? -1.0f : 1.0f;
   const float azimuth =
       sinThetaZ != 0.0f ? side * model::fndeg(model::ArcCos((cosOmega * p.CS - p.SC) / sinThetaZ))

@@ -30,6 +30,7 @@ const SiteCase kSites[] = {
     {"quito_september", -0.18f, 78.47f, 75.0f, 9, 23, false},
     {"tromso_polar_day", 69.65f, -18.96f, -15.0f, 6, 21, false},
     {"mcmurdo_polar_night", -77.85f, -166.67f, -180.0f, 6, 21, false},
+    {"north_cape_polar_night", 70.0f, 20.0f, 15.0f, 12, 21, false},
 };
 
 VesperSite SiteOf(const SiteCase& c) {
@@ -67,7 +68,37 @@ TEST(SunTrack, PackageSunAtEachHourIsTheHourTablesRow) {
       if (r == d.HrCount + 1) clock = d.SetM / 60.0f + d.SetH;
       const model::SunPlace at = SunAt(site, SunSource::kPackage, 2026, c.month, c.day, clock);
       EXPECT_NEAR(std::min(90.0 - at.altitude, 90.0), d.Zenith[r], 1e-4) << "row " << r;
+      // A polar night's rows stand for a sun that never rises; the table cuts their zenith at
+      // 90 degrees and its azimuth with it, where the picture keeps the sun's true place.
+      if (at.altitude < -1.0) continue;
       EXPECT_NEAR(at.azimuth, d.SunAz[r], 1e-3) << "row " << r;
+    }
+  }
+}
+
+// Below the horizon the package's sun keeps its true azimuth: the hour table cuts its zenith
+// angle at 90 degrees, which must not skew the azimuth of a sun it never lists.
+TEST(SunTrack, PackageSunBelowTheHorizonHasTheTextbookAzimuth) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    const VesperSite site = SiteOf(c);
+    const model::SolarDay d = ReportDay(site, c);
+    for (double clock = 0.25; clock < 24.0; clock += 0.5) {
+      const model::SunPlace at = SunAt(site, SunSource::kPackage, 2026, c.month, c.day, clock);
+      if (at.altitude > -0.5) continue;
+      const double rad = 3.14159 / 180.0;  // the package's pi, as its hour angle is made with
+      const double solar =
+          SolarHourAt(TrackOfDay(site, SunSource::kPackage, 2026, c.month, c.day), clock);
+      const double omega = std::remainder(solar * 15.0 - 180.0, 360.0) * rad;
+      const double phi = c.lat * rad, delta = d.Sd * rad;
+      const double cos_z =
+          std::cos(omega) * std::cos(phi) * std::cos(delta) + std::sin(phi) * std::sin(delta);
+      const double want = (omega < 0 ? -1.0 : 1.0) *
+                          std::acos((std::cos(omega) * std::cos(delta) * std::sin(phi) -
+                                     std::cos(phi) * std::sin(delta)) /
+                                    std::sqrt(1.0 - cos_z * cos_z)) /
+                          rad;
+      EXPECT_NEAR(at.azimuth, want, 0.02) << "clock " << clock;
     }
   }
 }
