@@ -75,6 +75,11 @@ void SetMonthDay(VesperScene& scene, int month, int day) {
   scene.day = std::min(day, DaysInSceneMonth(scene.source, scene.year, month));
 }
 
+void SetFileDate(VesperScene& scene, float file_month, float file_day) {
+  SetMonthDay(scene, std::clamp(static_cast<int>(file_month), 1, 12),
+              std::max(1, static_cast<int>(file_day)));
+}
+
 void GoToNextEquinox(const VesperSite& site, VesperScene& scene) {
   const Date start{scene.year, scene.month, scene.day};
   Date d = start;

@@ -20,6 +20,11 @@ void AddMonths(VesperScene& scene, int months);
 // The scene's date set to month-day of its year, the day held to the month's last.
 void SetMonthDay(VesperScene& scene, int month, int day);
 
+// The scene's date set to orb.dft's month and day, as the screen and the exports take it: the
+// month held to 1-12, the day to 1 and the month's last (the package's file may hold 29
+// February, which its own calendar has not).
+void SetFileDate(VesperScene& scene, float file_month, float file_day);
+
 // The date of the next equinox after the scene's date (the day itself never): the day whose
 // declination (TrackOfDay's, at the site's noon) is nearest zero where it changes sign, which
 // for the precise sun is the day of the site's calendar that the equinox falls on.

@@ -1,6 +1,5 @@
 #include "vesper/vesper_export.h"
 
-#include <algorithm>
 #include <string>
 
 #include "params/param_file.h"
@@ -84,12 +83,8 @@ int ExportVesper(platform::Machine& machine, const VesperCommand& command, FILE*
   const VesperSite site = SiteFrom(params);
   VesperScene scene;
   ApplySceneOptions(command.scene, scene);
-  // orb.dft's date where none was given, as the screen takes it: the day held to its month's
-  // last in the calendar of the scene's sun.
-  if (!command.scene.month) {
-    SetMonthDay(scene, std::clamp(static_cast<int>(params.Month()), 1, 12),
-                std::max(1, static_cast<int>(params.Day())));
-  }
+  // orb.dft's date where none was given, as the screen takes it.
+  if (!command.scene.month) SetFileDate(scene, params.Month(), params.Day());
   machine.SetScreenMode(display.GraphMode);
   platform::GraphicsScreen& screen = machine.graphics;
   // Shapes are kept only for a picture in vectors.

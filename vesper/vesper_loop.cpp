@@ -18,13 +18,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// orb.dft's date, where the start-up options did not give one; a day past the month's end (the
-// package takes 29 February) held to its last.
-void TakeFileDate(Vesper& v) {
-  v.scene.month = std::clamp(static_cast<int>(v.params.Month()), 1, 12);
-  SetMonthDay(v.scene, v.scene.month, std::max(1, static_cast<int>(v.params.Day())));
-}
-
 KeyOutcome TakeKey(Vesper& v, const std::string& key) {
   return ApplyKey(key, v.site, v.scene, v.motion, v.ui.machine.clock);
 }
@@ -80,7 +73,8 @@ void RunVesper(Vesper& v) {
   ui::ScreenSetup(machine, v.ui.display);
   params::ParamLoad(v.param_path, v.params, v.working);
   v.site = SiteFrom(v.params);
-  if (!v.date_given) TakeFileDate(v);
+  // orb.dft's date, where the start-up options did not give one.
+  if (!v.date_given) SetFileDate(v.scene, v.params.Month(), v.params.Day());
   graphs::EnterGraphMode(v.ui, "vesper");
   RunFrames(v);
 }
