@@ -11,8 +11,8 @@ shift 2
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-for page in "$filled"/orbexe.1 "$filled"/orbgraph.1 "$filled"/orbhelp.1 "$filled"/vesper.1 \
-  "$filled"/orb.dft.5; do
+for page in "$filled"/orbexe.1 "$filled"/orbgraph.1 "$filled"/orbhelp.1 "$filled"/zod.1 \
+  "$filled"/vesper.1 "$filled"/orb.dft.5; do
   [ -f "$page" ] || { fail "$page is missing"; continue; }
   warnings=$(groff -t -man -Tutf8 -ww -z "$page" 2>&1) || fail "groff failed on $page"
   [ -z "$warnings" ] || fail "groff warns on $(basename "$page"): $warnings"
@@ -28,6 +28,7 @@ done <<'PAGES'
 orbexe 1 orbexe - the ORB calculator
 orbgraph 1 orbgraph - the graphs of the ORB solar engineering package
 orbhelp 1 orbhelp - the user's guide of the ORB solar engineering package
+zod 1 zod - the teaching lab of the ORB solar engineering package
 vesper 1 vesper - the sun's path in motion, of the ORB solar engineering package
 orb.dft 5 orb.dft - the parameter file of the ORB solar engineering package
 PAGES
