@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The man pages as built: groff formats each without a warning, every @VARIABLE@ is filled,
 # the compressed page shows its NAME line through man, and every option and setting that a
-# program's --help lists is on its page.
+# program's --help lists is on its page; vesper's says how its views are read, as its --help.
 # Arguments: the build tree's share/man folder, the folder of the filled pages, then
 # program=path pairs for the programs whose --help the pages must cover.
 set -euo pipefail
@@ -32,6 +32,21 @@ zod 1 zod - the teaching lab of the ORB solar engineering package
 vesper 1 vesper - the sun's path in motion, of the ORB solar engineering package
 orb.dft 5 orb.dft - the parameter file of the ORB solar engineering package
 PAGES
+
+# How vesper's views are to be read and the days Home and End take, as its --help says them.
+vesper_page=$(MANPATH="$man_root" MANWIDTH=200 man -P cat 1 vesper | sed 's/^ *//' | tr '\n' ' ' |
+  tr -s ' ')
+while read -r words; do
+  grep -qF -- "$words" <<<"$vesper_page" || fail "vesper's man page does not say '$words'"
+done <<'WORDS'
+21 June and 21 December
+seen looking up
+east is on the left
+drawn as a map
+east on the right
+below 5 degrees
+1 to 4 stick heights
+WORDS
 
 # What --help lists: the long options, and the settings (words in capitals with an
 # underscore, or one of the plain variables the programs read).

@@ -204,5 +204,15 @@ TEST(VesperCommandLine, HelpNamesEveryOptionAndKey) {
   }
 }
 
+// --help says how each view is to be read and which days Home and End take: a student turning
+// the sky picture over to match the ground's map needs to be told which way east is on each.
+TEST(VesperCommandLine, HelpSaysHowEachViewIsSeenAndTheSolsticeDays) {
+  const std::string help = VesperHelpText();
+  for (const char* words : {"21 June and 21 December", "looking up", "east on the left", "as a map",
+                            "east on the right", "below 5 degrees", "1 to 4 stick heights"}) {
+    EXPECT_NE(help.find(words), std::string::npos) << words;
+  }
+}
+
 }  // namespace
 }  // namespace orb::vesper
