@@ -20,6 +20,17 @@ namespace {
 // lie up to a quarter degree past -180 and 180.
 constexpr float kTurnSlack = 0.5f;
 
+// Whole hours and whole minutes past them, both cut, as SunDay splits its times.
+HourMinute CutToMinute(double hours) {
+  const double hour = std::floor(hours);
+  const double minute = std::floor((hours - hour) * 60.0);
+  return {static_cast<int>(hour), std::min(59, static_cast<int>(minute))};
+}
+
+HourMinute Printed(float hour, float minute) {
+  return {static_cast<int>(hour), static_cast<int>(minute)};
+}
+
 model::SolarDay PackageDay(const VesperSite& site, int month, int day) {
   model::WorkingCopies w = site.working;
   w.MonthW = static_cast<int16_t>(month);
@@ -113,6 +124,8 @@ SunDayTrack TrackOfDay(const VesperSite& site, SunSource source, int year, int m
     track.equation_of_time = d.EofT;
     track.offset = d.Offset;
     track.dst_hours = d.DstHr;
+    track.printed = {Printed(d.RiseH, d.RiseM), Printed(d.NoonH, d.NoonM), Printed(d.SetH, d.SetM),
+                     Printed(d.DayLenH, d.DayLenM)};
     return track;
   }
   const model::PreciseDay d = model::PreciseSunDay(year, month, day, PreciseSiteOf(site));
@@ -124,6 +137,8 @@ SunDayTrack TrackOfDay(const VesperSite& site, SunSource source, int year, int m
   track.declination = d.Sd;
   track.equation_of_time = d.EofT;
   track.offset = d.Offset;
+  track.printed = {CutToMinute(track.rise), CutToMinute(track.noon), CutToMinute(track.set),
+                   CutToMinute(track.set - track.rise)};
   return track;
 }
 

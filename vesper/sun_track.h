@@ -8,6 +8,20 @@
 
 namespace orb::vesper {
 
+// A clock time or a length of time as the package's reports print it: the whole hours and the
+// whole minutes past them, both cut, not rounded (SunDay's RiseH and RiseM). A clock's hour is
+// the report's too: below 0 before midnight, past 23 after the next.
+struct HourMinute {
+  int hour = 0;
+  int minute = 0;
+  bool operator==(const HourMinute&) const = default;
+};
+
+// The day's sunrise, solar noon and sunset on the clock and its day length, as printed.
+struct PrintedDayTimes {
+  HourMinute rise, noon, set, length;
+};
+
 // A day of the sun at the site, clock hours with the daylight-saving hour of the day added.
 struct SunDayTrack {
   double rise = 0.0;  // sunrise, clock hour: Noon - 12 on a polar day, Noon on a polar night
@@ -18,6 +32,11 @@ struct SunDayTrack {
   double equation_of_time = 0.0;  // minute
   double offset = 0.0;            // solar minus standard clock time, minute
   float dst_hours = 0.0f;         // 0 or 1: the package's daylight-saving rule for the day
+  // The package's: SunDay's RiseH:RiseM, NoonH:NoonM, SetH:SetM and DayLenH:DayLenM, the
+  // digits report d prints; they are cut from its single precision, and the hours above, in
+  // double, can fall on the other side of a minute. The precise sun's: rise, noon, set and
+  // set - rise cut the same way.
+  PrintedDayTimes printed;
 };
 
 // The day month-day (of year, for the precise sun) at site. The package's day is SunDay's:
