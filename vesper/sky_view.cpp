@@ -249,7 +249,8 @@ void DrawHours(GraphicsScreen& s, const SkyDay& d, const SunDayTrack& track, con
   }
 }
 
-// hh:mm of a time in minutes, within the day.
+// hh:mm of a time in minutes, within the day, the minutes cut: the solar time as the hour
+// table prints its solar times.
 std::string ClockText(double minutes) {
   const long whole = static_cast<long>(std::floor(minutes));
   const long in_day = ((whole % 1440) + 1440) % 1440;
@@ -258,8 +259,11 @@ std::string ClockText(double minutes) {
   return text;
 }
 
-std::string HourText(double hours) {
-  return ClockText(Round(hours * 60.0));
+// hh:mm of a sunrise, sunset or solar noon as the reports print them: the package's are report
+// d's own hours and minutes, both cut, and the precise sun's are cut to the minute the same
+// way, never rounded. Within the day, as the clock is.
+std::string PrintedText(HourMinute t) {
+  return ClockText(t.hour * 60.0 + t.minute);
 }
 
 std::string DegreesText(float value, const char* positive, const char* negative) {
@@ -297,11 +301,11 @@ void PrintValues(GraphicsScreen& s, const SkyDay& d, const SunDayTrack& track,
       PrintAt(s, 12, col, "Polar day: no sunset", c.value);
       break;
     case model::DaylightKind::kRiseAndSet:
-      line(12, "Sun rise   :  ", HourText(track.rise));
-      line(13, "Sun set    :  ", HourText(track.set));
+      line(12, "Sun rise   :  ", PrintedText(track.printed.rise));
+      line(13, "Sun set    :  ", PrintedText(track.printed.set));
       break;
   }
-  line(14, "Sol.noon   :  ", HourText(track.noon));
+  line(14, "Sol.noon   :  ", PrintedText(track.printed.noon));
   if (track.kind != model::DaylightKind::kPolarNight) {
     const model::SunPlace noon = d.At(track.noon);
     const char* where = 90.0 - noon.altitude < kSunSemidiameter ? "Noon sun overhead"

@@ -1,10 +1,14 @@
-// The day's times VESPER prints that the calculator prints too, held to report d's own digits
-// (its day table's sunrise, sunset, solar noon and day length), at sites of both hemispheres, the
-// equator, a polar day and night, with daylight saving, and on days whose single-precision time
-// lies a hair from a whole minute.
+// The times VESPER prints that the calculator prints too, held to report d's own digits: its
+// day table's sunrise, sunset, solar noon and day length, and its hour table's solar times, at
+// sites of both hemispheres, the equator, a polar day and night, with daylight saving, and on
+// days whose single-precision time lies a hair from a whole minute. The precise sun's times are
+// cut to the minute as the report cuts the package's.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +16,9 @@
 #include "calc/batch_report.h"
 #include "calc/column_names.h"
 #include "params/param_set.h"
+#include "platform/graphics_screen.h"
+#include "vesper/gnomon_view.h"
+#include "vesper/sky_view.h"
 #include "vesper/sun_track.h"
 
 namespace orb::vesper {
@@ -21,6 +28,8 @@ void PrintTo(const HourMinute& t, std::ostream* os) {
 }
 
 namespace {
+
+using platform::GraphicsScreen;
 
 struct SiteCase {
   const char* name;
@@ -57,6 +66,16 @@ params::ParamSet ParamsOf(const SiteCase& c) {
   p.DstStart() = static_cast<float>(c.dst_start);
   p.DstEnd() = static_cast<float>(c.dst_end);
   return p;
+}
+
+VesperScene SceneOf(const SiteCase& c, SunSource source, double clock_minutes) {
+  VesperScene scene;
+  scene.source = source;
+  scene.year = 2026;
+  scene.month = c.month;
+  scene.day = c.day;
+  scene.clock_minutes = clock_minutes;
+  return scene;
 }
 
 // One table of report d as its CSV gives it: the header's names and the records' fields.
@@ -105,6 +124,12 @@ HourMinute ReportClock(const std::string& text) {
   return t;
 }
 
+// The report's clock within the day, as a picture shows a clock.
+HourMinute WithinTheDay(HourMinute t) {
+  t.hour = ((t.hour % 24) + 24) % 24;
+  return t;
+}
+
 struct ReportDay {
   HourMinute rise, set, noon, length;
 };
@@ -117,6 +142,43 @@ ReportDay ReportDayOf(const SiteCase& c) {
           ReportClock(day.Field(0, calc::column::kDayLength))};
 }
 
+// The hh:mm printed after label on the screen's text; none if no row holds label.
+std::optional<HourMinute> PrintedAfter(const GraphicsScreen& s, const std::string& label) {
+  static const std::regex kClock("([0-9]{2}):([0-9]{2})");
+  for (int row = 1; row <= GraphicsScreen::kRows; ++row) {
+    std::string text;
+    for (int col = 1; col <= GraphicsScreen::kCols; ++col) {
+      text += static_cast<char>(s.TextAt(row, col).ch);
+    }
+    const size_t at = text.find(label);
+    if (at == std::string::npos) continue;
+    const std::string after = text.substr(at + label.size());
+    std::smatch m;
+    if (!std::regex_search(after, m, kClock)) return std::nullopt;
+    return HourMinute{std::stoi(m[1]), std::stoi(m[2])};
+  }
+  return std::nullopt;
+}
+
+// A clock hour cut to the minute, within the day.
+HourMinute CutClock(double hours) {
+  const long minutes = static_cast<long>(std::floor(hours * 60.0));
+  const long in_day = ((minutes % 1440) + 1440) % 1440;
+  return {static_cast<int>(in_day / 60), static_cast<int>(in_day % 60)};
+}
+
+struct SkyTimes {
+  std::optional<HourMinute> rise, set, noon;
+};
+
+SkyTimes SkyTimesOf(const SiteCase& c, SunSource source) {
+  GraphicsScreen screen;
+  screen.SetMode(platform::graphics_mode::kEga640);
+  DrawSkyView(screen, SiteFrom(ParamsOf(c)), SceneOf(c, source, 10 * 60));
+  return {PrintedAfter(screen, "Sun rise"), PrintedAfter(screen, "Sun set"),
+          PrintedAfter(screen, "Sol.noon")};
+}
+
 TEST(PrintedTimes, PackageDayHasReportDsDigits) {
   for (const SiteCase& c : kSites) {
     SCOPED_TRACE(c.name);
@@ -127,6 +189,64 @@ TEST(PrintedTimes, PackageDayHasReportDsDigits) {
     EXPECT_EQ(track.printed.set, report.set);
     EXPECT_EQ(track.printed.noon, report.noon);
     EXPECT_EQ(track.printed.length, report.length);
+  }
+}
+
+// The sky prints the package's sunrise, sunset and solar noon as report d does; on a polar day
+// or night it says so in place of a sunrise and sunset the sun does not make.
+TEST(PrintedTimes, SkyViewPrintsReportDsSunriseSunsetAndNoon) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    const ReportDay report = ReportDayOf(c);
+    const SkyTimes sky = SkyTimesOf(c, SunSource::kPackage);
+    const SunDayTrack track =
+        TrackOfDay(SiteFrom(ParamsOf(c)), SunSource::kPackage, 2026, c.month, c.day);
+    if (track.kind == model::DaylightKind::kRiseAndSet) {
+      EXPECT_EQ(sky.rise, WithinTheDay(report.rise));
+      EXPECT_EQ(sky.set, WithinTheDay(report.set));
+    } else {
+      EXPECT_EQ(sky.rise, std::nullopt);
+      EXPECT_EQ(sky.set, std::nullopt);
+    }
+    EXPECT_EQ(sky.noon, WithinTheDay(report.noon));
+  }
+}
+
+// The precise sun's sunrise, sunset and noon, in double, are cut to the minute as the report
+// cuts the package's.
+TEST(PrintedTimes, SkyViewCutsThePreciseSunsTimesToTheMinute) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    const SkyTimes sky = SkyTimesOf(c, SunSource::kPrecise);
+    const SunDayTrack track =
+        TrackOfDay(SiteFrom(ParamsOf(c)), SunSource::kPrecise, 2026, c.month, c.day);
+    if (track.kind == model::DaylightKind::kRiseAndSet) {
+      EXPECT_EQ(sky.rise, CutClock(track.rise));
+      EXPECT_EQ(sky.set, CutClock(track.set));
+    }
+    EXPECT_EQ(sky.noon, CutClock(track.noon));
+  }
+}
+
+// At each clock time of report d's hour table, the sky and the gnomon print the solar time of
+// its row.
+TEST(PrintedTimes, SolarTimeAtTheHourTablesRowsIsTheRows) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    const VesperSite site = SiteFrom(ParamsOf(c));
+    const CsvTable rows = ReportD(c, "solar-angles");
+    for (size_t r = 0; r < rows.records.size(); ++r) {
+      const int hhmm = std::stoi(rows.Field(r, calc::column::kLocalTime));
+      SCOPED_TRACE(hhmm);
+      const VesperScene scene = SceneOf(c, SunSource::kPackage, hhmm / 100 * 60 + hhmm % 100);
+      const HourMinute want = WithinTheDay(ReportClock(rows.Field(r, calc::column::kSolarTime)));
+      GraphicsScreen screen;
+      screen.SetMode(platform::graphics_mode::kEga640);
+      DrawSkyView(screen, site, scene);
+      EXPECT_EQ(PrintedAfter(screen, "Solar time"), want) << "sky";
+      DrawGnomonView(screen, site, scene);
+      EXPECT_EQ(PrintedAfter(screen, "Solar time"), want) << "gnomon";
+    }
   }
 }
 
