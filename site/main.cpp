@@ -19,6 +19,7 @@
 #include "site/parameter_upload.h"
 #include "vesper/vesper.h"
 #include "vesper/vesper_command_line.h"
+#include "vesper/vesper_start.h"
 #include "viewer/command_line.h"
 #include "viewer/orbhelp.h"
 #include "viewer/printer_channel.h"
@@ -69,10 +70,7 @@ platform::ProgramOutcome RunSunPath(platform::Machine& machine,
     return {2, "vesper: only the screen runs in the browser"};
   }
   vesper::Vesper v(machine);
-  vesper::ApplySceneOptions(command.scene, v.scene);
-  v.date_given = command.scene.month.has_value();
-  v.param_path = command.param_path;
-  v.motion.loop_at_end = command.loop;
+  vesper::ApplyStartOptions(command, v);
   return runtime::RunToEnd([&] { vesper::RunVesper(v); });
 }
 

@@ -14,6 +14,7 @@
 #include "vesper/vesper.h"
 #include "vesper/vesper_command_line.h"
 #include "vesper/vesper_export.h"
+#include "vesper/vesper_start.h"
 
 int main(int argc, char** argv) {
   using namespace orb;
@@ -38,10 +39,7 @@ int main(int argc, char** argv) {
   }
   return platform::RunOnTerminal("vesper", [&](platform::Machine& machine) {
     vesper::Vesper v(machine);
-    vesper::ApplySceneOptions(command.scene, v.scene);
-    v.date_given = command.scene.month.has_value();
-    v.param_path = command.param_path;
-    v.motion.loop_at_end = command.loop;
+    vesper::ApplyStartOptions(command, v);
     return runtime::RunToEnd([&] {
       vesper::RunVesper(v);
       machine.SetTextMode();
