@@ -77,7 +77,8 @@ int ExportVesper(platform::Machine& machine, const VesperCommand& command, FILE*
   try {
     params::ParamLoad(command.param_path, params, working);
   } catch (const runtime::ProgramEnd& end) {
-    std::fprintf(errors, "vesper: %s\n%s\n", end.what(), kVesperUsage);
+    // The file, not the command line, is at fault: its one line, without the usage.
+    std::fprintf(errors, "vesper: %s\n", end.what());
     return 2;
   }
   const VesperSite site = SiteFrom(params);

@@ -242,21 +242,31 @@ TEST(VesperExport, GifHoldsTheFramesOfTheAnimation) {
   }
 }
 
-// A parameter file that cannot be read: status 2 and nothing written. A file that cannot be
-// written: status 1 and its name said.
+// A parameter file that cannot be read: status 2, its one line alone (it is no bad option, so
+// no usage) and nothing written. A file that cannot be written: status 1 and its name said.
 TEST(VesperExport, BadInputAndUnwritableFiles) {
-  {
+  struct BadParamFile {
+    std::string name;
+    std::string text;  // the file's text, or none written when empty
+    std::string message;
+  };
+  const std::vector<BadParamFile> cases = {
+      {"missing.dft", "", "File not found (missing.dft)"},
+      {"short.dft", " 40 \r\n", "Input past end of file (short.dft)"},
+      {"words.dft", "abc\r\n", "Type mismatch (words.dft, line 1: \"abc\")"},
+  };
+  for (const BadParamFile& c : cases) {
     ExportFolder folder;
-    EXPECT_EQ(folder.Export({"--param-file", "missing.dft", "--png", "a.png", "--gif", "a.gif"}),
-              2);
-    EXPECT_NE(folder.err.find("vesper: File not found"), std::string::npos) << folder.err;
-    EXPECT_EQ(folder.dir.Names(), std::vector<std::string>{"orb.dft"});
-  }
-  {
-    ExportFolder folder;
-    orb::testing::WriteFile(folder.dir.File("short.dft"), " 40 \r\n");
-    EXPECT_EQ(folder.Export({"--param-file", "short.dft", "--svg", "a.svg"}), 2);
-    EXPECT_NE(folder.err.find("vesper: Input past end of file"), std::string::npos) << folder.err;
+    if (!c.text.empty()) orb::testing::WriteFile(folder.dir.File(c.name), c.text);
+    const std::vector<std::string> before = folder.dir.Names();
+    EXPECT_EQ(folder.Export(
+                  {"--param-file", c.name, "--png", "a.png", "--svg", "a.svg", "--gif", "a.gif"}),
+              2)
+        << c.name;
+    std::string message = c.message;
+    message.replace(message.find(c.name), c.name.size(), folder.dir.File(c.name));
+    EXPECT_EQ(folder.err, "vesper: " + message + "\n");
+    EXPECT_EQ(folder.dir.Names(), before) << c.name;
   }
   for (const char* option : {"--png", "--svg", "--gif"}) {
     ExportFolder folder;
