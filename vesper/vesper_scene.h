@@ -34,6 +34,9 @@ struct VesperScene {
   // with the daylight-saving hour added on the days it applies.
   double clock_minutes = 12 * 60;
   bool show_dates = false;  // the year view's marks labelled with their dates
+  // The year view's marks only from 1 January to the date, the analemma built so far: as the
+  // year plays, the figure grows. Else the whole year's, the date highlighted in it.
+  bool marks_to_date = false;
 };
 
 }  // namespace orb::vesper

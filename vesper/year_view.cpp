@@ -183,18 +183,23 @@ std::vector<PixelBox> DrawSkyFrame(GraphicsScreen& s, const YearFrame& f, const 
 // The marks above the horizon joined in day order, faint, the figure closed from December to
 // January; each mark a dot, the first of a month a ring round it, the scene's date a larger
 // ring in its own ink; with show_dates the firsts labelled "m/1", away from the figure's middle
-// and clear of the labels already in the frame, `labelled`.
-void DrawMarks(GraphicsScreen& s, const YearFrame& f, const std::vector<YearMark>& marks,
-               bool show_dates, std::vector<PixelBox> labelled, const Inks& ink) {
+// and clear of the labels already in the frame, `labelled`. Only the first `shown` marks are
+// drawn (the year to the date), the path closed only when they are all of them; the figure's
+// middle stays the whole year's, so that a label keeps its side as the figure grows.
+void DrawMarks(GraphicsScreen& s, const YearFrame& f, const std::vector<YearMark>& all,
+               size_t shown, bool show_dates, std::vector<PixelBox> labelled, const Inks& ink) {
   std::vector<Pixel> pixels;
-  pixels.reserve(marks.size());
+  pixels.reserve(all.size());
   double middle = 0.0;
-  for (const YearMark& m : marks) {
+  for (const YearMark& m : all) {
     pixels.push_back(FramePixel(f, m.place));
-    middle += pixels.back().x / static_cast<double>(marks.size());
+    middle += pixels.back().x / static_cast<double>(all.size());
   }
+  const std::vector<YearMark> marks(all.begin(), all.begin() + static_cast<long>(shown));
+  pixels.resize(shown);
   for (size_t k = 0; k < pixels.size(); ++k) {
     const size_t next = (k + 1) % pixels.size();
+    if (next == 0 && shown < all.size()) continue;
     if (!AboveHorizon(marks[k]) || !AboveHorizon(marks[next])) continue;
     s.Line(pixels[k].x, pixels[k].y, pixels[next].x, pixels[next].y, ink.path, ink.faint);
   }
@@ -421,8 +426,15 @@ void DrawYearView(GraphicsScreen& screen, const VesperSite& site, const VesperSc
   const YearFrame frame = YearFrameOf(site, marks, layout.sky, screen.mode());
   const YearMark& mark = CurrentMark(marks);
 
+  // The year to the date: the marks up to the date's own, which is among them. The frame is the
+  // whole year's all the same, so the figure grows in place.
+  const size_t shown =
+      scene.marks_to_date
+          ? static_cast<size_t>(std::count_if(marks.begin(), marks.end(),
+                                              [&](const YearMark& m) { return m.n <= mark.n; }))
+          : marks.size();
   std::vector<PixelBox> labels = DrawSkyFrame(screen, frame, ink);
-  DrawMarks(screen, frame, marks, scene.show_dates, std::move(labels), ink);
+  DrawMarks(screen, frame, marks, shown, scene.show_dates, std::move(labels), ink);
   if (std::none_of(marks.begin(), marks.end(), AboveHorizon)) {
     PrintAt(screen, 7, 10, "The sun is below the horizon at this", ink.label);
     PrintAt(screen, 8, 10, "time of the day all the year", ink.label);
