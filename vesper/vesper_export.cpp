@@ -42,6 +42,7 @@ std::vector<VesperScene> AnimationScenes(const VesperSite& site, const VesperSce
   if (scene.view == VesperView::kYear) {
     scene.month = 1;
     scene.day = 1;
+    scene.marks_to_date = true;  // the analemma grows from January to December
   } else {
     scene.clock_minutes = PlaySpanOf(site, scene).from;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "params/param_file.h"
+#include "platform/drawing_record.h"
 #include "platform/gif_animation.h"
 #include "platform/headless/batch_front_end.h"
 #include "platform/png_snapshot.h"
@@ -21,6 +22,7 @@
 #include "tests/support/temp_dir.h"
 #include "vesper/sun_track.h"
 #include "vesper/vesper_motion.h"
+#include "vesper/year_view.h"
 
 namespace orb::vesper {
 namespace {
@@ -240,6 +242,40 @@ TEST(VesperExport, GifHoldsTheFramesOfTheAnimation) {
       EXPECT_TRUE(gif.loops_forever);
     }
   }
+}
+
+// The marks' 3 x 3 dots in the year view's sky frame, from the record of its drawing.
+size_t MarksDrawn(const VesperSite& site, const VesperScene& scene) {
+  const platform::GraphicsScreen screen = Drawn(site, scene, false, true);
+  const YearLayout layout = YearLayoutOf(YearDaysOf(site, scene));
+  const YearFrame frame = YearFrameOf(site, YearMarks(site, scene), layout.sky, screen.mode());
+  size_t dots = 0;
+  for (const platform::RecordedShape& shape : screen.drawing_record()->shapes()) {
+    const auto* f = std::get_if<platform::RecordedFill>(&shape);
+    if (f == nullptr || f->right - f->left != 2 || f->bottom - f->top != 2) continue;
+    const long x = f->left + 1, y = f->top + 1;
+    const PixelBox& b = frame.box;
+    if (x > b.left && x < b.right && y > b.top && y < b.bottom) ++dots;
+  }
+  return dots;
+}
+
+// The year's GIF builds the analemma: its first frame holds 1 January's mark alone, each frame
+// more marks than the one before, the last the whole year's.
+TEST(VesperExport, YearGifBuildsTheAnalemma) {
+  const ExportFolder folder;
+  const VesperSite site = folder.Site();
+  const std::vector<VesperScene> scenes =
+      AnimationScenes(site, Scene(VesperView::kYear, 6, 21, 12, 0));
+  ASSERT_GT(scenes.size(), 2u);
+  std::vector<size_t> marks;
+  marks.reserve(scenes.size());
+  for (const VesperScene& s : scenes) marks.push_back(MarksDrawn(site, s));
+  EXPECT_EQ(marks.front(), 1u);
+  for (size_t i = 1; i < marks.size(); ++i) EXPECT_LT(marks[i - 1], marks[i]) << "frame " << i;
+  VesperScene whole = scenes.back();
+  whole.marks_to_date = false;
+  EXPECT_EQ(marks.back(), MarksDrawn(site, whole));
 }
 
 // A parameter file that cannot be read: status 2, its one line alone (it is no bad option, so
