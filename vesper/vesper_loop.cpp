@@ -33,9 +33,14 @@ void DrawFrame(Vesper& v) {
     case VesperView::kGnomon:
       DrawGnomonView(screen, v.site, v.scene);
       break;
-    case VesperView::kYear:
-      DrawYearView(screen, v.site, v.scene);
+    case VesperView::kYear: {
+      // Playing, the analemma grows with the date; paused, the whole year with the date in it,
+      // the same picture whether the date was played to or stepped to.
+      VesperScene played = v.scene;
+      played.marks_to_date = v.motion.playing;
+      DrawYearView(screen, v.site, played);
       break;
+    }
   }
   DrawHelpLine(screen, v.scene.view, v.motion);
 }
