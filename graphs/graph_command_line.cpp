@@ -4,6 +4,7 @@
 
 #include "graphs/graph_items.h"
 #include "params/date_argument.h"
+#include "program/option_value.h"
 #include "runtime/number_argument.h"
 
 namespace orb::graphs {
@@ -41,18 +42,11 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
       options_ended = true;
       continue;
     }
-    std::string option = args[i];
-    std::string value;
-    bool has_value = false;
-    if (const size_t equals = option.find('=');
-        option.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = option.substr(equals + 1);
-      option.resize(equals);
-      has_value = true;
-    }
+    const size_t equals = args[i].starts_with("--") ? args[i].find('=') : std::string::npos;
+    std::string option = args[i].substr(0, equals);
     if (option == "-h") option = "--help";
     if (option == "--help" || option == "--version") {
-      if (has_value) return option + ": takes no value";
+      if (equals != std::string::npos) return option + ": takes no value";
       // The first of them answers; nothing else on the line matters then.
       command.action =
           option == "--help" ? GraphCommand::Action::kHelp : GraphCommand::Action::kVersion;
@@ -64,14 +58,9 @@ std::variant<GraphCommand, std::string> ParseGraphCommand(const std::vector<std:
       return (option.rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") +
              Quoted(args[i]);
     }
-    for (const std::string& earlier : given) {
-      if (earlier == option) return option + ": given twice";
-    }
-    given.push_back(option);
-    if (!has_value) {
-      if (i + 1 >= args.size()) return option + ": needs a value";
-      value = args[++i];
-    }
+    const program::OptionValue taken = program::TakeOption(args, i, equals, option, true, given);
+    if (!taken.problem.empty()) return taken.problem;
+    const std::string& value = taken.value;
     if (option == "--graph") {
       const auto picture = GraphPictureFor(value);
       if (!picture) return "--graph: " + Quoted(value) + " is not a graph (a to j, or d2)";

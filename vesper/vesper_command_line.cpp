@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "params/date_argument.h"
+#include "program/option_value.h"
 #include "runtime/number_argument.h"
 
 namespace orb::vesper {
@@ -155,18 +156,10 @@ std::variant<VesperCommand, std::string> ParseVesperCommand(const std::vector<st
       return command;
     }
     if (!TakesValue(name) && name != "--loop") return "unknown option " + Quoted(arg);
-    if (std::find(given.begin(), given.end(), name) != given.end()) return name + ": given twice";
-    given.push_back(name);
-    std::string value;
-    if (!TakesValue(name)) {
-      if (equals != std::string::npos) return name + ": takes no value";
-    } else if (equals != std::string::npos) {
-      value = arg.substr(equals + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return name + ": needs a value";
-    }
+    const program::OptionValue taken =
+        program::TakeOption(args, i, equals, name, TakesValue(name), given);
+    if (!taken.problem.empty()) return taken.problem;
+    const std::string& value = taken.value;
     SceneOptions& scene = command.scene;
     std::string problem;
     if (name == "--loop") {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "program/option_value.h"
 #include "runtime/number_argument.h"
 #include "zod/year_error_graph.h"
 #include "zod/zod_settings.h"
@@ -153,18 +154,10 @@ std::variant<ZodCommand, std::string> ParseZodCommand(const std::vector<std::str
       continue;
     }
     if (!IsKnownOption(name)) return "unknown option " + runtime::Quoted(arg);
-    if (std::find(given.begin(), given.end(), name) != given.end()) return name + ": given twice";
-    given.push_back(name);
-    std::string value;
-    if (!TakesValue(name)) {
-      if (equals != std::string::npos) return name + ": takes no value";
-    } else if (equals != std::string::npos) {
-      value = arg.substr(equals + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return name + ": needs a value";
-    }
+    const program::OptionValue taken =
+        program::TakeOption(args, i, equals, name, TakesValue(name), given);
+    if (!taken.problem.empty()) return taken.problem;
+    const std::string& value = taken.value;
     CompareRequest& request = command.compare;
     GraphRequest& graph = command.graph;
     std::string problem;
