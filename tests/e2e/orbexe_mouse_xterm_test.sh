@@ -6,38 +6,14 @@
 set -euo pipefail
 orbexe=$(realpath "$1")
 delivered=$2
-for tool in Xvfb xterm xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
-done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$delivered" "$work/orb.dft"
-fail() { echo "FAIL: $*"; exit 1; }
-
-# A display of our own, on the first number free (Xvfb writes it to the file).
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+terminal=xterm
+source "$(dirname "$0")/x_display.sh"
 
 # The fixed font's cells are 6 x 13 pixels; no border, so cell (1, 1) starts at pixel 0, 0.
 (cd "$work" && exec xterm -fn 6x13 -b 0 -geometry 80x25+0+0 -l -lf "$work/log" \
   -e sh -c "ASAN_OPTIONS=detect_leaks=0 '$orbexe'; echo \$? >'$work/exit'") &
 pids+=($!)
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --class xterm 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no xterm window"
+wait_window
 # Whether the program writes the fixed text $1 to the terminal within $2 tenths of a second.
 written_within() {
   for _ in $(seq "$2"); do

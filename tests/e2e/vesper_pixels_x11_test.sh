@@ -11,26 +11,7 @@ orbexe=$(realpath "$2")
 vesper=$(realpath "$3")
 delivered=$4
 [ "$(dirname "$orbexe")" = "$(dirname "$vesper")" ] || { echo "vesper is not beside orbexe"; exit 1; }
-for tool in Xvfb xdotool "$terminal"; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
-done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$delivered" "$work/orb.dft"
-fail() { echo "FAIL ($terminal): $*"; exit 1; }
-
-# A display of our own, on the first number free (Xvfb writes it to the file).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/x_display.sh"
 
 # Each terminal keeps a record of the bytes the programs write to it. xterm knows sixels as a
 # VT340 but has no entry in the terminal database for them, so ORB_GRAPHICS=pixels asks for
@@ -50,13 +31,7 @@ case "$terminal" in
   *) fail "no such terminal" ;;
 esac
 pids+=($!)
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --class "$terminal" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no $terminal window"
+wait_window
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # The record from byte $1 on.
