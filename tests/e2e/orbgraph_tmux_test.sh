@@ -8,9 +8,9 @@ set -euo pipefail
 orbexe=$1
 orbgraph=$2
 delivered=$3
-[ "$(dirname "$orbexe")" = "$(dirname "$orbgraph")" ] || { echo "orbgraph is not beside orbexe"; exit 1; }
 socket="orb-graph-e2e-$$"
 source "$(dirname "$0")/tmux_driver.sh"
+expect_beside_orbexe "$orbgraph"
 
 start_pane env ORB_GRAPHICS=symbols "$orbexe"
 wait_row 1 "Edit  Run"

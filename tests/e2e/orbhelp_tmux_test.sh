@@ -9,9 +9,9 @@ set -euo pipefail
 orbexe=$1
 orbhelp=$2
 delivered=$3
-[ "$(dirname "$orbexe")" = "$(dirname "$orbhelp")" ] || { echo "orbhelp is not beside orbexe"; exit 1; }
 socket="orb-help-e2e-$$"
 source "$(dirname "$0")/tmux_driver.sh"
+expect_beside_orbexe "$orbhelp"
 
 # The pane's cells with their colours. A blank's foreground cannot be seen, and curses leaves
 # it at the terminal's default where it clears a row's end but not where it repaints a whole

@@ -84,3 +84,8 @@ running() {
   process_state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
   [ "${process_state#Z}" = "$process_state" ]
 }
+
+# Stops the script unless the program $1 stands beside $orbexe, where the calculator finds it.
+expect_beside_orbexe() {
+  [ "$(dirname "$orbexe")" = "$(dirname "$1")" ] || fail "$(basename "$1") is not beside orbexe"
+}

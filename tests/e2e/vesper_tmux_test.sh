@@ -8,9 +8,9 @@ set -euo pipefail
 orbexe=$1
 vesper=$2
 delivered=$3
-[ "$(dirname "$orbexe")" = "$(dirname "$vesper")" ] || { echo "vesper is not beside orbexe"; exit 1; }
 socket="orb-vesper-e2e-$$"
 source "$(dirname "$0")/tmux_driver.sh"
+expect_beside_orbexe "$vesper"
 # ZOD's settings: the precise sun of 1990, which its Vesper item passes on.
 printf 'year=1990\r\nsun=precise\r\n' >"$work/zod.dft"
 

@@ -9,9 +9,9 @@ set -euo pipefail
 orbexe=$1
 zod=$2
 delivered=$3
-[ "$(dirname "$orbexe")" = "$(dirname "$zod")" ] || { echo "zod is not beside orbexe"; exit 1; }
 socket="orb-zod-e2e-$$"
 source "$(dirname "$0")/tmux_driver.sh"
+expect_beside_orbexe "$zod"
 
 start_pane "$orbexe"
 wait_row 1 "Edit  Run"
