@@ -27,10 +27,7 @@ leave_and_quit() {
   key b
   key Enter
   wait_row 2 "^  Enter the PARAMETERS CHANGING MENU"
-  key 9
-  wait_row 2 "^  QUIT this program"
-  key Enter
-  wait_row 1 "EXIT=0 MODES=same"
+  quit_calculator
 }
 
 start

@@ -29,10 +29,7 @@ tmux -L "$socket" capture-pane -e -p -t orb | sed -n 1p | grep -q $'41m Help ' |
 key Left
 wait_row 2 "^  Interested in source code?"
 
-key 9
-wait_row 2 "^  QUIT this program"
-key Enter
-wait_row 1 "EXIT=0 MODES=same"
+quit_calculator
 
 cmp -s "$delivered" "$work/orb.dft" || fail "orb.dft differs from the delivered file"
 echo "PASS"

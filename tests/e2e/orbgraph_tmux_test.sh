@@ -136,10 +136,7 @@ wait_row 2 "^  View various of graphics"
 row 24 | grep -q "Ver. 3.0" && fail "the graphs menu's frame is still on screen"
 expect_at 1 1 "  Edit  Run  Code  Help  Dos  Graphs"
 
-key 9
-wait_row 2 "^  QUIT this program"
-key Enter
-wait_row 1 "EXIT=0 MODES=same"
+quit_calculator
 
 cmp -s "$delivered" "$work/orb.dft" || fail "orb.dft differs from the delivered file"
 echo "PASS"

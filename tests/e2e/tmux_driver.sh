@@ -89,3 +89,11 @@ running() {
 expect_beside_orbexe() {
   [ "$(dirname "$orbexe")" = "$(dirname "$1")" ] || fail "$(basename "$1") is not beside orbexe"
 }
+# Quits the calculator from its bar by item 9 and waits until it has ended with status 0 and
+# the terminal's modes as they were.
+quit_calculator() {
+  key 9
+  wait_row 2 "^  QUIT this program"
+  key Enter
+  wait_row 1 "EXIT=0 MODES=same"
+}

@@ -59,9 +59,6 @@ expect_at 2 3 "The sun's path in motion in VESPER"
 key Escape
 wait_row 1 "Edit  Run"
 
-key 9
-wait_row 2 "^  QUIT this program"
-key Enter
-wait_row 1 "EXIT=0 MODES=same"
+quit_calculator
 cmp -s "$delivered" "$work/orb.dft" || fail "orb.dft differs from the delivered file"
 echo "PASS"

@@ -87,10 +87,7 @@ for way in Escape q; do
   expect_at 2 1 "  run ZOD program"
 done
 
-key 9
-wait_row 2 "^  QUIT this program"
-key Enter
-wait_row 1 "EXIT=0 MODES=same"
+quit_calculator
 cmp -s "$delivered" "$work/orb.dft" || fail "orb.dft differs from the delivered file"
 [ ! -e "$work/zod.dft" ] || fail "ZOD wrote zod.dft without a changed setting"
 echo "PASS"
