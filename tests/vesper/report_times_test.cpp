@@ -238,8 +238,9 @@ TEST(PrintedTimes, SolarTimeAtTheHourTablesRowsIsTheRows) {
     for (size_t r = 0; r < rows.records.size(); ++r) {
       const int hhmm = std::stoi(rows.Field(r, calc::column::kLocalTime));
       SCOPED_TRACE(hhmm);
-      const VesperScene scene =
-          SceneOf(c, SunSource::kPackage, static_cast<double>((hhmm / 100 * 60) + (hhmm % 100)));
+      const int hour = hhmm / 100;
+      const int minutes = (hour * 60) + (hhmm % 100);
+      const VesperScene scene = SceneOf(c, SunSource::kPackage, minutes);
       const HourMinute want = WithinTheDay(ReportClock(rows.Field(r, calc::column::kSolarTime)));
       GraphicsScreen screen;
       screen.SetMode(platform::graphics_mode::kEga640);
