@@ -66,11 +66,10 @@ std::string ClockText(double minutes) {
   return text;
 }
 
-// Hours as h:mm, the minutes cut as the package's reports cut them.
-std::string HoursText(double hours) {
-  const long m = static_cast<long>(std::floor(hours * 60.0 + 1e-9));
+// A length of time as h:mm, as the package's reports print it.
+std::string HoursText(const HourMinute& length) {
   char text[32];
-  std::snprintf(text, sizeof text, "%ld:%02ld", m / 60, m % 60);
+  std::snprintf(text, sizeof text, "%d:%02d", length.hour, length.minute);
   return text;
 }
 
@@ -366,7 +365,9 @@ void DrawPanel(GraphicsScreen& s, const VesperSite& site, const VesperScene& sce
   PrintAt(s, 16, 4,
           std::string("degree to the right of the centre line, looking ") + CompassPoint(f.facing),
           ink.label);
-  PrintAt(s, 18, c, "Day length     " + HoursText(today.day_length), ink.label);
+  // Report d's own digits, cut from the package's single precision; the bar's day length in
+  // double can stand a hair past the minute they print.
+  PrintAt(s, 18, c, "Day length     " + HoursText(track.printed.length), ink.label);
   PrintAt(s, 22, c, Format("Noon altitude %5.1f degree", today.noon_altitude), ink.label);
 }
 

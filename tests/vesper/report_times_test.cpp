@@ -20,6 +20,7 @@
 #include "vesper/gnomon_view.h"
 #include "vesper/sky_view.h"
 #include "vesper/sun_track.h"
+#include "vesper/year_view.h"
 
 namespace orb::vesper {
 
@@ -144,7 +145,7 @@ ReportDay ReportDayOf(const SiteCase& c) {
 
 // The hh:mm printed after label on the screen's text; none if no row holds label.
 std::optional<HourMinute> PrintedAfter(const GraphicsScreen& s, const std::string& label) {
-  static const std::regex kClock("([0-9]{2}):([0-9]{2})");
+  static const std::regex kClock("([0-9]{1,2}):([0-9]{2})");
   for (int row = 1; row <= GraphicsScreen::kRows; ++row) {
     std::string text;
     for (int col = 1; col <= GraphicsScreen::kCols; ++col) {
@@ -209,6 +210,19 @@ TEST(PrintedTimes, SkyViewPrintsReportDsSunriseSunsetAndNoon) {
       EXPECT_EQ(sky.set, std::nullopt);
     }
     EXPECT_EQ(sky.noon, WithinTheDay(report.noon));
+  }
+}
+
+// The year view's day length of the date is report d's, polar days and nights among them.
+TEST(PrintedTimes, YearViewPrintsReportDsDayLength) {
+  for (const SiteCase& c : kSites) {
+    SCOPED_TRACE(c.name);
+    GraphicsScreen screen;
+    screen.SetMode(platform::graphics_mode::kEga640);
+    VesperScene scene = SceneOf(c, SunSource::kPackage, 12 * 60);
+    scene.view = VesperView::kYear;
+    DrawYearView(screen, SiteFrom(ParamsOf(c)), scene);
+    EXPECT_EQ(PrintedAfter(screen, "Day length"), ReportDayOf(c).length);
   }
 }
 
