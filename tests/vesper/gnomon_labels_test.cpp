@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "params/param_set.h"
 #include "platform/graphics_screen.h"
 #include "platform/terminal/braille_renderer.h"
+#include "tests/vesper/vesper_test_site.h"
 #include "vesper/gnomon_view.h"
 #include "vesper/shadow.h"
 #include "vesper/sun_track.h"
@@ -46,13 +46,7 @@ const LabelCase kCases[] = {
 };
 
 VesperSite SiteOf(const LabelCase& c) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  p.Lat() = c.lat;
-  p.Lloc() = c.lloc;
-  p.Lst() = c.lst;
-  p.DstOn() = 0.0f;
-  return SiteFrom(p);
+  return testing::TestSite(c.lat, c.lloc, c.lst);
 }
 
 VesperScene SceneOf(const LabelCase& c) {

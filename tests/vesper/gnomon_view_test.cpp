@@ -17,6 +17,7 @@
 #include "model/sun_day.h"
 #include "params/param_set.h"
 #include "platform/cp437.h"
+#include "tests/vesper/vesper_test_site.h"
 #include "vesper/shadow.h"
 #include "vesper/sun_track.h"
 
@@ -38,12 +39,7 @@ const Place kTromso{"tromso", 69.65f, -18.96f, -15.0f};
 const Place kMcMurdo{"mcmurdo", -77.85f, -166.67f, -180.0f};
 
 VesperSite SiteAt(const Place& place, float tilt = 30.0f, float surface_azimuth = 0.0f) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  p.Lat() = place.lat;
-  p.Lloc() = place.lloc;
-  p.Lst() = place.lst;
-  p.DstOn() = 0.0f;
+  params::ParamSet p = testing::TestSiteParams(place.lat, place.lloc, place.lst);
   p.Tilt() = tilt;
   p.SurfAz() = surface_azimuth;
   return SiteFrom(p);
@@ -408,15 +404,8 @@ TEST(GnomonView, PanelPrintsTheClockAndSolarTime) {
   };
   for (const auto& c : kClocks) {
     SCOPED_TRACE(c.clock);
-    params::ParamSet p;
-    params::ParamDefaults(p);
-    p.Lat() = c.place.lat;
-    p.Lloc() = c.place.lloc;
-    p.Lst() = c.place.lst;
-    p.DstOn() = c.dst ? 1.0f : 0.0f;
-    p.DstStart() = 1.0f;
-    p.DstEnd() = 365.0f;
-    const VesperSite site = SiteFrom(p);
+    const VesperSite site =
+        testing::TestSite(c.place.lat, c.place.lloc, c.place.lst, c.dst ? 1 : 0, 365);
     const platform::GraphicsScreen s =
         Drawn(kEga640, site, SceneOf(c.source, c.month, c.day, c.clock_minutes));
     EXPECT_EQ(Trimmed(Row(s, 4)), c.clock);

@@ -10,6 +10,7 @@
 #include "model/precise_angles.h"
 #include "model/sun_day.h"
 #include "params/param_set.h"
+#include "tests/vesper/vesper_test_site.h"
 #include "vesper/sun_track.h"
 
 namespace orb::vesper {
@@ -36,14 +37,7 @@ const PlaneCase kPlanes[] = {
 };
 
 VesperSite SiteOf(const PlaneCase& c) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  p.Lat() = c.lat;
-  p.Lloc() = c.lloc;
-  p.Lst() = c.lst;
-  p.DstOn() = c.dst ? 1.0f : 0.0f;
-  p.DstStart() = 1.0f;
-  p.DstEnd() = 365.0f;
+  params::ParamSet p = testing::TestSiteParams(c.lat, c.lloc, c.lst, c.dst ? 1 : 0, 365);
   p.Tilt() = c.tilt;
   p.SurfAz() = c.surface_azimuth;
   return SiteFrom(p);

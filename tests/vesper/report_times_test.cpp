@@ -17,6 +17,7 @@
 #include "calc/column_names.h"
 #include "params/param_set.h"
 #include "platform/graphics_screen.h"
+#include "tests/vesper/vesper_test_site.h"
 #include "vesper/gnomon_view.h"
 #include "vesper/sky_view.h"
 #include "vesper/sun_track.h"
@@ -56,16 +57,9 @@ const SiteCase kSites[] = {
 };
 
 params::ParamSet ParamsOf(const SiteCase& c) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  p.Lat() = c.lat;
-  p.Lloc() = c.lloc;
-  p.Lst() = c.lst;
+  params::ParamSet p = testing::TestSiteParams(c.lat, c.lloc, c.lst, c.dst_start, c.dst_end);
   p.Month() = static_cast<float>(c.month);
   p.Day() = static_cast<float>(c.day);
-  p.DstOn() = c.dst_start > 0 ? 1.0f : 0.0f;
-  p.DstStart() = static_cast<float>(c.dst_start);
-  p.DstEnd() = static_cast<float>(c.dst_end);
   return p;
 }
 

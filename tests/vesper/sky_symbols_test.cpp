@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "params/param_set.h"
 #include "platform/graphics_screen.h"
 #include "platform/svg_picture.h"
 #include "platform/terminal/braille_renderer.h"
+#include "tests/vesper/vesper_test_site.h"
 #include "vesper/sky_view.h"
 #include "vesper/sun_track.h"
 
@@ -41,12 +41,7 @@ const SymbolCase kCases[] = {
 };
 
 VesperSite SiteOf(const SymbolCase& c) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  p.Lat() = c.lat;
-  p.Lloc() = c.lloc;
-  p.Lst() = c.lst;
-  return SiteFrom(p);
+  return testing::TestSite(c.lat, c.lloc, c.lst);
 }
 
 VesperScene SceneOf(const SymbolCase& c) {

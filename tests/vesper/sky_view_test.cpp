@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "params/param_set.h"
 #include "platform/graphics_screen.h"
+#include "tests/vesper/vesper_test_site.h"
 #include "vesper/sun_track.h"
 
 namespace orb::vesper {
@@ -69,15 +69,7 @@ const ViewCase kCases[] = {
 constexpr int kModes[] = {graphics_mode::kEga640, graphics_mode::kMono720};
 
 VesperSite SiteOf(const ViewCase& c) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  p.Lat() = c.lat;
-  p.Lloc() = c.lloc;
-  p.Lst() = c.lst;
-  p.DstOn() = c.dst ? 1.0f : 0.0f;
-  p.DstStart() = 1.0f;
-  p.DstEnd() = 365.0f;
-  return SiteFrom(p);
+  return testing::TestSite(c.lat, c.lloc, c.lst, c.dst ? 1 : 0, 365);
 }
 
 VesperScene SceneOf(const ViewCase& c) {

@@ -9,7 +9,7 @@
 #include "model/calendar.h"
 #include "model/hour_table.h"
 #include "model/sun_day.h"
-#include "params/param_set.h"
+#include "tests/vesper/vesper_test_site.h"
 
 namespace orb::vesper {
 namespace {
@@ -34,15 +34,7 @@ const SiteCase kSites[] = {
 };
 
 VesperSite SiteOf(const SiteCase& c) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  p.Lat() = c.lat;
-  p.Lloc() = c.lloc;
-  p.Lst() = c.lst;
-  p.DstOn() = c.dst ? 1.0f : 0.0f;
-  p.DstStart() = 1.0f;
-  p.DstEnd() = 365.0f;
-  return SiteFrom(p);
+  return testing::TestSite(c.lat, c.lloc, c.lst, c.dst ? 1 : 0, 365);
 }
 
 model::SolarDay ReportDay(const VesperSite& site, const SiteCase& c) {

@@ -7,8 +7,9 @@
 namespace orb::vesper::testing {
 
 // lat, lloc, lst in degree (west positive); daylight saving over days dst_start..dst_end when
-// dst_start is above 0.
-inline VesperSite TestSite(float lat, float lloc, float lst, int dst_start = 0, int dst_end = 0) {
+// dst_start is above 0. The parameters themselves, for a test that changes more of them.
+inline params::ParamSet TestSiteParams(float lat, float lloc, float lst, int dst_start = 0,
+                                       int dst_end = 0) {
   params::ParamSet p;
   params::ParamDefaults(p);
   p.Lat() = lat;
@@ -17,7 +18,11 @@ inline VesperSite TestSite(float lat, float lloc, float lst, int dst_start = 0, 
   p.DstOn() = dst_start > 0 ? 1.0f : 0.0f;
   p.DstStart() = static_cast<float>(dst_start);
   p.DstEnd() = static_cast<float>(dst_end);
-  return SiteFrom(p);
+  return p;
+}
+
+inline VesperSite TestSite(float lat, float lloc, float lst, int dst_start = 0, int dst_end = 0) {
+  return SiteFrom(TestSiteParams(lat, lloc, lst, dst_start, dst_end));
 }
 
 inline VesperSite NewYork(int dst_start = 0, int dst_end = 0) {

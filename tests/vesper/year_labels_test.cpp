@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "params/param_set.h"
 #include "platform/graphics_screen.h"
 #include "platform/terminal/braille_renderer.h"
 #include "platform/terminal/label_placement.h"
+#include "tests/vesper/vesper_test_site.h"
 #include "vesper/year_view.h"
 
 namespace orb::vesper {
@@ -52,12 +52,7 @@ const LabelCase kCases[] = {
 };
 
 GraphicsScreen Drawn(const LabelCase& c, int mode, PixelBox& sky) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  p.Lat() = c.lat;
-  p.Lloc() = c.lloc;
-  p.Lst() = c.lst;
-  const VesperSite site = SiteFrom(p);
+  const VesperSite site = testing::TestSite(c.lat, c.lloc, c.lst);
   VesperScene scene;
   scene.view = VesperView::kYear;
   scene.month = c.month;

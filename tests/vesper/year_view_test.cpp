@@ -15,7 +15,7 @@
 
 #include "model/calendar.h"
 #include "model/sun_day.h"
-#include "params/param_set.h"
+#include "tests/vesper/vesper_test_site.h"
 #include "vesper/sun_track.h"
 
 namespace orb::vesper {
@@ -39,15 +39,7 @@ const SiteCase kSites[] = {
 };
 
 VesperSite SiteOf(const SiteCase& c) {
-  params::ParamSet p;
-  params::ParamDefaults(p);
-  p.Lat() = c.lat;
-  p.Lloc() = c.lloc;
-  p.Lst() = c.lst;
-  p.DstOn() = c.dst ? 1.0f : 0.0f;
-  p.DstStart() = 67.0f;
-  p.DstEnd() = 305.0f;
-  return SiteFrom(p);
+  return testing::TestSite(c.lat, c.lloc, c.lst, c.dst ? 67 : 0, 305);
 }
 
 VesperScene SceneOf(SunSource source, int month, int day, double clock_minutes) {
