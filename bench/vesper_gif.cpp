@@ -11,6 +11,7 @@
 #include "platform/gif_animation.h"
 #include "platform/graphics_screen.h"
 #include "vesper/vesper_export.h"
+#include "vesper/view_draw.h"
 
 namespace {
 

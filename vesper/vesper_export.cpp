@@ -8,11 +8,9 @@
 #include "platform/svg_picture.h"
 #include "runtime/program_end.h"
 #include "ui/display_values.h"
-#include "vesper/gnomon_view.h"
 #include "vesper/scene_calendar.h"
-#include "vesper/sky_view.h"
 #include "vesper/vesper_motion.h"
-#include "vesper/year_view.h"
+#include "vesper/view_draw.h"
 
 namespace orb::vesper {
 namespace {
@@ -22,20 +20,6 @@ void Say(FILE* errors, const std::string& message) {
 }
 
 }  // namespace
-
-void DrawView(platform::GraphicsScreen& screen, const VesperSite& site, const VesperScene& scene) {
-  switch (scene.view) {
-    case VesperView::kSky:
-      DrawSkyView(screen, site, scene);
-      break;
-    case VesperView::kGnomon:
-      DrawGnomonView(screen, site, scene);
-      break;
-    case VesperView::kYear:
-      DrawYearView(screen, site, scene);
-      break;
-  }
-}
 
 std::vector<VesperScene> AnimationScenes(const VesperSite& site, const VesperScene& start) {
   VesperScene scene = start;

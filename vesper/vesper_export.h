@@ -21,10 +21,6 @@ inline constexpr int kAnimationSpeed = 3;
 // The last frame stays a second before the animation starts again.
 inline constexpr int kLastFrameDelay = 100;
 
-// The scene's view, drawn whole for the screen's mode (3 or 9), as the screen shows it without
-// its help line.
-void DrawView(platform::GraphicsScreen& screen, const VesperSite& site, const VesperScene& scene);
-
 // The animation's scenes, as playing shows them at kAnimationSpeed from the start: the sky and
 // gnomon from the day's sunrise to its sunset (00:00 to 23:59 when the sun does not rise and
 // set), the year view from 1 January to 31 December of its year at the scene's clock time.

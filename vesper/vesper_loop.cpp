@@ -6,12 +6,10 @@
 
 #include "graphs/graph_frame.h"
 #include "ui/display_values.h"
-#include "vesper/gnomon_view.h"
 #include "vesper/help_line.h"
 #include "vesper/scene_calendar.h"
-#include "vesper/sky_view.h"
 #include "vesper/vesper_keys.h"
-#include "vesper/year_view.h"
+#include "vesper/view_draw.h"
 
 namespace orb::vesper {
 namespace {
@@ -26,22 +24,13 @@ KeyOutcome TakeKey(Vesper& v, const std::string& key) {
 
 void DrawFrame(Vesper& v) {
   platform::GraphicsScreen& screen = v.ui.machine.graphics;
-  switch (v.scene.view) {
-    case VesperView::kSky:
-      DrawSkyView(screen, v.site, v.scene);
-      break;
-    case VesperView::kGnomon:
-      DrawGnomonView(screen, v.site, v.scene);
-      break;
-    case VesperView::kYear: {
-      // Playing, the analemma grows with the date; paused, the whole year with the date in it,
-      // the same picture whether the date was played to or stepped to.
-      VesperScene played = v.scene;
-      played.marks_to_date = v.motion.playing;
-      DrawYearView(screen, v.site, played);
-      break;
-    }
+  VesperScene shown = v.scene;
+  if (shown.view == VesperView::kYear) {
+    // Playing, the analemma grows with the date; paused, the whole year with the date in it,
+    // the same picture whether the date was played to or stepped to.
+    shown.marks_to_date = v.motion.playing;
   }
+  DrawView(screen, v.site, shown);
   DrawHelpLine(screen, v.scene.view, v.motion);
 }
 

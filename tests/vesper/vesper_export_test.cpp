@@ -22,6 +22,7 @@
 #include "tests/support/temp_dir.h"
 #include "vesper/sun_track.h"
 #include "vesper/vesper_motion.h"
+#include "vesper/view_draw.h"
 #include "vesper/year_view.h"
 
 namespace orb::vesper {
