@@ -14,6 +14,7 @@
 
 #include "platform/graphics_screen.h"
 #include "platform/terminal/braille_renderer.h"
+#include "tests/vesper/vesper_symbols.h"
 #include "tests/vesper/vesper_test_site.h"
 #include "vesper/gnomon_view.h"
 #include "vesper/shadow.h"
@@ -219,8 +220,7 @@ TEST(GnomonLabels, InSymbolsShowOffTheCellsOfTheGroundsLines) {
       GraphicsScreen screen;
       screen.SetMode(mode);
       DrawGnomonView(screen, site, scene);
-      platform::terminal::SymbolPicture picture;
-      platform::terminal::RenderSymbols(screen, picture);
+      const platform::terminal::SymbolPicture picture = testing::SymbolsOf(screen);
       const GroundPlan plan = GnomonPlan(mode);
 
       // Every label's character that shows on the ground, the compass letters at its edge
@@ -229,7 +229,7 @@ TEST(GnomonLabels, InSymbolsShowOffTheCellsOfTheGroundsLines) {
       const int last_row = static_cast<int>(plan.bottom) / GraphicsScreen::kCellHeight;
       for (int row = 0; row <= last_row; ++row) {
         for (int col = 0; col <= last_col; ++col) {
-          const char32_t ch = picture[row * GraphicsScreen::kCols + col].ch;
+          const char32_t ch = testing::CellAt(picture, row, col).ch;
           if (ch < U'!' || ch > U'~' || ch == U'N' || ch == U'S' || ch == U'E' || ch == U'W') {
             continue;
           }

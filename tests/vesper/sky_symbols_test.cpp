@@ -12,6 +12,7 @@
 #include "platform/graphics_screen.h"
 #include "platform/svg_picture.h"
 #include "platform/terminal/braille_renderer.h"
+#include "tests/vesper/vesper_symbols.h"
 #include "tests/vesper/vesper_test_site.h"
 #include "vesper/sky_view.h"
 #include "vesper/sun_track.h"
@@ -56,7 +57,7 @@ VesperScene SceneOf(const SymbolCase& c) {
 std::u32string RowOf(const platform::terminal::SymbolPicture& picture, int row) {
   std::u32string text;
   for (int col = 1; col <= GraphicsScreen::kCols; ++col) {
-    text += picture[(row - 1) * GraphicsScreen::kCols + (col - 1)].ch;
+    text += testing::CellAt(picture, row - 1, col - 1).ch;
   }
   return text;
 }
@@ -92,14 +93,12 @@ TEST(SkySymbols, SunShowsAsItsSymbolInItsCellWithTheHourLabelsWhole) {
       GraphicsScreen screen;
       screen.SetMode(mode);
       DrawSkyView(screen, site, scene);
-      platform::terminal::SymbolPicture picture;
-      platform::terminal::RenderSymbols(screen, picture);
+      const platform::terminal::SymbolPicture picture = testing::SymbolsOf(screen);
 
       const SkyPoint at = SkyPixel(SkyViewProjection(mode), sun);
       const int row = static_cast<int>(at.y) / GraphicsScreen::kCellHeight + 1;
       const int col = static_cast<int>(at.x) / screen.cell_width() + 1;
-      const platform::terminal::SymbolCell& cell =
-          picture[(row - 1) * GraphicsScreen::kCols + (col - 1)];
+      const platform::terminal::SymbolCell& cell = testing::CellAt(picture, row - 1, col - 1);
       EXPECT_EQ(cell.ch, kSunSymbol) << "row " << row << " column " << col;
       if (mode == graphics_mode::kEga640) {
         EXPECT_EQ(cell.fg, 14);  // the disc's yellow

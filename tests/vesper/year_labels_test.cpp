@@ -13,6 +13,7 @@
 #include "platform/graphics_screen.h"
 #include "platform/terminal/braille_renderer.h"
 #include "platform/terminal/label_placement.h"
+#include "tests/vesper/vesper_symbols.h"
 #include "tests/vesper/vesper_test_site.h"
 #include "vesper/year_view.h"
 
@@ -174,8 +175,7 @@ TEST(YearLabels, SymbolsShowEveryLabelWholeAndApartAndTheFramesSides) {
       SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
       PixelBox sky;
       const GraphicsScreen screen = Drawn(c, mode, sky);
-      terminal::SymbolPicture picture;
-      terminal::RenderSymbols(screen, picture);
+      const terminal::SymbolPicture picture = testing::SymbolsOf(screen);
       terminal::DrawnCellMap shown;
       terminal::PlaceDrawnCharacters(screen, shown);
       const platform::DrawnCharacters& drawn = screen.drawn_characters();
@@ -207,7 +207,7 @@ TEST(YearLabels, SymbolsShowEveryLabelWholeAndApartAndTheFramesSides) {
                                                               drawn[static_cast<size_t>(shown[b])]);
           std::string row_text;
           for (int k = 0; k < GraphicsScreen::kCols; ++k) {
-            const char32_t ch = picture[at(row, k)].ch;
+            const char32_t ch = testing::CellAt(picture, row, k).ch;
             row_text += ch < 128 ? static_cast<char>(ch) : '.';
           }
           EXPECT_TRUE(one) << "row " << row + 1 << " column " << col + 1 << ": " << row_text;
@@ -220,7 +220,7 @@ TEST(YearLabels, SymbolsShowEveryLabelWholeAndApartAndTheFramesSides) {
         const int col = x / screen.cell_width();
         for (int row = sky.top / GraphicsScreen::kCellHeight;
              row < sky.bottom / GraphicsScreen::kCellHeight; ++row) {
-          EXPECT_TRUE(Braille(picture[at(row, col)].ch))
+          EXPECT_TRUE(Braille(testing::CellAt(picture, row, col).ch))
               << "row " << row + 1 << " column " << col + 1;
         }
       }
